@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine: installs what is missing, builds, then plays
+# or tests.
+#   ./setup.sh play   build and start the game
+#   ./setup.sh test   build and run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev nlohmann-json3-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+case "${1:-}" in
+  play)
+    install_missing
+    cmake --preset release >/dev/null
+    cmake --build --preset release
+    exec build/release/src/cli/zembaron-cli
+    ;;
+  test)
+    install_missing
+    # CI treats warnings as errors; a local run keeps its own debug build.
+    preset=default
+    [ -n "${CI:-}" ] && preset=ci
+    cmake --workflow --preset "$preset"
+    ;;
+  *)
+    echo "usage: ./setup.sh play|test" >&2
+    exit 2
+    ;;
+esac
