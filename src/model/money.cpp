@@ -1,0 +1,69 @@
+#include "model/money.h"
+
+#include "business/menu.h"
+#include "texts/texts.h"
+
+namespace zi {
+
+std::string AmountText(Money amount) {
+  return amount < 0 ? std::to_string(amount) : " " + std::to_string(amount);
+}
+
+void AddMoney(Game& g, Money amount, int player) {
+  g.s.cash[player] += amount;
+  g.s.capital[player] += amount;
+  g.ui.Picture1[player].kapital = AmountText(g.s.capital[player]);
+}
+
+void CreditCurrent(Game& g, Money amount) { AddMoney(g, amount, g.s.currentPlayer); }
+
+void ChargeCurrent(Game& g, Money amount) {
+  if (g.s.cash[g.s.currentPlayer] >= amount) {
+    CreditCurrent(g, -amount);
+  } else {
+    g.s.debt[0][g.s.currentPlayer] += amount;
+  }
+}
+
+void PayOrOwe(Game& g, Money amount, int square) {
+  const int creditor = g.s.owner[square];
+  if (g.s.cash[g.s.currentPlayer] >= amount) {
+    CreditCurrent(g, -amount);
+    AddMoney(g, amount, creditor);
+  } else {
+    g.s.debt[creditor][g.s.currentPlayer] += amount;
+  }
+}
+
+void SettleDebts(Game& g, int debtor) {
+  GameState& s = g.s;
+  for (int creditor = 0; creditor <= s.playerCount; ++creditor) {
+    const Money owed = s.debt[creditor][debtor];
+    // Whole or not at all; a later, smaller debt may still be paid.
+    if (owed <= 0 || s.cash[debtor] < owed) continue;
+    s.cash[debtor] -= owed;
+    s.capital[debtor] -= owed;
+    // Money owed to the bank, or to a player out of the game, leaves the game.
+    if (creditor > 0 && s.capital[creditor] > 0) AddMoney(g, owed, creditor);
+    s.debt[creditor][debtor] = 0;
+    SetMessage(g, "");
+    if (!TokenMoving(g)) OpenPlayerMenu(g, debtor);
+  }
+  g.ui.Picture1[debtor].kapital = AmountText(s.capital[debtor]);
+}
+
+bool DebtsOutstanding(Game& g) {
+  const GameState& s = g.s;
+  Money total = 0;
+  for (int debtor = 1; debtor <= s.playerCount; ++debtor) {
+    for (int creditor = 0; creditor <= s.playerCount; ++creditor) {
+      if (s.bankrupt[debtor] == 0 && s.bankrupt[creditor] == 0) total += s.debt[creditor][debtor];
+    }
+  }
+  if (total <= 0) return false;
+  SetMessage(g, std::string(Tr(Text::MsgPayDebts, s.language)));
+  Beep(g);
+  return true;
+}
+
+}  // namespace zi

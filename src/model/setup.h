@@ -1,0 +1,27 @@
+#pragma once
+// From nothing to the first roll: start-up, New Game, the set-up panel and Start Game.
+#include <cstdint>
+#include <string_view>
+
+#include "model/game.h"
+
+namespace zi {
+
+// The rules' part of start-up, up to and including the first New Game. The front end then
+// places the window and calls ShowMainWindow.
+void StartUp(Game& g, std::uint64_t seed);
+void ShowMainWindow(Game& g);
+
+void NewGame(Game& g);                              // cmdNewGame
+void ChoosePlayerCount(Game& g, int count);         // Odabir(count) clicked
+void NameBoxFocus(Game& g, int player);             // Ime_ID(player) got the focus
+void SetNameBoxText(Game& g, int player, std::string_view text);  // its text is replaced
+void StartGame(Game& g);                            // cmdStartGame
+
+// The window's operations on its groups of controls.
+void EnableMainButtons(Game& g, bool flag);
+void ShowGameControls(Game& g, bool flag);
+
+constexpr Money StartingMoney(int playerCount) { return 4500 - 500 * playerCount; }
+
+}  // namespace zi

@@ -1,0 +1,176 @@
+#include "texts/texts.h"
+
+#include <array>
+
+namespace zi {
+namespace {
+
+// In the order of the enum; the static_assert below keeps the two in step.
+constexpr std::array kTexts = {
+    TextPair{"New Game", "Nova igra"},
+    TextPair{"Help", "Pomoć"},
+    TextPair{"Roll the dices", "Baci kockice"},
+    TextPair{"Next", "Dalje"},
+    TextPair{" Roll the dices to start a game!", " Bacite kockice za početak igranja!"},
+    TextPair{"2 players", "2 igrača"},
+    TextPair{"3 players", "3 igrača"},
+    TextPair{"4 players", "4 igrača"},
+    TextPair{"Classic rules", "Klasična pravila"},
+    TextPair{"Player's menu", "Igračev meni"},
+    TextPair{"Total capital", "Ukupni kapital"},
+    TextPair{"In jail", "U zatvoru"},
+    TextPair{" Cash", " Gotovina"},
+    TextPair{" Debt", " Dug"},
+    TextPair{"Choose the business:", "Izaberite posao:"},
+    TextPair{"On the property", "Na terenu"},
+    TextPair{"Buy property", "Kupi teren"},
+    TextPair{"Buy a building from the bank", "Kupnja objekta od banke"},
+    TextPair{"Sell a building to the bank", "Prodaja objekta banci"},
+    TextPair{"Mortgage", "Hipoteka"},
+    TextPair{"Bankrupt", "Bankrot"},
+    TextPair{"Exit from the jail", "Izlazak iz zatvora"},
+    TextPair{"Unmortgage", "Skini hipoteku"},
+    TextPair{"Rent for a current or water 20, for both 100!",
+             "Renta za struju ili vodu 20, a za oboje 100!"},
+    TextPair{" Facility", " Sredstvo"},
+    TextPair{"Rents", "Rente"},
+    TextPair{"Depend on the facilities:", "Ovise o broju sredstava:"},
+    TextPair{" for 1", " za 1"},
+    TextPair{" for 2", " za 2"},
+    TextPair{" for 3", " za 3"},
+    TextPair{" for 4", " za 4"},
+    TextPair{"Rents in a country:", "Rente u državi:"},
+    TextPair{" Property", " Teren"},
+    TextPair{" Group", " Grupa"},
+    TextPair{" 1 house", " 1 kuća"},
+    TextPair{" 2 houses", " 2 kuće"},
+    TextPair{" 3 houses", " 3 kuće"},
+    TextPair{" 4 houses", " 4 kuće"},
+    TextPair{" Hotel", " Hotel"},
+    TextPair{"Cost in a country:", "Kupnja u državi:"},
+    TextPair{" Property", " Teren"},
+    TextPair{" House", " Kuća"},
+    TextPair{" Hotel", " Hotel"},
+    TextPair{"   Zembaron INT is a freeware dice game on a board designed for at least 1024x768 "
+             "resolution. Assumption is that you know the classic Zembaron rules. The aim is to "
+             "collect lots of money and estates and bringing other players to bankruptcy. You can "
+             "choose between English or Croatian language.",
+             "   Zembaron INT je besplatna igra s kockicama na ploči dizajnirana za rezoluciju "
+             "1024x768 ili veću. Pretpostavka je da znate pravila klasičnog Zembarona. Cilj je "
+             "skupiti što više novaca i nekretnina i dovesti druge igrače do bankrota. Možete "
+             "izabrati između engleskog ili hrvatskog jezika."},
+    TextPair{"   Play Zembaron INT with its own or classic rules. In classic Zembaron you must own "
+             "all the properties in a color to buy buildings (houses and hotels). Zembaron INT "
+             "rules are more dynamic and flexible, and the difference is that all the properties "
+             "in a color must be owned by any of players to buy buildings. You can also sell, "
+             "trade, mortgage and unmortgage, and you'll collect rent from anyone that lands on "
+             "your property.",
+             "   Igrajte Zembaron INT sa njegovim vlastitim ili klasičnim pravilima. U klasičnom "
+             "Zembaronu morate posjedovati sve terene iste boje da gradite objekte (kuće ili "
+             "hotele). Pravila Zembaron INT su dinamičnija i fleksibilnija, i razlika je u tome "
+             "što svi tereni iste boje moraju biti kupljeni od bilo kojih igrača da gradite "
+             "objekte. Također možete prodavati, trgovati, stavljati i skidati hipoteku, te "
+             "uzimati rentu od bilo koga tko se nađe na Vašem terenu."},
+    TextPair{"   All the jobs you can do from the player's menu, which you can open by clicking on "
+             "player's icon. For example, if you are stopped in USA, open the player's menu, then "
+             "click on American flag and choose to buy property.",
+             "   Sve poslove možete obaviti iz igračevog menija, kojeg otvarate klikom na igračevu "
+             "ikonicu. Na primjer, ako se zaustavite u SAD-u, otvorite svoj meni, zatim klikinite "
+             "na američku zastavu i izaberite kupnju terena."},
+    TextPair{" If you want to buy other player's property, open your menu, than click on country's "
+             "flag in which you want to buy property and input property value in a textbox. Two "
+             "players can exchange two properties by buying for 0 money.",
+             " Ako želite kupiti teren drugog igrača otvorite svoj meni, te zatim klikinite na "
+             "zastavu države u kojoj želite kupiti teren i dogovorenu cijenu upišite u bijelu "
+             "kućicu. Dva igrača mogu međusobno zamijeniti terene kupnjom za 0 novaca."},
+    TextPair{"You can't play Zembaron INT against the computer or over the network.",
+             "Ne možete igrati Zembaron INT protiv računala ili preko mreže."},
+    TextPair{"Player ", "Igrač "},
+    TextPair{"Zembaron INT HomePage", "Zembaron INT HomePage"},
+    TextPair{" Pay debts!", " Prethodno netko od igrača mora vratiti dug!"},
+    TextPair{" You've passed the 'Go' and have got 200 from the bank.",
+             " Za prolazak kroz 'Naprijed' dobivate 200 od banke."},
+    TextPair{" Go to jail! A player threw 3 times the same dices!",
+             " U zatvor! Igrač je 3 puta za redom bacio duple kocke!"},
+    TextPair{" Player {name} has to go out from the jail!",
+             " Igrač {name} prvo mora izaći iz zatvora!"},
+    TextPair{" A policeman put a player in a jail.", " Igrača je policajac poslao u zatvor."},
+    TextPair{" Pay 200 for the property tax.", " Plaćate porez na imovinu u iznosu 200."},
+    TextPair{" Pay 100 for a luxury tax.", " Plaćate porez na luksuz u iznosu 100."},
+    TextPair{" Pay a rent of{rent} to the player {name}.", " Plaćate rentu od{rent} igraču {name}."},
+    TextPair{" Player {name} has charged{rent} for{n} facilities.",
+             " Igrač {name} naplaćuje{rent} za{n} sredstva."},
+    TextPair{" Pay{rent} for the water and/or electricity to the player {name}.",
+             " Plaćate{rent} vodu i/ili struju igraču {name}."},
+    TextPair{" You've got 50 from your bank.",
+             " Dobili ste od banke kamatu od 50 na Vaš tekući račun."},
+    TextPair{" You have to pay for the highway, for each house 25, for each hotel 100.",
+             " Plaćate poboljšanje puteva, za svaku Vašu kuću 25, a za hotel 100."},
+    TextPair{" Pay 50 for your assurance.", " Za Vaše osiguranje plaćate 50."},
+    TextPair{" The bill from the restaurant is 10.", " U restoranu ste napravili račun od 10."},
+    TextPair{" You've got the second prize, 10 in the car race.",
+             " Dobili ste drugu nagradu u iznosu 10 na natjecanju u automobilizmu."},
+    TextPair{" Go back to Haiti.", " Vraćate se u Haiti."},
+    TextPair{" Go to the 'Go'.", " Odlazite do 'Naprijed'."},
+    TextPair{" You've got 100 from a heritage of your cousin.",
+             " Dobili ste 100 kao nasljedstvo od daljnjeg rođaka."},
+    TextPair{" You've got the license for free exit from the jail.",
+             " Dobili ste dozvolu sa besplatan izlazak iz zatvora."},
+    TextPair{" You've payed 50 for a doctor.", " Plaćate liječniku 50."},
+    TextPair{" Go directly to jail.", " Idete izravno u zatvor."},
+    TextPair{" You've sold your shares for a 50.", " Prodali ste dionice i zaradili 50."},
+    TextPair{" You've lost 30 in a casino.", " U kockarnici ste izgubili iznos 30."},
+    TextPair{" You've won 100 in a lottery.", " Dobili ste premiju na lutriji od 100."},
+    TextPair{" Penalty: 15 for a driving without a license.", " Kazna od 15 zbog vožnje bez dozvole."},
+    TextPair{" You've spent 20 in the discotheque.", " Potrošili ste 20 u diskoteci."},
+    TextPair{" Go three steps backward.", " Trebate učiniti tri koraka unatrag."},
+    TextPair{" You've won 100 in a lottery.", " Zgoditak na lotu od 100."},
+    TextPair{" Profit of 150 from your shares.", " Zarada od Vaših dionica od 150."},
+    TextPair{" Go to the airport.", " Idete do zračne luke."},
+    TextPair{" Wedding in a family. Costs 15.", " Vjenčanje u obitelji. Troškovi 15."},
+    TextPair{" Go to Germany.", " Idete u Njemačku."},
+    TextPair{" Go to USA.", " Idete u SAD."},
+    TextPair{" Go to Denmark.", " Idete u Dansku."},
+};
+static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
+              "every Text needs exactly one pair");
+
+}  // namespace
+
+const TextPair& TextEntry(Text id) { return kTexts.at(static_cast<std::size_t>(id)); }
+
+std::string_view Tr(Text id, int language) {
+  const TextPair& pair = TextEntry(id);
+  return language == 1 ? pair.hr : pair.en;
+}
+
+std::string Format(Text id, int language, std::initializer_list<TextArg> args) {
+  const std::string_view source = Tr(id, language);
+  std::string out;
+  out.reserve(source.size() + 32);
+  std::size_t i = 0;
+  while (i < source.size()) {
+    if (source[i] == '{') {
+      const std::size_t close = source.find('}', i);
+      if (close != std::string_view::npos) {
+        const std::string_view key = source.substr(i + 1, close - i - 1);
+        bool replaced = false;
+        for (const auto& [name, value] : args) {
+          if (name == key) {
+            out += value;
+            replaced = true;
+            break;
+          }
+        }
+        if (replaced) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out += source[i++];
+  }
+  return out;
+}
+
+}  // namespace zi

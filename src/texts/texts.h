@@ -1,0 +1,117 @@
+#pragma once
+// Every text the game shows, as an English/Croatian pair. The language in force picks one side
+// at the moment a text is shown, so a later switch never leaves a mixed screen behind.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zi {
+
+enum class Text : int {
+  // Captions and fixed labels of the window.
+  CmdNewGame,
+  CmdHelp,
+  CmdRoll,
+  CmdNext,
+  Greeting,
+  TwoPlayers,
+  ThreePlayers,
+  FourPlayers,
+  ClassicRules,
+  TipPlayersMenu,
+  TipTotalCapital,
+  TipInJail,
+  MenuCash,
+  MenuDebt,
+  MenuChooseBusiness,
+  MenuOnProperty,
+  OpBuyProperty,
+  OpBuyBuilding,
+  OpSellBuilding,
+  OpMortgage,
+  OpBankrupt,
+  OpExitJail,
+  OpUnmortgage,
+  UtilityRentLine,
+  TransportFacility,
+  TransportRents,
+  TransportDepend,
+  TransportFor1,
+  TransportFor2,
+  TransportFor3,
+  TransportFor4,
+  CountryRents,
+  CountryProperty,
+  CountryGroup,
+  CountryHouse1,
+  CountryHouses2,
+  CountryHouses3,
+  CountryHouses4,
+  CountryHotel,
+  CountryCost,
+  CostProperty,
+  CostHouse,
+  CostHotel,
+  HelpPiece1,
+  HelpPiece2,
+  HelpPiece3,
+  HelpPiece4,
+  HelpPiece5,
+  DefaultPlayerName,  // followed by the player's number
+  HomePageLink,
+  // Messages on the message line.
+  MsgPayDebts,
+  MsgPassedGo,
+  MsgThreeDoubles,
+  MsgMustLeaveJail,
+  MsgPoliceman,
+  MsgPropertyTax,
+  MsgLuxuryTax,
+  MsgCountryRent,
+  MsgTransportRent,
+  MsgUtilityRent,
+  Card1,
+  Card2,  // also card 18
+  Card3,
+  Card4,
+  Card5,
+  Card6,
+  Card7,  // also card 28
+  Card8,
+  Card9,  // also card 26
+  Card10,
+  Card11,  // also card 22
+  Card12,
+  Card13,
+  Card14,
+  Card15,
+  Card16,
+  Card17,
+  Card19,
+  Card20,
+  Card21,
+  Card23,
+  Card24,
+  Card25,
+  Card27,
+  Count
+};
+
+struct TextPair {
+  std::string_view en;
+  std::string_view hr;
+};
+
+// The pair of one text; placeholders are written {name}.
+const TextPair& TextEntry(Text id);
+
+// One side of a text: language 1 is Croatian, anything else English.
+std::string_view Tr(Text id, int language);
+
+using TextArg = std::pair<std::string_view, std::string_view>;
+
+// Tr() with every {key} replaced by its value; unknown keys are left as they stand.
+std::string Format(Text id, int language, std::initializer_list<TextArg> args);
+
+}  // namespace zi
