@@ -1,0 +1,40 @@
+#pragma once
+// The text driver: one command per line, each doing what a player would do at the window.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/game.h"
+
+namespace zi::cli {
+
+class Driver {
+ public:
+  Driver(std::ostream& out, std::uint64_t seed);
+
+  // Runs one line. On bad input returns false with `error` set; nothing of the line ran then.
+  bool Execute(std::string_view line, std::string& error);
+
+  // Runs every line of `in`; prints errors to `err` and answers the exit status (0 or 2).
+  int Run(std::istream& in, std::ostream& err);
+
+  const Game& game() const { return game_; }
+
+ private:
+  void RunCommand(const std::vector<std::string_view>& words, std::string_view line);
+  void Flush();
+
+  std::ostream& out_;
+  MemorySettings settings_;
+  FixedLocale locale_;
+  SteadyCounter counter_;
+  Game game_;
+};
+
+// The state as one JSON object, for `show`; with a key, an object of that key alone, or ""
+// when there is no such key.
+std::string StateJson(const Game& g, std::string_view key = {});
+
+}  // namespace zi::cli
