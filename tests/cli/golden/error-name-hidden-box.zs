@@ -1,0 +1,2 @@
+players 2
+name 3 Ivo

@@ -1,0 +1,3 @@
+players 2
+start
+players 3

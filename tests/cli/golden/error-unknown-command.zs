@@ -1,0 +1,2 @@
+show
+roll-the-dice

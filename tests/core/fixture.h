@@ -1,0 +1,78 @@
+#pragma once
+// A game on fake ports, as every core test starts from.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+#include "model/setup.h"
+
+namespace zi::test {
+
+// A counter that answers scripted readings, then keeps advancing by `step`.
+class FakeCounter final : public PerformanceCounter {
+ public:
+  std::int64_t frequency = 10'000'000;
+  bool hasCounter = true;
+  std::deque<std::int64_t> readings;
+  std::int64_t next = 1000;
+  std::int64_t step = 2;
+
+  bool Frequency(std::int64_t& countsPerSecond) override {
+    countsPerSecond = hasCounter ? frequency : 0;
+    return hasCounter;
+  }
+  std::int64_t Read() override {
+    if (!readings.empty()) {
+      const std::int64_t r = readings.front();
+      readings.pop_front();
+      return r;
+    }
+    next += step;
+    return next;
+  }
+};
+
+struct TestGame {
+  MemorySettings settings;
+  FixedLocale locale;
+  FakeCounter counter;
+  Game g{settings, locale, counter};
+
+  explicit TestGame(std::string localeLanguage = "English") : locale(std::move(localeLanguage)) {}
+
+  // Start-up and a shown window, as the player first sees it.
+  TestGame& Boot(std::uint64_t seed = 1) {
+    StartUp(g, seed);
+    ShowMainWindow(g);
+    return *this;
+  }
+
+  // Booted, with `players` players started under the defaults.
+  TestGame& Play(int players = 2, std::uint64_t seed = 1) {
+    Boot(seed);
+    ChoosePlayerCount(g, players);
+    StartGame(g);
+    return *this;
+  }
+
+  int Beeps() const {
+    int n = 0;
+    for (const Event& e : g.events) n += e.kind == Event::Kind::Beep;
+    return n;
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const Event& e : g.events) {
+      if (e.kind == Event::Kind::Message) out.push_back(e.text);
+    }
+    return out;
+  }
+
+  GameState& s() { return g.s; }
+  Screen& ui() { return g.ui; }
+};
+
+}  // namespace zi::test

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "model/language.h"
+
+namespace zi {
+namespace {
+
+using test::TestGame;
+
+struct DetectCase {
+  std::optional<std::string> stored;
+  std::string locale;
+  int language;
+};
+
+class Detect : public testing::TestWithParam<DetectCase> {};
+
+TEST_P(Detect, PicksTheStoredLanguageOrTheSystemsAndStoresIt) {
+  const DetectCase c = GetParam();
+  TestGame t(c.locale);
+  if (c.stored) t.settings.Write(kAppName, kSettingsSection, kLanguageKey, *c.stored);
+  t.Boot();
+  EXPECT_EQ(t.s().language, c.language);
+  EXPECT_EQ(t.ui().Combo1.listIndex, c.language);
+  EXPECT_EQ(t.settings.Read(kAppName, kSettingsSection, kLanguageKey),
+            std::optional<std::string>(std::to_string(c.language)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Language, Detect,
+    testing::Values(DetectCase{std::nullopt, "Croatian", 1}, DetectCase{std::nullopt, "English", 0},
+                    DetectCase{std::nullopt, "", 0},  // the locale could not be had
+                    DetectCase{std::nullopt, "CROATIAN (Bosnia)", 1},
+                    DetectCase{std::nullopt, "Serbo-croatian", 1},
+                    DetectCase{std::string("1"), "English", 1}, DetectCase{std::string("0"), "Croatian", 0},
+                    DetectCase{std::string("-1"), "Croatian", 1},
+                    // Anything else falls back to English and is written over.
+                    DetectCase{std::string("2"), "Croatian", 0}, DetectCase{std::string("x"), "Croatian", 0},
+                    DetectCase{std::string(""), "Croatian", 0}, DetectCase{std::string("1x"), "Croatian", 0},
+                    DetectCase{std::string(" 1 "), "English", 1}));
+
+TEST(ApplyLanguage, RewritesEveryFixedTextAndTheSquareNames) {
+  TestGame t;
+  t.Boot();
+  SelectLanguage(t.g, 1);
+  const Screen& ui = t.ui();
+  EXPECT_EQ(ui.cmdNewGame.caption, "Nova igra");
+  EXPECT_EQ(ui.cmdNext.caption, "Dalje");
+  EXPECT_EQ(ui.Odabir[3].caption, "3 igrača");
+  EXPECT_EQ(ui.pravila.caption, "Klasična pravila");
+  EXPECT_EQ(ui.Posao_op[5].caption, "Bankrot");
+  EXPECT_EQ(ui.Label9.text, " Hotel");
+  EXPECT_EQ(ui.Picture1[4].t3, "U zatvoru");
+  EXPECT_EQ(ui.Tekst_poruke.text, " Bacite kockice za početak igranja!");
+  EXPECT_EQ(ui.Zastava[6].toolTip, "Auto put    ");
+  EXPECT_EQ(ui.Zastava[2].toolTip, "Haiti       ");
+  EXPECT_EQ(ui.Zastava[3].toolTip, "");  // no flag on a card square
+  EXPECT_EQ(t.s().board.squareName[40], "Hrvatska    ");
+  SelectLanguage(t.g, 0);
+  EXPECT_EQ(ui.cmdNewGame.caption, "New Game");
+  EXPECT_EQ(ui.Zastava[6].toolTip, "Highway     ");
+  EXPECT_EQ(t.settings.Read(kAppName, kSettingsSection, kLanguageKey), std::optional<std::string>("0"));
+}
+
+TEST(ApplyLanguage, HelpTextHasFourParagraphs) {
+  TestGame t;
+  t.Boot();
+  const std::string& help = t.ui().lblHelp.text;
+  std::vector<std::string> paragraphs;
+  std::size_t start = 0;
+  for (std::size_t at; (at = help.find("\r\n", start)) != std::string::npos; start = at + 2) {
+    paragraphs.push_back(help.substr(start, at - start));
+  }
+  paragraphs.push_back(help.substr(start));
+  ASSERT_EQ(paragraphs.size(), 4u);
+  EXPECT_EQ(paragraphs[0].rfind("   Zembaron INT is a freeware", 0), 0u);
+  EXPECT_NE(paragraphs[2].find("buy property. If you want"), std::string::npos);
+  EXPECT_EQ(paragraphs[3], "You can't play Zembaron INT against the computer or over the network.");
+}
+
+TEST(ApplyLanguage, WritesDefaultNamesOnlyBeforeTheWindowShows) {
+  TestGame t("Croatian");
+  t.Boot();
+  EXPECT_EQ(t.ui().Ime_ID[1].text, "Igrač 1");
+  EXPECT_EQ(t.ui().Ime_ID[4].text, "Igrač 4");
+  // Once the window shows, a switch leaves the boxes alone, edited or not.
+  NameBoxFocus(t.g, 2);
+  SetNameBoxText(t.g, 2, "Mara");
+  SelectLanguage(t.g, 0);
+  EXPECT_EQ(t.ui().Ime_ID[1].text, "Igrač 1");
+  EXPECT_EQ(t.ui().Ime_ID[2].text, "Mara");
+}
+
+TEST(ApplyLanguage, ADefaultNameWrittenAfterAFocusCountsAsAnEdit) {
+  TestGame t;
+  StartUp(t.g, 1);  // the window is not shown yet
+  NameBoxFocus(t.g, 1);
+  SelectLanguage(t.g, 1);
+  EXPECT_EQ(t.s().nameEditState, 2);
+  // Edited names are not overwritten by a later switch.
+  SelectLanguage(t.g, 0);
+  EXPECT_EQ(t.ui().Ime_ID[1].text, "Igrač 1");
+}
+
+TEST(ApplyLanguage, TheGreetingOfASetupSwitchIsWhatTheGameStartsWith) {
+  TestGame t;
+  t.Boot();
+  EXPECT_EQ(t.ui().Tekst_poruke.text, "");
+  SelectLanguage(t.g, 1);
+  SelectLanguage(t.g, 0);
+  StartGame(t.g);
+  EXPECT_EQ(t.ui().Tekst_poruke.text, " Roll the dices to start a game!");
+  EXPECT_TRUE(t.ui().Tekst_poruke.visible);
+  NewGame(t.g);
+  StartGame(t.g);
+  EXPECT_EQ(t.ui().Tekst_poruke.text, "");
+}
+
+}  // namespace
+}  // namespace zi
