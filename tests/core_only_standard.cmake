@@ -1,7 +1,7 @@
 cmake_policy(SET CMP0057 NEW)
 # The rules core may include its own headers and the C++ standard library, nothing else.
 set(standard algorithm array cctype charconv chrono cmath cstddef cstdint deque functional
-    initializer_list iosfwd limits map optional set string string_view utility vector)
+    cstdlib initializer_list iosfwd limits map optional set string string_view utility vector)
 file(GLOB_RECURSE sources ${SRC}/model/* ${SRC}/engine/* ${SRC}/business/* ${SRC}/texts/*)
 foreach(file IN LISTS sources)
   file(STRINGS ${file} includes REGEX "^#include <")

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/movement.h"
+#include "engine/turn.h"
 #include "model/language.h"
 #include "model/setup.h"
 
@@ -101,6 +103,29 @@ Driver::Driver(std::ostream& out, std::uint64_t seed) : out_(out), game_(setting
   game_.events.clear();
 }
 
+bool Driver::Clickable(const Control& control, std::string_view name) {
+  RequireShown(control.visible, name);
+  if (control.enabled) return true;
+  out_ << "ignored: " << name << " is disabled\n";
+  return false;
+}
+
+// Runs every move that is set up, frame by frame without waiting, as the movement timer would.
+void Driver::RunPendingMoves() {
+  Game& g = game_;
+  while (TokenMoving(g)) {
+    const int from = g.walkFrom;
+    const int to = g.s.position[g.s.currentPlayer];
+    BeginWalk(g);
+    while (!WalkFrame(g)) {
+    }
+    Flush();
+    out_ << "walk: " << from << " -> " << to << ", " << g.walkFrames << " frames\n";
+    FinishWalk(g);
+    Flush();
+  }
+}
+
 void Driver::Flush() {
   for (const Event& e : game_.events) {
     if (e.kind == Event::Kind::Beep) {
@@ -121,6 +146,8 @@ bool Driver::Execute(std::string_view line, std::string& error) {
   try {
     if (!ValidUtf8(line)) Fail("the line is not valid UTF-8 text");
     RunCommand(words, line);
+    Flush();
+    RunPendingMoves();
   } catch (const BadInput& bad) {
     error = bad.message;
     return false;
@@ -163,12 +190,29 @@ void Driver::RunCommand(const std::vector<std::string_view>& words, std::string_
     StartGame(g);
   } else if (command == "newgame") {
     ExpectArgs(words, 0);
-    RequireShown(ui.cmdNewGame.visible, "cmdNewGame");
-    if (!ui.cmdNewGame.enabled) {
-      out_ << "ignored: cmdNewGame is disabled\n";
-      return;
+    if (Clickable(ui.cmdNewGame, "cmdNewGame")) NewGame(g);
+  } else if (command == "roll") {
+    ExpectArgs(words, 0);
+    if (Clickable(ui.cmdRoll, "cmdRoll")) Roll(g);
+  } else if (command == "next") {
+    ExpectArgs(words, 0);
+    if (Clickable(ui.cmdNext, "cmdNext")) Next(g);
+  } else if (command == "dice") {
+    ExpectArgs(words, 2);
+    const int first = ParseNumber(words[1], 1, 6, "a die");
+    const int second = ParseNumber(words[2], 1, 6, "a die");
+    g.forcedDice = {first, second};
+  } else if (command == "deck") {
+    ExpectArgs(words, kCardCount);
+    std::array<std::int16_t, kCardCount + 1> deck{};
+    std::array<bool, kCardCount + 1> seen{};
+    for (int i = 1; i <= kCardCount; ++i) {
+      const int card = ParseNumber(words[i], 1, kCardCount, "a card");
+      if (seen[card]) Fail("deck names card " + std::to_string(card) + " twice");
+      seen[card] = true;
+      deck[i] = static_cast<std::int16_t>(card);
     }
-    NewGame(g);
+    g.s.cardDeck = deck;
   } else if (command == "show") {
     if (words.size() > 2) ExpectArgs(words, 1);
     const std::string_view key = words.size() == 2 ? words[1] : std::string_view();

@@ -25,6 +25,9 @@ class Driver {
  private:
   void RunCommand(const std::vector<std::string_view>& words, std::string_view line);
   void Flush();
+  void RunPendingMoves();
+  // Whether a click on a shown control gets through; a hidden one is bad input.
+  bool Clickable(const Control& control, std::string_view name);
 
   std::ostream& out_;
   MemorySettings settings_;

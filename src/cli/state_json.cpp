@@ -69,6 +69,8 @@ std::string StateJson(const Game& g, std::string_view key) {
       {"currentPlayer", s.currentPlayer},
       {"rollCount", s.rollCount},
       {"diceTotal", s.diceTotal},
+      {"dice", {DieFace(ui.Prva_kocka.picture), DieFace(ui.Druga_kocka.picture)}},
+      {"walkFrames", g.walkFrames},
       {"message", ui.Tekst_poruke.text},
       {"roll", ui.cmdRoll.visible},
       {"next", ui.cmdNext.visible},

@@ -1,6 +1,49 @@
 #include "engine/movement.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/landing.h"
+#include "model/money.h"
+#include "model/setup.h"
+#include "texts/texts.h"
+
 namespace zi {
+namespace {
+
+void ArmTimer(Game& g) { g.ui.Timer1.interval = kMoveDelayMs; }
+
+// One coordinate of the active leg moves a step towards its goal.
+void StepTowards(std::int16_t& coordinate, int goal) {
+  if (goal < coordinate) coordinate = static_cast<std::int16_t>(coordinate - kStepTwips);
+  if (coordinate < goal) coordinate = static_cast<std::int16_t>(coordinate + kStepTwips);
+}
+
+}  // namespace
+
+void StartMoveForward(Game& g, int target) {
+  GameState& s = g.s;
+  const int cp = s.currentPlayer;
+  g.walkFrom = s.position[cp];
+  s.moveDirection = 1;
+  // Wrapping past GO without ending on it: the 200 is due while the token walks.
+  if (target != 1 && target < s.position[cp]) s.diceTotal = 0;
+  s.stepSquare[cp] = static_cast<std::int16_t>(s.position[cp] % kSquareCount + 1);
+  s.moveAxis = s.board.axisTable[0][s.stepSquare[cp]];
+  s.position[cp] = static_cast<std::int16_t>(target);
+  ArmTimer(g);
+}
+
+void StartMoveBackward(Game& g, int target) {
+  GameState& s = g.s;
+  const int cp = s.currentPlayer;
+  g.walkFrom = s.position[cp];
+  s.moveDirection = -1;
+  s.stepSquare[cp] = static_cast<std::int16_t>((s.position[cp] + 38) % kSquareCount + 1);
+  s.moveAxis = s.board.axisTable[2][s.stepSquare[cp]];
+  s.position[cp] = static_cast<std::int16_t>(target);
+  ArmTimer(g);
+}
 
 void PlaceToken(Game& g, int player, int x, int y) {
   if (player < 1 || player > kMaxPlayers) return;
@@ -8,6 +51,94 @@ void PlaceToken(Game& g, int player, int x, int y) {
   Token& token = g.ui.Igracx[player - 1];
   token.left = x - 150;
   token.top = y - 165;
+}
+
+void ShowPassedGoMessage(Game& g) {
+  SetMessage(g, std::string(Tr(Text::MsgPassedGo, g.s.language)));
+}
+
+void BeginWalk(Game& g) {
+  g.ui.Timer1.enabled = false;
+  EnableMainButtons(g, false);
+  g.walkFrames = 0;
+}
+
+bool WalkFrame(Game& g) {
+  GameState& s = g.s;
+  const SquareTable& b = s.board;
+  const int cp = s.currentPlayer;
+  std::int16_t& x = s.tokenCurX[cp];
+  std::int16_t& y = s.tokenCurY[cp];
+
+  if (g.frameTimer) g.frameTimer->StartTimer();
+  for (int p = 1; p <= kMaxPlayers; ++p) g.ui.Picture1[p].enabled = false;
+
+  int step = s.stepSquare[cp];
+  const int target = s.position[cp];
+  if (step == 2 && s.moveDirection == 1 && target != s.diceTotal + 1) {
+    ShowPassedGoMessage(g);
+    if (s.diceTotal == 0) {
+      CreditCurrent(g, 200);
+      s.diceTotal = -1;
+    }
+  }
+
+  if (std::abs(b.tokenX[cp][target] - x) < kStepTwips &&
+      std::abs(b.tokenY[cp][target] - y) < kStepTwips) {
+    return true;
+  }
+
+  const int sx = b.tokenX[cp][step];
+  const int sy = b.tokenY[cp][step];
+  if (s.moveAxis == 0) {
+    StepTowards(x, sx);
+  } else {
+    StepTowards(y, sy);
+  }
+  // Ending the horizontal leg lets the vertical one end in the same frame, not the reverse.
+  if (s.moveAxis == 0 && std::abs(x - sx) < kStepTwips) {
+    s.moveAxis = 1;
+    x = static_cast<std::int16_t>(sx);
+  }
+  if (s.moveAxis == 1 && std::abs(y - sy) < kStepTwips) {
+    s.moveAxis = 0;
+    y = static_cast<std::int16_t>(sy);
+  }
+  if (std::abs(x - sx) < kStepTwips && std::abs(y - sy) < kStepTwips) {
+    x = static_cast<std::int16_t>(sx);
+    y = static_cast<std::int16_t>(sy);
+    step = (step + s.moveDirection + 39) % kSquareCount + 1;
+    s.stepSquare[cp] = static_cast<std::int16_t>(step);
+    s.moveAxis = b.axisTable[1 - s.moveDirection][step];
+  }
+  PlaceToken(g, cp, x, y);
+  ++g.walkFrames;
+  return false;
+}
+
+void FinishWalk(Game& g) {
+  GameState& s = g.s;
+  const int cp = s.currentPlayer;
+  s.tokenCurX[cp] = s.board.tokenX[cp][s.position[cp]];
+  s.tokenCurY[cp] = s.board.tokenY[cp][s.position[cp]];
+  PlaceToken(g, cp, s.tokenCurX[cp], s.tokenCurY[cp]);
+  g.ui.Timer1.interval = 0;
+  g.ui.Timer1.enabled = true;
+  ResolveLanding(g);
+  // Read after the landing: a card's move marks its target before the token walks there.
+  if (s.owner[s.position[cp]] == 0) s.owner[s.position[cp]] = kOfferMarker;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    if (s.bankrupt[p] == 0) g.ui.Picture1[p].enabled = true;
+  }
+  EnableMainButtons(g, true);
+}
+
+int MovementTick(Game& g) {
+  BeginWalk(g);
+  while (!WalkFrame(g)) {
+  }
+  FinishWalk(g);
+  return g.walkFrames;
 }
 
 }  // namespace zi

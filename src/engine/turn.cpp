@@ -2,7 +2,95 @@
 
 #include <string>
 
+#include "engine/movement.h"
+#include "model/money.h"
+#include "texts/texts.h"
+
 namespace zi {
+namespace {
+
+int ThrowDie(Game& g, int which) {
+  if (g.forcedDice[which] != 0) {
+    const int face = g.forcedDice[which];
+    g.forcedDice[which] = 0;
+    return face;
+  }
+  return g.rng.NextInt1(6);
+}
+
+void ShowCurrentPlayer(Game& g) {
+  const PlayerPanel& panel = g.ui.Picture1[g.s.currentPlayer];
+  g.ui.Slika_tekuceg.picture = panel.picture;
+  g.ui.Ime_tekuceg.text = panel.imee;
+}
+
+}  // namespace
+
+void Roll(Game& g) {
+  GameState& s = g.s;
+  if (DebtsOutstanding(g)) return;
+  SetMessage(g, "");
+  const int cp = s.currentPlayer;
+  s.tokenCurX[cp] = s.board.tokenX[cp][s.position[cp]];
+  s.tokenCurY[cp] = s.board.tokenY[cp][s.position[cp]];
+  for (int sq = 1; sq <= kSquareCount; ++sq) {
+    if (s.owner[sq] == kOfferMarker) s.owner[sq] = 0;
+  }
+  g.ui.Posao_podloga.visible = false;
+  const int first = ThrowDie(g, 0);
+  const int second = ThrowDie(g, 1);
+  s.diceTotal = static_cast<std::int16_t>(first + second);
+  g.ui.Prva_kocka.picture = DiePic(first);
+  g.ui.Druga_kocka.picture = DiePic(second);
+  ++s.rollCount;
+  if (s.jailTurns[cp] > 1) --s.jailTurns[cp];
+  ShowJailCounter(g, cp);
+  const bool doubles = first == second;
+  if (!doubles || s.rollCount == 3) {
+    g.ui.cmdRoll.visible = false;
+    g.ui.cmdNext.visible = true;
+  }
+  if (!doubles && s.jailTurns[cp] > 0) return;  // the token stays in jail
+  if (doubles && s.jailTurns[cp] > 0) s.jailTurns[cp] = 0;
+  ShowJailCounter(g, cp);
+  if (doubles && s.rollCount == 3) {
+    SendToJail(g);
+    SetMessage(g, std::string(Tr(Text::MsgThreeDoubles, s.language)));
+  } else {
+    StartMoveForward(g, (s.position[cp] + s.diceTotal - 1) % kSquareCount + 1);
+  }
+}
+
+void Next(Game& g) {
+  GameState& s = g.s;
+  if (DebtsOutstanding(g)) return;
+  const int cp = s.currentPlayer;
+  if (s.jailTurns[cp] == 1 && s.bankrupt[cp] == 0) {
+    const std::string name(TrimBlanks(g.ui.Picture1[cp].imee));
+    SetMessage(g, Format(Text::MsgMustLeaveJail, s.language, {{"name", name}}));
+    Beep(g);
+    return;
+  }
+  SetMessage(g, "");
+  g.ui.Posao_podloga.visible = false;
+  // At most one round: someone not bankrupt is always left while the game goes on.
+  for (int tries = 0; tries < kMaxPlayers; ++tries) {
+    s.currentPlayer = static_cast<std::int16_t>(s.currentPlayer % s.playerCount + 1);
+    if (s.bankrupt[s.currentPlayer] != 1) break;
+  }
+  ShowCurrentPlayer(g);
+  g.ui.Prva_kocka.picture = Pic::None;
+  g.ui.Druga_kocka.picture = Pic::None;
+  g.ui.cmdRoll.visible = true;
+  g.ui.cmdNext.visible = false;
+  s.rollCount = 0;
+}
+
+void SendToJail(Game& g) {
+  g.s.jailTurns[g.s.currentPlayer] = 4;
+  ShowJailCounter(g, g.s.currentPlayer);
+  StartMoveBackward(g, 11);
+}
 
 void ShowJailCounter(Game& g, int player) {
   const int turns = g.s.jailTurns[player];

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/movement.h"
+#include "engine/turn.h"
 #include "model/game.h"
 #include "model/setup.h"
 
@@ -69,6 +71,33 @@ struct TestGame {
       if (e.kind == Event::Kind::Message) out.push_back(e.text);
     }
     return out;
+  }
+
+  // Stands player's token on `square`, as if it had walked there.
+  void PutOn(int player, int square) {
+    g.s.position[player] = static_cast<std::int16_t>(square);
+    g.s.tokenCurX[player] = g.s.board.tokenX[player][square];
+    g.s.tokenCurY[player] = g.s.board.tokenY[player][square];
+    PlaceToken(g, player, g.s.tokenCurX[player], g.s.tokenCurY[player]);
+  }
+
+  // Runs every move that is set up to rest; answers the paced frames of each walk.
+  std::vector<int> RunMoves() {
+    std::vector<int> walks;
+    while (TokenMoving(g)) walks.push_back(MovementTick(g));
+    return walks;
+  }
+
+  // Roll with these dice, then every move that follows.
+  std::vector<int> RollDice(int first, int second) {
+    g.forcedDice = {first, second};
+    Roll(g);
+    return RunMoves();
+  }
+
+  // Every entry of the deck is this card, so whatever is drawn is known.
+  void DeckOf(int card) {
+    for (int i = 1; i <= kCardCount; ++i) g.s.cardDeck[i] = static_cast<std::int16_t>(card);
   }
 
   GameState& s() { return g.s; }

@@ -1,0 +1,2 @@
+start
+dice 0 7
