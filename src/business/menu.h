@@ -1,9 +1,35 @@
 #pragma once
-// The player's menu.
+// The player's menu: opening it, choosing a square, what it offers and carrying it out.
+#include <string_view>
+
 #include "model/game.h"
 
 namespace zi {
 
+// Picture1(player) clicked; also reopens the menu after an operation or a paid debt.
 void OpenPlayerMenu(Game& g, int player);
+// Zastava(square) clicked.
+void ChooseSquare(Game& g, int square);
+// Which operations the menu offers for its player and the picked square.
+void UpdateOperations(Game& g);
+// Posao_op(option) clicked: offers the amount box for a purchase.
+void ShowAmountBox(Game& g, int option);
+// A key typed into Cifra: answers the key, or 0 to swallow it.
+int FilterAmountKey(int key);
+// Prihvati_p clicked.
+void ExecuteOperation(Game& g);
+
+// Whether `square` may be picked in `player`'s menu now.
+bool SelectableFor(const Game& g, int square, int player);
+// Half the price and ten per cent more, in the game's arithmetic: 192 for a price of 350.
+Money UnmortgageAmount(int price);
+// What another player's mortgaged square is offered for: 5 % of its price.
+Money MortgagedOfferAmount(int price);
+// The number at the start of the amount box's text, after any blanks; 0 without digits.
+Money ReadAmount(std::string_view text);
+// The classic rules are in force while "Classic rules" is ticked.
+bool ClassicRules(const Game& g);
+
+constexpr int kBackspace = 8;
 
 }  // namespace zi

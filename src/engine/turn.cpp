@@ -71,6 +71,11 @@ void Next(Game& g) {
     Beep(g);
     return;
   }
+  AdvanceTurn(g);
+}
+
+void AdvanceTurn(Game& g) {
+  GameState& s = g.s;
   SetMessage(g, "");
   g.ui.Posao_podloga.visible = false;
   // At most one round: someone not bankrupt is always left while the game goes on.

@@ -6,6 +6,8 @@ namespace zi {
 
 void Roll(Game& g);  // cmdRoll
 void Next(Game& g);  // cmdNext
+// Next without its refusals: hands the turn to the next player who is not bankrupt.
+void AdvanceTurn(Game& g);
 void SendToJail(Game& g);
 void ShowJailCounter(Game& g, int player);
 

@@ -135,6 +135,7 @@ struct Screen {
   Control Posao_podloga;
   Image Vlasnik_p;
   Label Ime_l, Label10, Gotovina_l, Label12, Dug_l, Odabir_terena, Label13;
+  int pickedSquare = 0;  // the square Odabir_terena names; 0 while it is empty
   Label Frame5;                          // the frame's caption
   std::array<OptionButton, 7> Posao_op;  // indices 1..6
   TextBox Cifra;

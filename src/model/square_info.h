@@ -1,0 +1,9 @@
+#pragma once
+// The information panel of a property: what it costs and earns, its owner and mortgage.
+#include "model/game.h"
+
+namespace zi {
+
+void ShowSquareInfo(Game& g, int square);
+
+}  // namespace zi
