@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "business/menu.h"
 #include "engine/movement.h"
 #include "engine/turn.h"
 #include "model/language.h"
@@ -126,6 +127,38 @@ void Driver::RunPendingMoves() {
   }
 }
 
+// Selects all of the amount box, then types each key through the game's key filter; "\b"
+// stands for backspace.
+void Driver::TypeAmount(std::string_view keys) {
+  TextBox& box = game_.ui.Cifra;
+  std::string text = box.text;
+  bool selected = true;
+  std::size_t i = 0;
+  while (i < keys.size()) {
+    int key = static_cast<unsigned char>(keys[i]);
+    std::size_t length = 1;
+    if (keys.substr(i, 2) == "\\b") {
+      key = kBackspace;
+      length = 2;
+    } else if (key >= 0x80) {
+      while (i + length < keys.size() && (static_cast<unsigned char>(keys[i + length]) & 0xC0) == 0x80) ++length;
+    }
+    i += length;
+    key = FilterAmountKey(key);
+    if (key == 0) continue;
+    if (key == kBackspace) {
+      if (selected) text.clear();
+      else if (!text.empty()) text.pop_back();  // the box holds only digits and blanks
+    } else if (selected) {
+      text = std::string(1, static_cast<char>(key));
+    } else if (static_cast<int>(CharacterCount(text)) < box.maxLength) {
+      text += static_cast<char>(key);
+    }
+    selected = false;
+  }
+  box.text = text;
+}
+
 void Driver::Flush() {
   for (const Event& e : game_.events) {
     if (e.kind == Event::Kind::Beep) {
@@ -197,6 +230,30 @@ void Driver::RunCommand(const std::vector<std::string_view>& words, std::string_
   } else if (command == "next") {
     ExpectArgs(words, 0);
     if (Clickable(ui.cmdNext, "cmdNext")) Next(g);
+  } else if (command == "panel") {
+    ExpectArgs(words, 1);
+    const int p = ParseNumber(words[1], 1, 4, "the player");
+    const std::string name = "Picture1(" + std::to_string(p) + ")";
+    if (Clickable(ui.Picture1[p], name)) OpenPlayerMenu(g, p);
+  } else if (command == "flag") {
+    ExpectArgs(words, 1);
+    const int square = ParseNumber(words[1], 1, kSquareCount, "the square");
+    if (!HasFlag(square)) Fail("square " + std::to_string(square) + " has no flag Zastava(" + std::string(words[1]) + ")");
+    ChooseSquare(g, square);
+  } else if (command == "option") {
+    ExpectArgs(words, 1);
+    const int option = ParseNumber(words[1], 1, 6, "the option");
+    RequireShown(ui.Posao_podloga.visible, "the menu Posao_podloga");
+    if (!Clickable(ui.Posao_op[option], "Posao_op(" + std::to_string(option) + ")")) return;
+    for (int o = 1; o <= 6; ++o) ui.Posao_op[o].value = o == option;
+    ShowAmountBox(g, option);
+  } else if (command == "amount") {
+    RequireShown(ui.Posao_podloga.visible, "the menu Posao_podloga");
+    if (Clickable(ui.Cifra, "Cifra")) TypeAmount(RestAfterWords(line, 1));
+  } else if (command == "ok") {
+    ExpectArgs(words, 0);
+    RequireShown(ui.Posao_podloga.visible, "the menu Posao_podloga");
+    if (Clickable(ui.Prihvati_p, "Prihvati_p")) ExecuteOperation(g);
   } else if (command == "dice") {
     ExpectArgs(words, 2);
     const int first = ParseNumber(words[1], 1, 6, "a die");

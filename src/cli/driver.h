@@ -26,6 +26,7 @@ class Driver {
   void RunCommand(const std::vector<std::string_view>& words, std::string_view line);
   void Flush();
   void RunPendingMoves();
+  void TypeAmount(std::string_view keys);
   // Whether a click on a shown control gets through; a hidden one is bad input.
   bool Clickable(const Control& control, std::string_view name);
 

@@ -52,6 +52,35 @@ Json Squares(const GameState& s) {
   return squares;
 }
 
+Json Menu(const Game& g) {
+  const Screen& ui = g.ui;
+  Json options = Json::array();
+  int chosen = 0;
+  for (int o = 1; o <= 6; ++o) {
+    options.push_back(ui.Posao_op[o].enabled);
+    if (ui.Posao_op[o].value) chosen = o;
+  }
+  Json selectable = Json::array();
+  for (int sq = 1; sq <= kSquareCount; ++sq) {
+    if (g.s.selectable[sq] == 1) selectable.push_back(sq);
+  }
+  return {
+      {"visible", ui.Posao_podloga.visible},
+      {"player", g.s.menuPlayer},
+      {"picked", ui.pickedSquare},
+      {"pickedText", ui.Odabir_terena.text},
+      {"cash", ui.Gotovina_l.text},
+      {"debt", ui.Dug_l.text},
+      {"options", options},
+      {"chosen", chosen},
+      {"option1Caption", ui.Posao_op[1].caption},
+      {"amountVisible", ui.Cifra.visible},
+      {"amountEnabled", ui.Cifra.enabled},
+      {"amount", ui.Cifra.text},
+      {"selectable", selectable},
+  };
+}
+
 }  // namespace
 
 std::string StateJson(const Game& g, std::string_view key) {
@@ -81,6 +110,7 @@ std::string StateJson(const Game& g, std::string_view key) {
       {"squares", Squares(s)},
       {"debt", debt},
       {"deck", deck},
+      {"menu", Menu(g)},
   };
   if (!key.empty()) {
     const auto it = state.find(std::string(key));
