@@ -100,6 +100,15 @@ struct TestGame {
     for (int i = 1; i <= kCardCount; ++i) g.s.cardDeck[i] = static_cast<std::int16_t>(card);
   }
 
+  // Sets a square's owner, mortgage flag and buildings.
+  void Own(int square, int owner, int mortgaged = 0, int buildings = 0) {
+    g.s.owner[square] = static_cast<std::int16_t>(owner);
+    g.s.mortgaged[square] = static_cast<std::int16_t>(mortgaged);
+    g.s.buildings[square] = static_cast<std::int16_t>(buildings);
+  }
+
+  void Classic(bool on) { g.ui.pravila.value = on; }
+
   GameState& s() { return g.s; }
   Screen& ui() { return g.ui; }
 };

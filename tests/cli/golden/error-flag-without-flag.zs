@@ -1,0 +1,4 @@
+start
+dice 1 2
+roll
+flag 3

@@ -1,0 +1,5 @@
+players 3
+start
+dice 1 2
+roll
+panel 4
