@@ -37,6 +37,8 @@ case "${1:-}" in
     preset=default
     [ -n "${CI:-}" ] && preset=ci
     cmake --workflow --preset "$preset"
+    # Everything again under the address and undefined-behaviour sanitizers, random play included.
+    cmake --workflow --preset sanitize
     ;;
   *)
     echo "usage: ./setup.sh play|test" >&2

@@ -1,5 +1,7 @@
 #include "cli/driver.h"
 
+#include "cli/invariants.h"
+
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -254,6 +256,14 @@ void Driver::RunCommand(const std::vector<std::string_view>& words, std::string_
     ExpectArgs(words, 0);
     RequireShown(ui.Posao_podloga.visible, "the menu Posao_podloga");
     if (Clickable(ui.Prihvati_p, "Prihvati_p")) ExecuteOperation(g);
+  } else if (command == "seed") {
+    ExpectArgs(words, 1);
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), seed);
+    if (error != std::errc{} || end != words[1].data() + words[1].size()) {
+      Fail("seed must be a whole number from 0 to 18446744073709551615");
+    }
+    g.rng.Seed(seed);
   } else if (command == "dice") {
     ExpectArgs(words, 2);
     const int first = ParseNumber(words[1], 1, 6, "a die");
@@ -282,7 +292,7 @@ void Driver::RunCommand(const std::vector<std::string_view>& words, std::string_
   }
 }
 
-int Driver::Run(std::istream& in, std::ostream& err) {
+int Driver::Run(std::istream& in, std::ostream& err, bool check) {
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -292,6 +302,13 @@ int Driver::Run(std::istream& in, std::ostream& err) {
       out_.flush();
       err << "error: line " << number << ": " << error << '\n';
       return 2;
+    }
+    if (!check) continue;
+    const std::string broken = CheckInvariants(game_);
+    if (!broken.empty()) {
+      out_.flush();
+      err << "violation: line " << number << ": " << broken << '\n';
+      return 1;
     }
   }
   return 0;

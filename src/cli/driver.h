@@ -17,8 +17,10 @@ class Driver {
   // Runs one line. On bad input returns false with `error` set; nothing of the line ran then.
   bool Execute(std::string_view line, std::string& error);
 
-  // Runs every line of `in`; prints errors to `err` and answers the exit status (0 or 2).
-  int Run(std::istream& in, std::ostream& err);
+  // Runs every line of `in`; prints errors to `err` and answers the exit status: 0, or 2
+  // after bad input. With `check`, the game's rules are checked after every line, and the
+  // first one broken ends the run with status 1.
+  int Run(std::istream& in, std::ostream& err, bool check = false);
 
   const Game& game() const { return game_; }
 

@@ -24,6 +24,7 @@ void StepTowards(std::int16_t& coordinate, int goal) {
 void StartMoveForward(Game& g, int target) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
+  g.walkPlayer = cp;
   g.walkFrom = s.position[cp];
   s.moveDirection = 1;
   // Wrapping past GO without ending on it: the 200 is due while the token walks.
@@ -37,6 +38,7 @@ void StartMoveForward(Game& g, int target) {
 void StartMoveBackward(Game& g, int target) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
+  g.walkPlayer = cp;
   g.walkFrom = s.position[cp];
   s.moveDirection = -1;
   s.stepSquare[cp] = static_cast<std::int16_t>((s.position[cp] + 38) % kSquareCount + 1);

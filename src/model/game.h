@@ -52,7 +52,8 @@ struct Game {
   // Dice for the next roll instead of random ones (replays and tests); 0 means random.
   std::array<int, 2> forcedDice{};
 
-  // The last walk, for reports: where it started and its paced frames.
+  // The last walk, for reports: whose token, where it started and its paced frames.
+  int walkPlayer = 0;
   int walkFrom = 0;
   int walkFrames = 0;
 };

@@ -1,0 +1,12 @@
+#pragma once
+// What must hold between any two commands, whatever the players did.
+#include <string>
+
+#include "model/game.h"
+
+namespace zi::cli {
+
+// The first rule the game breaks now, or "" when it keeps them all.
+std::string CheckInvariants(const Game& g);
+
+}  // namespace zi::cli

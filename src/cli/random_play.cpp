@@ -1,0 +1,286 @@
+#include "cli/random_play.h"
+
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "business/menu.h"
+#include "cli/driver.h"
+#include "cli/invariants.h"
+#include "engine/random.h"
+#include "model/square_table.h"
+
+namespace zi::cli {
+namespace {
+
+// An output stream that drops everything: the games' transcripts are not wanted here.
+class NullBuffer final : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+constexpr int kProperties[] = {2,  4,  6,  7,  9,  10, 12, 13, 14, 15, 16, 17, 19, 20,
+                               22, 24, 25, 26, 27, 28, 29, 30, 32, 33, 35, 36, 38, 40};
+
+// What the player means to do in his menu, carried out one click at a time.
+struct Errand {
+  int player = 0;
+  int square = 0;  // 0: needs no square
+  int option = 0;
+  std::string amount;  // typed when not empty
+  bool active = false;
+};
+
+class Player {
+ public:
+  Player(const Game& g, Random& dice, const RandomPlayOptions& options)
+      : g_(g), rng_(dice), options_(options) {}
+
+  std::string NextCommand() {
+    const Screen& ui = g_.ui;
+    if (ui.Picture3.visible) return SetupCommand();
+    if (Chance(0.15)) return RandomClick();
+    if (errand_.active) {
+      std::string step = ErrandStep();
+      if (!step.empty()) return step;
+    }
+    PlanErrand();
+    if (errand_.active) {
+      std::string step = ErrandStep();
+      if (!step.empty()) return step;
+    }
+    if (ui.Posao_podloga.visible && Chance(0.5)) return "ok";  // closes the menu
+    if (ui.cmdRoll.visible) return "roll";
+    if (ui.cmdNext.visible) return "next";
+    return RandomClick();
+  }
+
+ private:
+  bool Chance(double p) { return rng_.NextDouble() < p; }
+  int Pick(int n) { return rng_.NextInt1(n) - 1; }
+
+  std::string SetupCommand() {
+    ++setupSteps_;
+    if (setupSteps_ == 1) {
+      const int n = options_.players != 0 ? options_.players : 2 + Pick(3);
+      return "players " + std::to_string(n);
+    }
+    if (setupSteps_ == 2) {
+      const bool classic = options_.rules >= 0 ? options_.rules == 1 : Chance(0.5);
+      return classic ? "rules classic" : "rules own";
+    }
+    if (setupSteps_ == 3 && Chance(0.3)) return Chance(0.5) ? "language hr" : "language en";
+    if (setupSteps_ == 4 && Chance(0.3)) return "name 1 " + std::string(Pick(2) == 0 ? "  Ana " : "");
+    return "start";
+  }
+
+  std::string RandomClick() {
+    const Screen& ui = g_.ui;
+    const int n = g_.s.playerCount;
+    switch (Pick(8)) {
+      case 0:
+        if (ui.cmdRoll.visible) return "roll";
+        [[fallthrough]];
+      case 1:
+        if (ui.cmdNext.visible) return "next";
+        [[fallthrough]];
+      case 2:
+        return "panel " + std::to_string(1 + Pick(n));
+      case 3:
+        return "flag " + std::to_string(kProperties[Pick(28)]);
+      case 4:
+        if (ui.Posao_podloga.visible) return "option " + std::to_string(1 + Pick(6));
+        [[fallthrough]];
+      case 5:
+        if (ui.Posao_podloga.visible && ui.Cifra.visible) {
+          return "amount " + std::to_string(Pick(2) == 0 ? Pick(400) : Pick(99999));
+        }
+        [[fallthrough]];
+      case 6:
+        if (ui.Posao_podloga.visible) return "ok";
+        [[fallthrough]];
+      default:
+        if (Chance(0.002) && ui.cmdNewGame.visible) {
+          setupSteps_ = 0;
+          Drop();  // the next game may have other players
+          return "newgame";
+        }
+        return "flag " + std::to_string(kProperties[Pick(28)]);
+    }
+  }
+
+  bool OwesAnything(int p) const {
+    for (int c = 0; c <= g_.s.playerCount; ++c) {
+      if (g_.s.debt[c][p] > 0 && g_.s.bankrupt[c] == 0) return true;
+    }
+    return false;
+  }
+
+  // The sensible things a player does: pay his debts, leave jail, buy, build.
+  void PlanErrand() {
+    const GameState& s = g_.s;
+    const int cp = s.currentPlayer;
+    errand_ = Errand{};
+    if (!g_.ui.Picture1[cp].enabled) return;
+    const bool stuckInJail = s.jailTurns[cp] == 1 && g_.ui.cmdNext.visible;
+    if (OwesAnything(cp) || (stuckInJail && s.jailCard[cp] == 0 && s.cash[cp] < 50)) {
+      RaiseCash(cp);
+      return;
+    }
+    if (stuckInJail) {
+      errand_ = {cp, 0, 6, {}, true};
+      return;
+    }
+    for (int sq : kProperties) {
+      if (s.owner[sq] == kOfferMarker && Chance(0.8)) {
+        const std::string amount = Chance(0.8) ? "" : std::to_string(Pick(s.board.price[sq] + 1));
+        errand_ = {cp, sq, 1, amount, true};
+        return;
+      }
+    }
+    if (Chance(0.3)) {
+      std::vector<int> mine;
+      for (int sq : kProperties) {
+        if (s.owner[sq] == cp) mine.push_back(sq);
+      }
+      if (!mine.empty()) errand_ = {cp, mine[Pick(static_cast<int>(mine.size()))], 2, {}, true};
+    }
+  }
+
+  // Sells a building, mortgages a square, or, with nothing left to give, goes bankrupt.
+  void RaiseCash(int p) {
+    const GameState& s = g_.s;
+    for (int sq : kProperties) {
+      if (s.owner[sq] == p && s.buildings[sq] > 0) {
+        errand_ = {p, sq, 3, {}, true};
+        return;
+      }
+    }
+    for (int sq : kProperties) {
+      if (s.owner[sq] == p && s.mortgaged[sq] == 0) {
+        errand_ = {p, sq, 4, {}, true};
+        return;
+      }
+    }
+    errand_ = {p, 0, 5, {}, true};
+  }
+
+  // The next click of the errand, or "" when it cannot go on (and is dropped).
+  std::string ErrandStep() {
+    const Screen& ui = g_.ui;
+    const GameState& s = g_.s;
+    const Errand e = errand_;
+    if (!ui.Posao_podloga.visible || s.menuPlayer != e.player) {
+      if (e.player > s.playerCount || opened_ == e.player || !ui.Picture1[e.player].enabled) return Drop();
+      opened_ = e.player;
+      return "panel " + std::to_string(e.player);
+    }
+    if (e.square != 0 && ui.pickedSquare != e.square) {
+      if (s.selectable[e.square] != 1 || picked_ == e.square) return Drop();
+      picked_ = e.square;
+      return "flag " + std::to_string(e.square);
+    }
+    if (!ui.Posao_op[e.option].value) {
+      if (!ui.Posao_op[e.option].enabled) {
+        // A square that cannot give what was hoped for: try the next way or give up.
+        if (e.option == 4 || e.option == 3) {
+          errand_.square = 0;
+          errand_.option = 5;
+          picked_ = 0;
+          return "option 5";
+        }
+        return Drop();
+      }
+      return "option " + std::to_string(e.option);
+    }
+    if (!e.amount.empty() && ui.Cifra.visible && ui.Cifra.enabled && ui.Cifra.text != e.amount) {
+      errand_.amount.clear();
+      return "amount " + e.amount;
+    }
+    errand_.active = false;
+    opened_ = 0;
+    picked_ = 0;
+    return "ok";
+  }
+
+  std::string Drop() {
+    errand_.active = false;
+    opened_ = 0;
+    picked_ = 0;
+    return {};
+  }
+
+  const Game& g_;
+  Random& rng_;
+  const RandomPlayOptions& options_;
+  Errand errand_;
+  int opened_ = 0;
+  int picked_ = 0;
+  int setupSteps_ = 0;
+};
+
+std::uint64_t GameSeed(std::uint64_t seed, long long game) {
+  Random mix(seed ^ (0x632BE59BD9B4E019ULL * static_cast<std::uint64_t>(game + 1)));
+  return mix.NextBits();
+}
+
+void WriteReplay(const std::string& path, std::uint64_t seed, const std::vector<std::string>& commands,
+                 const std::string& failure) {
+  std::ofstream file(path);
+  file << "# Replays a broken rule found by random play: zembaron-cli --check " << path << "\n";
+  file << "# " << failure << "\n";
+  file << "seed " << seed << "\n";
+  for (const std::string& c : commands) file << c << "\n";
+}
+
+}  // namespace
+
+RandomPlayResult RunRandomPlay(const RandomPlayOptions& options, std::ostream& out) {
+  RandomPlayResult result;
+  NullBuffer sink;
+  std::ostream quiet(&sink);
+  for (long long game = 0; game < options.games; ++game) {
+    const std::uint64_t seed = GameSeed(options.seed, game);
+    Driver driver(quiet, seed);
+    Random choices(seed ^ 0x5DEECE66DULL);
+    Player player(driver.game(), choices, options);
+    std::vector<std::string> commands;
+    int turns = 0;
+    ++result.games;
+    while (turns < options.turnCap) {
+      const Game& g = driver.game();
+      if (!g.ui.Picture3.visible && !g.ui.cmdRoll.visible && !g.ui.cmdNext.visible) {
+        ++result.finished;
+        break;
+      }
+      const int before = g.s.currentPlayer;
+      std::string command = player.NextCommand();
+      commands.push_back(command);
+      ++result.commands;
+      std::string error;
+      std::string failure;
+      if (!driver.Execute(command, error)) {
+        failure = "the driver refused '" + command + "': " + error;
+      } else {
+        failure = CheckInvariants(driver.game());
+      }
+      if (!failure.empty()) {
+        ++result.violations;
+        const std::string path = options.replayDirectory + "/zembaron-violation-" +
+                                 std::to_string(options.seed) + "-" + std::to_string(game) + ".zs";
+        WriteReplay(path, seed, commands, failure);
+        out << "violation in game " << game << " after " << commands.size() << " commands: " << failure
+            << "\nreplay: zembaron-cli --check " << path << "\n";
+        result.turns += turns;
+        return result;
+      }
+      if (driver.game().s.currentPlayer != before) ++turns;
+    }
+    result.turns += turns;
+  }
+  return result;
+}
+
+}  // namespace zi::cli
