@@ -11,7 +11,14 @@
 namespace zi {
 namespace {
 
-void ArmTimer(Game& g) { g.ui.Timer1.interval = kMoveDelayMs; }
+// The controls go dark as soon as a move is set up, not only when its walk starts: a click on
+// Roll or Next in the 50 ms before the first frame would otherwise skip the pending move's
+// landing, or walk the next player's token.
+void ArmTimer(Game& g) {
+  g.ui.Timer1.interval = kMoveDelayMs;
+  for (int p = 1; p <= kMaxPlayers; ++p) g.ui.Picture1[p].enabled = false;
+  EnableMainButtons(g, false);
+}
 
 // One coordinate of the active leg moves a step towards its goal.
 void StepTowards(std::int16_t& coordinate, int goal) {
@@ -129,6 +136,7 @@ void FinishWalk(Game& g) {
   ResolveLanding(g);
   // Read after the landing: a card's move marks its target before the token walks there.
   if (s.owner[s.position[cp]] == 0) s.owner[s.position[cp]] = kOfferMarker;
+  if (TokenMoving(g)) return;  // a card or jail move follows; the controls wait for its end
   for (int p = 1; p <= kMaxPlayers; ++p) {
     if (s.bankrupt[p] == 0) g.ui.Picture1[p].enabled = true;
   }

@@ -70,6 +70,8 @@ TEST(Walk, ControlsStayDisabledForTheWholeWalkAndComeBackAfterIt) {
   Roll(t.g);
   EXPECT_EQ(t.ui().Timer1.interval, kMoveDelayMs);
   EXPECT_TRUE(t.ui().Timer1.enabled);
+  EXPECT_FALSE(t.ui().cmdNext.enabled) << "dark from the moment the move is set up";
+  EXPECT_FALSE(t.ui().Picture1[1].enabled);
   BeginWalk(t.g);
   EXPECT_FALSE(t.ui().Timer1.enabled);
   while (!WalkFrame(t.g)) {
@@ -86,6 +88,22 @@ TEST(Walk, ControlsStayDisabledForTheWholeWalkAndComeBackAfterIt) {
   EXPECT_TRUE(t.ui().Picture1[2].enabled);
   EXPECT_FALSE(t.ui().Picture1[3].enabled) << "a bankrupt player's panel stays disabled";
   EXPECT_TRUE(t.ui().cmdNext.enabled);
+}
+
+TEST(Walk, ControlsStayDarkBetweenALandingAndTheMoveItOrders) {
+  TestGame t;
+  t.Play(2);
+  t.DeckOf(11);  // go directly to jail
+  t.g.forcedDice = {3, 4};
+  Roll(t.g);
+  MovementTick(t.g);  // to the card square; the card orders the walk to jail
+  ASSERT_TRUE(TokenMoving(t.g));
+  EXPECT_FALSE(t.ui().cmdNext.enabled);
+  EXPECT_FALSE(t.ui().cmdNewGame.enabled);
+  EXPECT_FALSE(t.ui().Picture1[2].enabled);
+  t.RunMoves();
+  EXPECT_TRUE(t.ui().cmdNext.enabled);
+  EXPECT_TRUE(t.ui().Picture1[2].enabled);
 }
 
 TEST(Walk, AMoveToTheSquareItStandsOnEndsAtTheFirstTick) {
