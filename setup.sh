@@ -9,6 +9,8 @@ cd "$(dirname "$0")"
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev nlohmann-json3-dev
+  qt6-base-dev qt6-svg-dev
+  fonts-wine fonts-comic-neue fonts-dejavu-core
 )
 
 install_missing() {
@@ -29,7 +31,7 @@ case "${1:-}" in
     install_missing
     cmake --preset release >/dev/null
     cmake --build --preset release
-    exec build/release/src/cli/zembaron-cli
+    exec build/release/src/zembaron
     ;;
   test)
     install_missing

@@ -157,6 +157,8 @@ void StartGame(Game& g) {
   ui.Tekst_poruke.visible = true;
 }
 
+void ShowHelp(Game& g, bool visible) { g.ui.picHelp.visible = visible; }
+
 void EnableMainButtons(Game& g, bool flag) {
   g.ui.cmdNewGame.enabled = flag;
   g.ui.cmdHelp.enabled = flag;

@@ -18,6 +18,9 @@ void NameBoxFocus(Game& g, int player);             // Ime_ID(player) got the fo
 void SetNameBoxText(Game& g, int player, std::string_view text);  // its text is replaced
 void StartGame(Game& g);                            // cmdStartGame
 
+// cmdHelp shows the help panel, its OK hides it; nothing else changes.
+void ShowHelp(Game& g, bool visible);
+
 // The window's operations on its groups of controls.
 void EnableMainButtons(Game& g, bool flag);
 void ShowGameControls(Game& g, bool flag);

@@ -1,0 +1,433 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "business/menu.h"
+#include "engine/turn.h"
+#include "model/language.h"
+#include "model/setup.h"
+#include "shell/skin_button.h"
+#include "shell/title_bar.h"
+#include "view/board_surface.h"
+#include "view/geometry.h"
+#include "view/info_panels.h"
+#include "view/pictures.h"
+#include "view/player_panel.h"
+
+namespace zi::shell {
+
+using view::FromBgr;
+using view::FromTwips;
+
+namespace {
+
+constexpr int kOuter = MainWindow::kClient + 2 * MainWindow::kBorder;
+
+void Fill(QWidget* w, QColor colour) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  p.setColor(QPalette::Button, colour);
+  w->setPalette(p);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, view::FontKind font = view::FontKind::Tahoma) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(FromTwips(twips));
+  label->setFont(view::GameFont(font));
+  return label;
+}
+
+QLabel* MakeBoxedLabel(QWidget* parent, const char* name, QRect twips, unsigned bgr) {
+  QLabel* label = MakeLabel(parent, name, twips);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Fill(label, FromBgr(bgr));
+  return label;
+}
+
+QLabel* MakeImage(QWidget* parent, const char* name, QRect twips, bool border) {
+  QLabel* image = MakeLabel(parent, name, twips);
+  image->setAlignment(Qt::AlignCenter);
+  if (border) image->setFrameStyle(QFrame::Box | QFrame::Plain);
+  return image;
+}
+
+SkinButton* MakeButton(QWidget* parent, const char* name, QRect twips) {
+  auto* button = new SkinButton(parent);
+  button->setObjectName(name);
+  button->setGeometry(FromTwips(twips));
+  button->Refresh();  // its first drawing, which also gives it the skin's height
+  return button;
+}
+
+// A filled rounded rectangle behind a group of controls.
+class RoundedShape : public QWidget {
+ public:
+  RoundedShape(QWidget* parent, const char* name, QRect twips, QColor fill, QColor outline)
+      : QWidget(parent), fill_(fill), outline_(outline) {
+    setObjectName(name);
+    setGeometry(FromTwips(twips));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(outline_, 1));
+    painter.setBrush(fill_.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill_));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+  }
+
+ private:
+  QColor fill_;
+  QColor outline_;
+};
+
+// An invisible click area over a flag painted on the board.
+class FlagArea : public QWidget {
+ public:
+  FlagArea(QWidget* parent, int square, std::function<void(int)> clicked)
+      : QWidget(parent), square_(square), clicked_(std::move(clicked)) {
+    setObjectName(QStringLiteral("Zastava(%1)").arg(square));
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) clicked_(square_);
+  }
+
+ private:
+  int square_;
+  std::function<void(int)> clicked_;
+};
+
+struct FlagPlace {
+  int square;
+  QRect twips;
+};
+
+constexpr FlagPlace kFlags[] = {
+    {2, {1305, 570, 615, 420}},   {4, {3135, 570, 615, 420}},   {6, {4965, 390, 615, 605}},
+    {7, {5880, 570, 615, 420}},   {9, {7710, 570, 615, 420}},   {10, {8625, 570, 615, 420}},
+    {12, {9255, 1275, 420, 615}}, {13, {9255, 2205, 583, 605}}, {14, {9255, 3105, 420, 615}},
+    {15, {9255, 4020, 420, 615}}, {16, {9255, 4950, 583, 605}}, {17, {9255, 5865, 420, 615}},
+    {19, {9255, 7695, 420, 615}}, {20, {9255, 8610, 420, 615}}, {22, {8340, 9225, 615, 420}},
+    {24, {6495, 9225, 615, 420}}, {25, {5565, 9225, 615, 420}}, {26, {4665, 9225, 615, 583}},
+    {27, {3750, 9225, 615, 420}}, {28, {2835, 9225, 615, 420}}, {29, {1920, 9225, 615, 583}},
+    {30, {1005, 9225, 615, 420}}, {32, {585, 8310, 420, 615}},  {33, {585, 7395, 420, 615}},
+    {35, {585, 5565, 420, 615}},  {36, {420, 4650, 583, 605}},  {38, {585, 2820, 420, 615}},
+    {40, {585, 1005, 420, 615}},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* parent)
+    : QWidget(parent), game_(settings, locale, counter_) {
+  setObjectName("frmZembaron");
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setFixedSize(kOuter, kOuter);
+  Fill(this, FromBgr(0xE0E0E0));
+  setFont(view::GameFont(view::FontKind::ComicBold));
+  setCursor(QCursor(view::RenderSvgPixmap(":/assets/pointer.svg", 32, 32, devicePixelRatioF()), 1, 1));
+  setWindowIcon(QIcon(view::RenderSvgPixmap(":/assets/icon.svg", 32, 32, 1)));
+  moveTimer_.setSingleShot(true);
+  moveTimer_.setTimerType(Qt::PreciseTimer);
+  frameTimer_.setSingleShot(true);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&moveTimer_, &QTimer::timeout, this, &MainWindow::FirstTick);
+  connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::FrameWait);
+  board_ = std::make_unique<view::BoardSurface>(QSize(kClient, kClient), devicePixelRatioF());
+  BuildControls();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls() {
+  // Client coordinates sit inside the border.
+  auto* client = this;
+  const QPoint origin(kBorder, kBorder);
+
+  podloga_ = new QWidget(client);
+  podloga_->setObjectName("Podloga");
+  podloga_->setGeometry(QRect(FromTwips(QPoint(1021, 1006)) + origin, QSize(547, 547)));
+  Fill(podloga_, Qt::white);
+
+  titleBar_ = new TitleBar(podloga_);
+  titleBar_->move(0, 0);
+  connect(titleBar_, &TitleBar::MinimiseClicked, this, &QWidget::showMinimized);
+  connect(titleBar_, &TitleBar::CloseClicked, this, [] { QApplication::exit(0); });
+
+  shape3_ = new RoundedShape(podloga_, "Shape3", {90, 690, 2475, 2115}, FromBgr(0xC0C0C0), FromBgr(0x808080));
+  cmdNewGame_ = MakeButton(podloga_, "cmdNewGame", {240, 840, 1095, 360});
+  cmdHelp_ = MakeButton(podloga_, "cmdHelp", {1440, 840, 975, 360});
+  slikaTekuceg_ = MakeImage(podloga_, "Slika_tekuceg", {465, 1395, 300, 300}, true);
+  imeTekuceg_ = MakeLabel(podloga_, "Ime_tekuceg", {855, 1410, 1335, 255});
+  prvaKocka_ = MakeImage(podloga_, "Prva_kocka", {825, 1815, 495, 495}, false);
+  drugaKocka_ = MakeImage(podloga_, "Druga_kocka", {1425, 1815, 495, 495}, false);
+  cmdRoll_ = MakeButton(podloga_, "cmdRoll", {360, 2295, 1935, 360});
+  cmdNext_ = MakeButton(podloga_, "cmdNext", {360, 2295, 1935, 360});
+  poruke_ = new RoundedShape(podloga_, "Poruke", {90, 3360, 7995, 600}, FromBgr(0xC0C0C0), FromBgr(0x808080));
+  tekstPoruke_ = MakeBoxedLabel(podloga_, "Tekst_poruke", {240, 3540, 7695, 255}, 0xE0E0E0);
+
+  BuildSetupPanel(podloga_);
+  BuildHelpPanel(podloga_);
+  BuildMenu(podloga_);
+  info_ = std::make_unique<view::InfoPanels>(podloga_);
+
+  for (int p = 1; p <= 4; ++p) {
+    auto* panel = new view::PlayerPanel(client);
+    panel->setObjectName(QStringLiteral("Picture1(%1)").arg(p));
+    const int left = p % 2 == 1 ? 4450 : 6420;
+    const int top = p <= 2 ? 1700 : 2815;
+    panel->setGeometry(QRect(FromTwips(QPoint(left, top)) + origin, FromTwips(QRect(0, 0, 1680, 1005)).size()));
+    const unsigned colours[] = {0, 0xFFFFC0, 0xC0FFFF, 0xC0FFC0, 0xE0E0E0};
+    panel->SetBackColor(FromBgr(colours[p]));
+    panel->SetPanelFont(view::GameFont(view::FontKind::ComicBold));
+    panel->hide();
+    connect(panel, &view::PlayerPanel::Click, this, [this, p] {
+      OpenPlayerMenu(game_, p);
+      AfterEvent();
+    });
+    panels_[p] = panel;
+  }
+  BuildFlags();
+  for (int i = 0; i < 4; ++i) {
+    auto* token = new view::TokenWidget(client);
+    token->setObjectName(QStringLiteral("Igracx(%1)").arg(i));
+    token->resize(view::Px(270), view::Px(270));
+    token->SetPicture(view::PicturePixmap(TokenPic(i + 1), devicePixelRatioF()));
+    token->move(-100, -100);
+    token->hide();
+    tokens_[i] = token;
+  }
+
+  // A click gets to the rules only while the rules have the button enabled: the button itself
+  // may come back on for a moment after its own Click.
+  auto clickThen = [this](SkinButton* button, auto action) {
+    connect(button, &SkinButton::Click, this, [this, button, action] {
+      if (!ModelButton(button).enabled || !ModelButton(button).visible) return;
+      action();
+      AfterEvent();
+      // The button restores its own Enabled once its Click has run; the rules' word on it
+      // is put back right after.
+      QTimer::singleShot(0, this, [this] { Mirror(); });
+    });
+  };
+  clickThen(cmdNewGame_, [this] { NewGame(game_); });
+  clickThen(cmdHelp_, [this] { ShowHelp(game_, true); });
+  clickThen(zatvok_, [this] { ShowHelp(game_, false); });
+  clickThen(cmdRoll_, [this] { Roll(game_); });
+  clickThen(cmdNext_, [this] { Next(game_); });
+  clickThen(cmdStartGame_, [this] { StartGame(game_); });
+  clickThen(prihvati_, [this] { ExecuteOperation(game_); });
+}
+
+const Button& MainWindow::ModelButton(const SkinButton* button) const {
+  const Screen& ui = game_.ui;
+  if (button == cmdNewGame_) return ui.cmdNewGame;
+  if (button == cmdHelp_) return ui.cmdHelp;
+  if (button == cmdRoll_) return ui.cmdRoll;
+  if (button == cmdNext_) return ui.cmdNext;
+  if (button == cmdStartGame_) return ui.cmdStartGame;
+  if (button == zatvok_) return ui.zatvok;
+  return ui.Prihvati_p;
+}
+
+void MainWindow::BuildSetupPanel(QWidget* board) {
+  picture3_ = new QWidget(board);
+  picture3_->setObjectName("Picture3");
+  picture3_->setGeometry(FromTwips(QRect(710, 690, 3560, 2115)));
+  Fill(picture3_, FromBgr(0xC0C0C0));
+  frame1_ = new QGroupBox(picture3_);
+  frame1_->setObjectName("Frame1");
+  frame1_->setGeometry(FromTwips(QRect(75, -15, 1455, 1095)));
+  frame1_->setFont(view::GameFont(view::FontKind::TahomaBold));
+  const QRect options[] = {{}, {}, {120, 240, 1215, 285}, {120, 480, 1215, 255}, {120, 695, 1215, 285}};
+  for (int n = 2; n <= 4; ++n) {
+    auto* option = new QRadioButton(frame1_);
+    option->setObjectName(QStringLiteral("Odabir(%1)").arg(n));
+    option->setGeometry(FromTwips(options[n]));
+    option->setFont(view::GameFont(view::FontKind::Tahoma));
+    option->setAutoExclusive(false);  // the game decides which one is chosen
+    connect(option, &QRadioButton::clicked, this, [this, n] {
+      for (int k = 2; k <= 4; ++k) game_.ui.Odabir[k].value = k == n;
+      ChoosePlayerCount(game_, n);
+      AfterEvent();
+    });
+    odabir_[n] = option;
+  }
+  combo1_ = new QComboBox(picture3_);
+  combo1_->setObjectName("Combo1");
+  combo1_->setGeometry(FromTwips(QRect(75, 1170, 1455, 315)));
+  combo1_->setFont(view::GameFont(view::FontKind::Tahoma));
+  combo1_->setAccessibleName("English / Hrvatski");
+  connect(combo1_, &QComboBox::activated, this, [this](int index) {
+    SelectLanguage(game_, index);
+    AfterEvent();
+  });
+  pravila_ = new QCheckBox(picture3_);
+  pravila_->setObjectName("pravila");
+  pravila_->setGeometry(FromTwips(QRect(75, 1545, 1695, 255)));
+  pravila_->setFont(view::GameFont(view::FontKind::Tahoma));
+  connect(pravila_, &QCheckBox::toggled, this, [this](bool on) {
+    if (mirroring_) return;
+    game_.ui.pravila.value = on;
+  });
+  homeLink_ = MakeLabel(picture3_, "lblvisitHomePage", {120, 1800, 2655, 255}, view::FontKind::TahomaBold);
+  QFont underlined = homeLink_->font();
+  underlined.setUnderline(true);
+  homeLink_->setFont(underlined);
+  homeLink_->setCursor(Qt::PointingHandCursor);
+  homeLink_->installEventFilter(this);
+  const int rows[] = {0, 75, 450, 810, 1170};
+  const int boxRows[] = {0, 60, 435, 795, 1155};
+  for (int p = 1; p <= 4; ++p) {
+    slicica_[p] = MakeImage(picture3_, "", {1755, rows[p], 300, 300}, true);
+    slicica_[p]->setObjectName(QStringLiteral("Slicica(%1)").arg(p));
+    auto* name = new QLineEdit(picture3_);
+    name->setObjectName(QStringLiteral("Ime_ID(%1)").arg(p));
+    name->setGeometry(FromTwips(QRect(2115, boxRows[p], 1335, 315)));
+    name->setFont(view::GameFont(view::FontKind::TahomaBold));
+    name->setMaxLength(8);
+    name->installEventFilter(this);
+    connect(name, &QLineEdit::textChanged, this, [this, p](const QString& text) {
+      if (mirroring_) return;
+      SetNameBoxText(game_, p, text.toStdString());
+      AfterEvent();
+    });
+    imeId_[p] = name;
+  }
+  cmdStartGame_ = MakeButton(picture3_, "cmdStartGame", {2610, 1680, 855, 360});
+}
+
+void MainWindow::BuildHelpPanel(QWidget* board) {
+  picHelp_ = new QWidget(board);
+  picHelp_->setObjectName("picHelp");
+  picHelp_->setGeometry(FromTwips(QRect(90, 4675, 7995, 3400)));
+  Fill(picHelp_, FromBgr(0xC0FFFF));
+  lblHelp_ = MakeLabel(picHelp_, "lblHelp", {240, 295, 7510, 2935});
+  lblHelp_->setWordWrap(true);
+  lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette blue = lblHelp_->palette();
+  blue.setColor(QPalette::WindowText, FromBgr(0xFF0000));
+  lblHelp_->setPalette(blue);
+  zatvok_ = MakeButton(picHelp_, "zatvok", {7230, 2955, 675, 360});
+}
+
+void MainWindow::BuildMenu(QWidget* board) {
+  posao_ = new QWidget(board);
+  posao_->setObjectName("Posao_podloga");
+  posao_->setGeometry(FromTwips(QRect(4575, 4410, 3525, 3690)));
+  Fill(posao_, FromBgr(0xC0C0C0));
+  vlasnikP_ = MakeImage(posao_, "Vlasnik_p", {45, 45, 300, 300}, true);
+  imeL_ = MakeBoxedLabel(posao_, "Ime_l", {405, 45, 1335, 255}, 0xE0E0E0);
+  label10_ = MakeBoxedLabel(posao_, "Label10", {45, 480, 990, 255}, 0xC0C0C0);
+  gotovina_ = MakeBoxedLabel(posao_, "Gotovina_l", {1035, 480, 990, 255}, 0xC0FFFF);
+  label12_ = MakeBoxedLabel(posao_, "Label12", {45, 795, 990, 255}, 0xC0C0C0);
+  dug_ = MakeBoxedLabel(posao_, "Dug_l", {1035, 795, 990, 255}, 0xC0FFFF);
+  odabirTerena_ = MakeBoxedLabel(posao_, "Odabir_terena", {2120, 135, 1215, 285}, 0xFFFFFF);
+  odabirTerena_->setFont(view::GameFont(view::FontKind::TahomaBold));
+  frame5_ = new QGroupBox(posao_);
+  frame5_->setObjectName("Frame5");
+  frame5_->setGeometry(FromTwips(QRect(60, 1110, 3343, 2445)));
+  frame5_->setFont(view::GameFont(view::FontKind::Tahoma));
+  new RoundedShape(frame5_, "Shape1", {105, 285, 3145, 1335}, Qt::transparent, Qt::white);
+  new RoundedShape(frame5_, "Shape2", {105, 1695, 1935, 615}, Qt::transparent, Qt::white);
+  label13_ = MakeLabel(frame5_, "Label13", {255, 315, 1800, 255});
+  const QPoint places[] = {{}, {165, 555}, {165, 825}, {165, 1110}, {165, 1365}, {165, 2010}, {165, 1785}};
+  for (int o = 1; o <= 6; ++o) {
+    auto* option = new QRadioButton(frame5_);
+    option->setObjectName(QStringLiteral("Posao_op(%1)").arg(o));
+    const int width = o <= 4 ? 2990 : 1800;
+    option->setGeometry(FromTwips(QRect(places[o], QSize(width, 255))));
+    option->setFont(view::GameFont(view::FontKind::Tahoma));
+    option->setAutoExclusive(false);
+    connect(option, &QRadioButton::clicked, this, [this, o] {
+      for (int k = 1; k <= 6; ++k) game_.ui.Posao_op[k].value = k == o;
+      ShowAmountBox(game_, o);
+      AfterEvent();
+    });
+    posaoOp_[o] = option;
+  }
+  cifra_ = new QLineEdit(frame5_);
+  cifra_->setObjectName("Cifra");
+  cifra_->setGeometry(FromTwips(QRect(2190, 480, 975, 285)));
+  cifra_->setFont(view::GameFont(view::FontKind::Tahoma));
+  cifra_->setMaxLength(5);
+  cifra_->setAccessibleName(QStringLiteral("Amount"));
+  cifra_->installEventFilter(this);
+  connect(cifra_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!mirroring_) game_.ui.Cifra.text = text.toStdString();
+  });
+  prihvati_ = MakeButton(frame5_, "Prihvati_p", {2400, 2010, 855, 375});
+}
+
+void MainWindow::BuildFlags() {
+  for (const FlagPlace& flag : kFlags) {
+    auto* area = new FlagArea(this, flag.square, [this](int square) {
+      ChooseSquare(game_, square);
+      AfterEvent();
+    });
+    area->setGeometry(FromTwips(flag.twips).translated(kBorder, kBorder));
+    flags_[flag.square] = area;
+  }
+}
+
+QPoint MainWindow::Placement(const QRect& available, const QSize& outer) {
+  // Centred across and 390 twips above the middle, in pixels of the whole screen ...
+  QPoint at((available.width() - outer.width()) / 2 + available.x(),
+            (available.height() - outer.height()) / 2 - 26 + available.y());
+  // ... but never off the available area, where the title bar could no longer be grabbed.
+  at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width())));
+  at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height())));
+  return at;
+}
+
+void MainWindow::StartUp(std::uint64_t seed) {
+  zi::StartUp(game_, seed);
+  AfterEvent();
+  if (const QScreen* screen = this->screen()) move(Placement(screen->availableGeometry(), size()));
+  ShowMainWindow(game_);
+  Mirror();
+  show();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(kBorder, kBorder, board_->Surface());
+  // The fixed single-line border.
+  painter.setPen(QPen(FromBgr(0x808080), 1));
+  painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+  painter.setPen(QPen(FromBgr(0xFFFFFF), 1));
+  painter.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // A close request ends the program at once, also in the middle of a walk.
+  event->accept();
+  QApplication::exit(0);
+}
+
+void MainWindow::OnHomePageLink() {
+  homeLinkVisited_ = true;
+  QPalette purple = homeLink_->palette();
+  purple.setColor(QPalette::WindowText, FromBgr(0x800080));
+  homeLink_->setPalette(purple);
+  QDesktopServices::openUrl(QUrl(QStringLiteral(ZEMBARON_HOME_PAGE)));
+}
+
+}  // namespace zi::shell

@@ -1,0 +1,122 @@
+#pragma once
+// The game's one window, frmZembaron: every control in its place, the one game, and the handlers
+// that turn clicks and keys into calls of the rules, then show what the rules left on screen.
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "model/game.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QGroupBox;
+
+namespace zi::view {
+class BoardSurface;
+class PlayerPanel;
+class TokenWidget;
+class InfoPanels;
+}  // namespace zi::view
+
+namespace zi::shell {
+
+class SkinButton;
+class TitleBar;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window over the platform's settings and locale; tests hand in their own.
+  MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Start-up: the rules' steps, then the window's place on the screen; shows the window.
+  void StartUp(std::uint64_t seed);
+
+  // Where the window goes on a screen, in pixels: centred across, 26 pixels above the middle,
+  // and kept inside the screen's available area so the title bar can always be reached.
+  static QPoint Placement(const QRect& available, const QSize& outerSize);
+
+  Game& game() { return game_; }
+  const view::BoardSurface& board() const { return *board_; }
+
+  // The paced frames of the walks so far and how long each lasted by the stopwatch, in µs.
+  const std::vector<double>& FrameLengths() const { return frameLengths_; }
+  bool Walking() const { return walking_; }
+
+  static constexpr int kClient = 682;  // 10230 twips
+  static constexpr int kBorder = 2;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildSetupPanel(QWidget* board);
+  void BuildHelpPanel(QWidget* board);
+  void BuildMenu(QWidget* board);
+  void BuildFlags();
+  const Button& ModelButton(const SkinButton* button) const;
+
+  // After every event: carry out what the rules asked for, mirror the screen model, and
+  // start a move that has been set up.
+  void AfterEvent();
+  void DrainEvents();
+  void Mirror();
+  void ScheduleMove();
+  void FirstTick();
+  void RunFrame();
+  void FrameWait();
+
+  void OnHomePageLink();
+
+  MemorySettings fallbackSettings_;
+  SteadyCounter counter_;
+  Game game_;
+
+  TitleBar* titleBar_ = nullptr;
+  QWidget* podloga_ = nullptr;
+  std::unique_ptr<view::BoardSurface> board_;
+  std::array<view::PlayerPanel*, 5> panels_{};
+  std::array<view::TokenWidget*, 4> tokens_{};
+  std::array<QWidget*, 41> flags_{};
+  SkinButton *cmdNewGame_ = nullptr, *cmdHelp_ = nullptr, *cmdRoll_ = nullptr, *cmdNext_ = nullptr;
+  SkinButton *cmdStartGame_ = nullptr, *zatvok_ = nullptr, *prihvati_ = nullptr;
+  QWidget* shape3_ = nullptr;
+  QLabel *slikaTekuceg_ = nullptr, *imeTekuceg_ = nullptr, *prvaKocka_ = nullptr, *drugaKocka_ = nullptr;
+  QWidget* poruke_ = nullptr;
+  QLabel* tekstPoruke_ = nullptr;
+  QWidget* picture3_ = nullptr;
+  QGroupBox* frame1_ = nullptr;
+  std::array<QRadioButton*, 5> odabir_{};
+  QComboBox* combo1_ = nullptr;
+  QCheckBox* pravila_ = nullptr;
+  QLabel* homeLink_ = nullptr;
+  std::array<QLabel*, 5> slicica_{};
+  std::array<QLineEdit*, 5> imeId_{};
+  QWidget* picHelp_ = nullptr;
+  QLabel* lblHelp_ = nullptr;
+  QWidget* posao_ = nullptr;
+  QLabel *vlasnikP_ = nullptr, *imeL_ = nullptr, *label10_ = nullptr, *gotovina_ = nullptr;
+  QLabel *label12_ = nullptr, *dug_ = nullptr, *odabirTerena_ = nullptr, *label13_ = nullptr;
+  QGroupBox* frame5_ = nullptr;
+  std::array<QRadioButton*, 7> posaoOp_{};
+  QLineEdit* cifra_ = nullptr;
+  std::unique_ptr<view::InfoPanels> info_;
+
+  bool homeLinkVisited_ = false;
+  bool mirroring_ = false;
+  bool walking_ = false;
+  QTimer moveTimer_;   // the 50 ms from setting a move up to its first frame
+  QTimer frameTimer_;  // the rest of a frame's 25 ms
+  std::vector<double> frameLengths_;
+};
+
+}  // namespace zi::shell

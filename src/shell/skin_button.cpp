@@ -1,0 +1,168 @@
+#include "shell/skin_button.h"
+
+#include <QBitmap>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <cmath>
+
+#include "view/geometry.h"
+#include "view/pictures.h"
+
+namespace zi::shell {
+namespace {
+
+constexpr int kSkinWidth = 144;
+constexpr int kHeight = 24;
+constexpr QRgb kKey = 0xFFFF00FF;  // magenta
+
+// The window behind shows wherever the skin has its key colour, judged per device pixel.
+void LeaveOutKeyColour(QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] == kKey) line[x] = 0;
+    }
+  }
+}
+
+// The logical pixels the face covers, for clicks that fall on the pill only.
+QRegion OpaqueRegion(const QImage& face, int width) {
+  QRegion region;
+  const qreal dpr = face.devicePixelRatio();
+  for (int y = 0; y < kHeight; ++y) {
+    int start = -1;
+    for (int x = 0; x <= width; ++x) {
+      const int dx = std::min(face.width() - 1, static_cast<int>((x + 0.5) * dpr));
+      const int dy = std::min(face.height() - 1, static_cast<int>((y + 0.5) * dpr));
+      const bool opaque = x < width && qAlpha(face.pixel(dx, dy)) != 0;
+      if (opaque && start < 0) start = x;
+      if (!opaque && start >= 0) {
+        region += QRect(start, y, x - start, 1);
+        start = -1;
+      }
+    }
+  }
+  return region;
+}
+
+}  // namespace
+
+SkinButton::SkinButton(QWidget* parent) : QWidget(parent) {
+  caption_ = new QLabel("Caption", this);
+  caption_->setObjectName("lbl_Caption");
+  caption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  caption_->setAttribute(Qt::WA_TranslucentBackground);
+  caption_->setFont(view::GameFont(view::FontKind::Tahoma));
+  QPalette black = caption_->palette();
+  black.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+  black.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+  caption_->setPalette(black);
+  setFocusPolicy(Qt::NoFocus);
+  resize(width(), kHeight);
+}
+
+QString SkinButton::Caption() const { return caption_->text(); }
+
+void SkinButton::SetCaption(const QString& caption) {
+  caption_->setText(caption);
+  setAccessibleName(caption);
+}
+
+void SkinButton::SetSkinEnabled(bool enabled) {
+  enabled_ = enabled;
+  ApplyEnabled();
+}
+
+void SkinButton::ApplyEnabled() {
+  if (enabled_) {
+    Refresh();
+    caption_->setEnabled(true);
+    setEnabled(true);
+  } else {
+    caption_->setEnabled(false);
+    setEnabled(false);
+  }
+}
+
+void SkinButton::Refresh() {
+  if (indb_ == 1) {
+    QPalette cyan = caption_->palette();
+    cyan.setColor(QPalette::WindowText, QColor(0xC0, 0xFF, 0xFF));
+    caption_->setPalette(cyan);
+  }
+  DrawFace(0, 15, 55, 60);
+}
+
+const QImage& SkinButton::Skin(qreal dpr) {
+  if (skin_.isNull() || skin_.devicePixelRatio() != dpr) {
+    // Only one skin exists; an index without a picture of its own draws that one.
+    skin_ = view::RenderSvg(QStringLiteral(":/assets/button-skin.svg"), kSkinWidth, kHeight, dpr)
+                .convertToFormat(QImage::Format_ARGB32);
+  }
+  return skin_;
+}
+
+void SkinButton::DrawFace(int leftColumn, int middleColumn, int rightColumn, int captionTopTwips) {
+  if (height() != kHeight) resize(width(), kHeight);
+  const qreal dpr = devicePixelRatioF();
+  const int w = width();
+  const QImage& skin = Skin(dpr);
+  face_ = QImage(qRound(w * dpr), qRound(kHeight * dpr), QImage::Format_ARGB32);
+  face_.fill(Qt::transparent);
+  copies_.clear();
+  if (!skin.isNull()) {
+    QPainter painter(&face_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Copies land on whole device pixels, so neighbouring tiles meet without a seam.
+    auto copy = [&](int column, int x, int width) {
+      const int left = qRound(x * dpr);
+      const int right = qRound((x + width) * dpr);
+      const QRect target(left, 0, right - left, face_.height());
+      const QRect source(qRound(column * dpr), 0, qRound((column + width) * dpr) - qRound(column * dpr),
+                         skin.height());
+      painter.drawImage(target, skin, source);
+      copies_.push_back({x, column, width});
+    };
+    copy(leftColumn, 0, 15);
+    const int tiles = static_cast<int>(std::nearbyint(std::fabs(w / 15.0)));  // halves to even
+    for (int i = 1; i <= tiles; ++i) copy(middleColumn, 15 * i, 15);
+    copy(rightColumn, w - 16, 16);
+  }
+  LeaveOutKeyColour(face_);
+  face_.setDevicePixelRatio(dpr);
+  caption_->setGeometry(0, view::Px(captionTopTwips), w, 16);
+  setMask(OpaqueRegion(face_, w));
+  pressed_ = leftColumn != 0;
+  update();
+}
+
+void SkinButton::paintEvent(QPaintEvent*) {
+  // Moved to a screen of another density: the face is drawn again for it, in the same state.
+  if (face_.devicePixelRatio() != devicePixelRatioF()) {
+    pressed_ ? DrawFace(72, 83, 128, 75) : DrawFace(0, 15, 55, 60);
+  }
+  QPainter painter(this);
+  painter.drawImage(QPointF(0, 0), face_);
+}
+
+void SkinButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) DrawFace(72, 83, 128, 75);
+}
+
+void SkinButton::mouseReleaseEvent(QMouseEvent* event) {
+  // The click counts wherever the pointer is when the button comes up.
+  if (event->button() != Qt::LeftButton) return;
+  const bool wasEnabled = enabled_;
+  SetSkinEnabled(false);
+  emit Click();
+  SetSkinEnabled(wasEnabled);
+  Refresh();
+}
+
+void SkinButton::resizeEvent(QResizeEvent*) { Refresh(); }
+
+
+}  // namespace zi::shell

@@ -1,0 +1,125 @@
+#include "shell/title_bar.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "view/geometry.h"
+#include "view/pictures.h"
+
+namespace zi::shell {
+namespace {
+
+constexpr int kEndWidth = 71;
+constexpr int kEndHeight = 26;
+constexpr int kMinWidth = 20;
+constexpr int kCloseWidth = 19;
+constexpr int kKnobHeight = 19;
+const char kTitle[] = "Zembaron INT v6.00  by Halvok";
+
+QLabel* MakeKnob(QWidget* parent, const char* name, const QString& resource, int width) {
+  auto* knob = new QLabel(parent);
+  knob->setObjectName(name);
+  knob->resize(width, kKnobHeight);
+  knob->setPixmap(view::RenderSvgPixmap(resource, width, kKnobHeight, parent->devicePixelRatioF()));
+  knob->setCursor(Qt::PointingHandCursor);
+  return knob;
+}
+
+}  // namespace
+
+TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
+  setObjectName("picSkin");
+  resize(kWidth, kHeight);
+  setAutoFillBackground(false);
+  min_ = MakeKnob(this, "min", ":/assets/title-min.svg", kMinWidth);
+  close_ = MakeKnob(this, "clos", ":/assets/title-close.svg", kCloseWidth);
+  min_->setAccessibleName(tr("Minimise"));
+  close_->setAccessibleName(tr("Close"));
+  min_->installEventFilter(this);
+  close_->installEventFilter(this);
+}
+
+void TitleBar::PaintTitleBar() {
+  const qreal dpr = devicePixelRatioF();
+  const int w = kWidth;
+  strip_ = QPixmap(qRound(w * dpr), qRound(kHeight * dpr));
+  strip_.setDevicePixelRatio(dpr);
+  strip_.fill(view::FromBgr(0x8080FF));
+  const QPixmap end = view::RenderSvgPixmap(":/assets/title-left.svg", kEndWidth, kEndHeight, dpr);
+  const QPixmap middle = view::RenderSvgPixmap(":/assets/title-middle.svg", 6, kEndHeight, dpr);
+  QPainter painter(&strip_);
+  painter.drawPixmap(QPointF(-1, -1), end);
+  min_->move(0, 2);
+  close_->move(0, 2);
+  close_->move(w - kEndWidth - kCloseWidth, close_->y());
+  min_->move(close_->x() - kMinWidth - 1, min_->y());
+  // The right end is the left one mirrored, reaching left from two pixels before the edge.
+  painter.save();
+  painter.translate(w - 2, -1);
+  painter.scale(-1, 1);
+  painter.drawPixmap(QPointF(0, 0), end);
+  // The two columns past its edge would show the strip's own colour as a red sliver: they
+  // carry on the end piece's outer edge instead.
+  painter.drawPixmap(QRectF(-2, 0, 2, kEndHeight), end, QRectF(0, 0, dpr, end.height()));
+  painter.restore();
+  if (window() != nullptr) window()->setWindowTitle(QStringLiteral("Zembaron INT"));
+  painter.drawPixmap(QRectF(kEndWidth - 1, -1, w - 2 * kEndWidth + 1, kEndHeight), middle,
+                     QRectF(0, 0, middle.width(), middle.height()));
+  painter.setFont(view::GameFont(view::FontKind::TitleBold));
+  const QFontMetrics metrics(painter.font());
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(kEndWidth + 3, 1 + metrics.ascent()), QString::fromLatin1(kTitle));
+  painter.setPen(Qt::white);
+  painter.drawText(QPointF(kEndWidth + 4, 2 + metrics.ascent()), QString::fromLatin1(kTitle));
+  update();
+}
+
+void TitleBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, strip_);
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = true;
+  grabOffset_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+}
+
+void TitleBar::mouseMoveEvent(QMouseEvent* event) {
+  if (followingMouse_) {
+    window()->move(event->globalPosition().toPoint() - grabOffset_);
+    return;
+  }
+  if (!dragging_) return;
+  QWindow* handle = window()->windowHandle();
+  if (handle != nullptr && handle->startSystemMove()) {
+    dragging_ = false;  // the window system moves it from here on
+    return;
+  }
+  // No window manager to move it: the window follows the mouse until the button comes up.
+  followingMouse_ = true;
+  window()->move(event->globalPosition().toPoint() - grabOffset_);
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent*) {
+  dragging_ = false;
+  followingMouse_ = false;
+}
+
+bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+      if (watched == min_) emit MinimiseClicked();
+      if (watched == close_) emit CloseClicked();
+    }
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonPress) return true;  // a press on a knob starts no move
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zi::shell

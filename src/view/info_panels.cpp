@@ -1,0 +1,147 @@
+#include "view/info_panels.h"
+
+#include <QLabel>
+
+#include "view/geometry.h"
+#include "view/pictures.h"
+
+namespace zi::view {
+namespace {
+
+QWidget* MakePanel(QWidget* board, const char* name, QRect twips) {
+  auto* panel = new QLabel(board);
+  panel->setObjectName(name);
+  panel->setGeometry(FromTwips(twips));
+  panel->setAutoFillBackground(true);
+  QPalette grey = panel->palette();
+  grey.setColor(QPalette::Window, FromBgr(0xC0C0C0));
+  panel->setPalette(grey);
+  panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  panel->hide();
+  return panel;
+}
+
+void SetText(QLabel* label, const std::string& text) {
+  const QString q = QString::fromStdString(text);
+  if (label->text() != q) label->setText(q);
+}
+
+void SetPicture(QLabel* label, Pic picture, qreal dpr) {
+  const int key = static_cast<int>(picture);
+  if (label->property("pic").toInt() == key && label->property("dpr").toReal() == dpr) return;
+  label->setProperty("pic", key);
+  label->setProperty("dpr", dpr);
+  label->setPixmap(PicturePixmap(picture, dpr));
+}
+
+}  // namespace
+
+QLabel* InfoPanels::Add(QWidget* parent, const char* name, QRect px, bool bold) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(px);
+  label->setFont(GameFont(bold ? FontKind::TahomaBold : FontKind::Tahoma));
+  return label;
+}
+
+QLabel* InfoPanels::AddPicture(QWidget* parent, const char* name, QPoint at) {
+  QLabel* label = Add(parent, name, QRect(at, QSize(16, 16)));
+  label->setProperty("pic", -1);
+  return label;
+}
+
+InfoPanels::InfoPanels(QWidget* board) {
+  terena = MakePanel(board, "Info_terena", {90, 5680, 4215, 2415});
+  gradId_ = Add(terena, "Grad_ID", {6, 4, 180, 18}, true);
+  vlasnikId_ = AddPicture(terena, "Vlasnik_ID", {236, 5});
+  hipotekaId_ = AddPicture(terena, "Hipoteka_ID", {258, 5});
+  frame2_ = Add(terena, "Frame2", {6, 27, 128, 16}, true);
+  label2_[0] = Add(terena, "Label2(0)", {6, 44, 62, 16});
+  terenV_ = Add(terena, "Teren_v", {70, 44, 56, 16});
+  label2_[1] = Add(terena, "Label2(1)", {6, 60, 62, 16});
+  kucaV_ = Add(terena, "Kuca_v", {70, 60, 56, 16});
+  label2_[2] = Add(terena, "Label2(2)", {6, 76, 62, 16});
+  hotelV_ = Add(terena, "Hotel_v", {70, 76, 56, 16});
+  frame3_ = Add(terena, "Frame3", {142, 27, 134, 16}, true);
+  label3_ = Add(terena, "Label3", {142, 44, 66, 16});
+  terenR_ = Add(terena, "Teren_r", {210, 44, 62, 16});
+  label4_ = Add(terena, "Label4", {142, 60, 66, 16});
+  grupaR_ = Add(terena, "Grupa_r", {210, 60, 62, 16});
+  label5_ = Add(terena, "Label5", {142, 76, 66, 16});
+  kuca1R_ = Add(terena, "Kuca1_r", {210, 76, 62, 16});
+  label6_ = Add(terena, "Label6", {142, 92, 66, 16});
+  kuca2R_ = Add(terena, "Kuca2_r", {210, 92, 62, 16});
+  label7_ = Add(terena, "Label7", {142, 108, 66, 16});
+  kuca3R_ = Add(terena, "Kuca3_r", {210, 108, 62, 16});
+  label8_ = Add(terena, "Label8", {142, 124, 66, 16});
+  kuca4R_ = Add(terena, "Kuca4_r", {210, 124, 62, 16});
+  label9_ = Add(terena, "Label9", {142, 140, 66, 16});
+  hotelR_ = Add(terena, "Hotel_r", {210, 140, 62, 16});
+
+  sredstva = MakePanel(board, "Info_sredstva", {90, 5680, 3495, 2415});
+  sredstvoSr_ = Add(sredstva, "Sredstvo_SR", {6, 4, 160, 18}, true);
+  vlasnikSr_ = AddPicture(sredstva, "Vlasnik_SR", {188, 5});
+  hipotekaSr_ = AddPicture(sredstva, "Hipoteka_SR", {210, 5});
+  label2_[3] = Add(sredstva, "Label2(3)", {6, 27, 80, 16});
+  label2_[4] = Add(sredstva, "Label2(4)", {90, 27, 60, 16});
+  frame4_ = Add(sredstva, "Frame4", {6, 48, 200, 16}, true);
+  label2_[5] = Add(sredstva, "Label2(5)", {6, 64, 220, 16});
+  const int rows[] = {82, 98, 114, 130};
+  const int values[] = {10, 12, 13, 14};
+  for (int i = 0; i < 4; ++i) {
+    label2_[6 + i] = Add(sredstva, "", {6, rows[i], 70, 16});
+    label2_[6 + i]->setObjectName(QStringLiteral("Label2(%1)").arg(6 + i));
+    label2_[values[i]] = Add(sredstva, "", {80, rows[i], 60, 16});
+    label2_[values[i]]->setObjectName(QStringLiteral("Label2(%1)").arg(values[i]));
+  }
+
+  vs = MakePanel(board, "Info_VS", {90, 6529, 2535, 1575});
+  nazivVs_ = Add(vs, "Naziv_VS", {6, 4, 110, 18}, true);
+  vlasnikVs_ = AddPicture(vs, "Vlasnik_VS", {124, 5});
+  hipotekaVs_ = AddPicture(vs, "Hipoteka_VS", {146, 5});
+  label2_[15] = Add(vs, "Label2(15)", {6, 26, 60, 16});
+  label11_ = Add(vs, "Label11", {6, 46, 157, 52});
+  label11_->setWordWrap(true);
+  label11_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void InfoPanels::Mirror(const Screen& ui, qreal dpr) {
+  terena->setVisible(ui.Info_terena.visible);
+  sredstva->setVisible(ui.Info_sredstva.visible);
+  vs->setVisible(ui.Info_VS.visible);
+  SetText(gradId_, ui.Grad_ID.text);
+  SetPicture(vlasnikId_, ui.Vlasnik_ID.picture, dpr);
+  SetPicture(hipotekaId_, ui.Hipoteka_ID.picture, dpr);
+  SetText(terenV_, ui.Teren_v.text);
+  SetText(kucaV_, ui.Kuca_v.text);
+  SetText(hotelV_, ui.Hotel_v.text);
+  SetText(terenR_, ui.Teren_r.text);
+  SetText(grupaR_, ui.Grupa_r.text);
+  SetText(kuca1R_, ui.Kuca1_r.text);
+  SetText(kuca2R_, ui.Kuca2_r.text);
+  SetText(kuca3R_, ui.Kuca3_r.text);
+  SetText(kuca4R_, ui.Kuca4_r.text);
+  SetText(hotelR_, ui.Hotel_r.text);
+  SetText(sredstvoSr_, ui.Sredstvo_SR.text);
+  SetPicture(vlasnikSr_, ui.Vlasnik_SR.picture, dpr);
+  SetPicture(hipotekaSr_, ui.Hipoteka_SR.picture, dpr);
+  SetText(nazivVs_, ui.Naziv_VS.text);
+  SetPicture(vlasnikVs_, ui.Vlasnik_VS.picture, dpr);
+  SetPicture(hipotekaVs_, ui.Hipoteka_VS.picture, dpr);
+  SetText(frame2_, ui.Frame2.text);
+  SetText(frame3_, ui.Frame3.text);
+  SetText(frame4_, ui.Frame4.text);
+  SetText(label3_, ui.Label3.text);
+  SetText(label4_, ui.Label4.text);
+  SetText(label5_, ui.Label5.text);
+  SetText(label6_, ui.Label6.text);
+  SetText(label7_, ui.Label7.text);
+  SetText(label8_, ui.Label8.text);
+  SetText(label9_, ui.Label9.text);
+  SetText(label11_, ui.Label11.text);
+  for (int i = 0; i < 16; ++i) {
+    if (label2_[i] != nullptr) SetText(label2_[i], ui.Label2[i].text);
+  }
+}
+
+}  // namespace zi::view

@@ -1,0 +1,42 @@
+#include "view/pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace zi::view {
+
+QImage RenderSvg(const QString& resource, int width, int height, qreal dpr) {
+  QSvgRenderer renderer(resource);
+  if (!renderer.isValid() || width <= 0 || height <= 0) return {};
+  QImage image(qRound(width * dpr), qRound(height * dpr), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
+  }
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+QPixmap RenderSvgPixmap(const QString& resource, int width, int height, qreal dpr) {
+  return QPixmap::fromImage(RenderSvg(resource, width, height, dpr));
+}
+
+QString PictureResource(Pic picture) {
+  const int v = static_cast<int>(picture);
+  if (v >= 1 && v <= 4) return QStringLiteral(":/assets/token-%1.svg").arg(v);
+  if (v >= 11 && v <= 16) return QStringLiteral(":/assets/die-%1.svg").arg(v - 10);
+  if (v >= 20 && v <= 24) return QStringLiteral(":/assets/board/owner-%1.svg").arg(v - 20);
+  if (v == 30 || v == 31) return QStringLiteral(":/assets/board/mortgage-%1.svg").arg(v - 30);
+  return {};
+}
+
+QPixmap PicturePixmap(Pic picture, qreal dpr) {
+  const int v = static_cast<int>(picture);
+  const int size = (v >= 11 && v <= 16) ? 33 : 16;
+  const QString resource = PictureResource(picture);
+  if (resource.isEmpty()) return {};
+  return RenderSvgPixmap(resource, size, size, dpr);
+}
+
+}  // namespace zi::view

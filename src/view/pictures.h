@@ -1,0 +1,23 @@
+#pragma once
+// The game's built-in pictures, drawn from their SVG sources at the screen's pixel density so
+// they stay sharp at 150 % and 200 %.
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include "model/screen.h"
+
+namespace zi::view {
+
+// An SVG resource (":/assets/….svg") at `width` x `height` logical pixels and device pixel
+// ratio `dpr`; a null image when the source is missing.
+QImage RenderSvg(const QString& resource, int width, int height, qreal dpr);
+QPixmap RenderSvgPixmap(const QString& resource, int width, int height, qreal dpr);
+
+// The resource behind a picture of the screen model; empty for Pic::None.
+QString PictureResource(Pic picture);
+
+// A screen-model picture at its natural size (16 px tokens and markers, 33 px dice).
+QPixmap PicturePixmap(Pic picture, qreal dpr);
+
+}  // namespace zi::view

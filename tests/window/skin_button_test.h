@@ -1,0 +1,16 @@
+#pragma once
+#include <QObject>
+
+class SkinButtonTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void tiles_data();
+  void tiles();
+  void pressedFaceAndClickReleasedAnywhere();
+  void rightButtonDoesNothing();
+  void pressOnTheCaptionIsAPressOnTheFace();
+  void disabledDuringItsOwnClick();
+  void aDisabledButtonTakesNoClick();
+  void captionShowsAtOnceAndIndbWaitsForRefresh();
+  void noKeyColourReachesTheScreen();
+};

@@ -1,0 +1,422 @@
+// The game's window: its layouts, its controls' places, a walk paced on the stopwatch, a menu
+// operation by clicks, the language and its setting, the title bar and the placement.
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "shell/main_window.h"
+#include "shell/qt_ports.h"
+#include "shell/skin_button.h"
+#include "shell/title_bar.h"
+#include "skin_button_test.h"
+#include "view/geometry.h"
+#include "view/player_panel.h"
+
+using zi::shell::MainWindow;
+using zi::shell::SkinButton;
+using zi::view::FromTwips;
+
+namespace {
+
+struct Window {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale{"English"};
+  std::unique_ptr<MainWindow> w;
+
+  explicit Window(std::string language = "English") : locale(std::move(language)) {
+    w = std::make_unique<MainWindow>(settings, locale);
+    w->StartUp(7);
+    if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
+  }
+
+  template <typename T = QWidget>
+  T* Find(const QString& name) const {
+    T* found = w->findChild<T*>(name);
+    if (found == nullptr) qWarning("no control named %s", qPrintable(name));
+    return found;
+  }
+
+  void Click(const QString& button) {
+    auto* b = Find<SkinButton>(button);
+    QVERIFY2(b != nullptr && b->isVisible() && b->isEnabled(), qPrintable(button));
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, 12));
+  }
+
+  void WaitForRest(int timeoutMs = 20000) {
+    QTRY_VERIFY_WITH_TIMEOUT(!zi::TokenMoving(w->game()) && !w->Walking(), timeoutMs);
+  }
+};
+
+// Where a control stands inside its container, in twips, and its size.
+struct Place {
+  const char* name;
+  QRect twips;
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void setupLayout();
+  void playLayout();
+  void controlsStandWhereTheBoardPutsThem_data();
+  void controlsStandWhereTheBoardPutsThem();
+  void aRollWalksFrameByFramePacedOnTheStopwatch();
+  void aMenuOperationByClicks();
+  void languageSwitchAndItsSetting();
+  void settingsThatCannotBeUsedNeverStopTheGame_data();
+  void settingsThatCannotBeUsedNeverStopTheGame();
+  void titleBar();
+  void titleBarDragFollowsTheMouseWithoutAWindowManager();
+  void placement_data();
+  void placement();
+  void croatianLettersHaveGlyphs();
+  void accessibleNamesFollowTheLanguage();
+  void closingDuringAWalkEndsCleanly();
+};
+
+void WindowTest::setupLayout() {
+  Window t;
+  QVERIFY(t.Find("Picture3")->isVisible());
+  QVERIFY(t.Find("picHelp")->isVisible());
+  QVERIFY(!t.Find("zatvok")->isVisible());
+  QVERIFY(t.Find("cmdStartGame")->isVisible());
+  for (const char* hidden : {"cmdRoll", "cmdNext", "cmdNewGame", "cmdHelp", "Shape3", "Tekst_poruke",
+                             "Poruke", "Posao_podloga", "Info_terena", "Picture1(1)", "Igracx(0)"}) {
+    QVERIFY2(!t.Find(hidden)->isVisible(), hidden);
+  }
+  QVERIFY(t.Find("Ime_ID(2)")->isVisible());
+  QVERIFY(!t.Find("Ime_ID(3)")->isVisible());
+  QCOMPARE(t.Find<QLineEdit>("Ime_ID(1)")->text(), QString("Player 1"));
+  QCOMPARE(t.w->windowTitle(), QString("Zembaron INT"));
+}
+
+void WindowTest::playLayout() {
+  Window t;
+  QTest::mouseClick(t.Find<QRadioButton>("Odabir(3)"), Qt::LeftButton);
+  QVERIFY(t.Find("Ime_ID(3)")->isVisible());
+  t.Click("cmdStartGame");
+  QVERIFY(!t.Find("Picture3")->isVisible());
+  QVERIFY(!t.Find("picHelp")->isVisible());
+  QVERIFY(t.Find("cmdRoll")->isVisible());
+  QVERIFY(!t.Find("cmdNext")->isVisible());
+  QCOMPARE(t.Find("cmdRoll")->geometry(), t.Find("cmdNext")->geometry());
+  for (int p = 1; p <= 4; ++p) {
+    QCOMPARE(t.Find(QStringLiteral("Picture1(%1)").arg(p))->isVisible(), p <= 3);
+    QCOMPARE(t.Find(QStringLiteral("Igracx(%1)").arg(p - 1))->isVisible(), p <= 3);
+  }
+  auto* panel = t.Find<zi::view::PlayerPanel>("Picture1(2)");
+  QCOMPARE(panel->Kapital(), QString(" 3000"));
+  QCOMPARE(panel->Imee(), QString(" Player 2"));
+  // The help opens over the board and closes again, leaving the game as it was.
+  t.Click("cmdHelp");
+  QVERIFY(t.Find("picHelp")->isVisible());
+  t.Click("zatvok");
+  QVERIFY(!t.Find("picHelp")->isVisible());
+  QVERIFY(t.Find("cmdRoll")->isVisible());
+}
+
+void WindowTest::controlsStandWhereTheBoardPutsThem_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("twips");
+  const Place places[] = {
+      {"Podloga", {1021, 1006, 8205, 8205}},     {"Picture1(1)", {4450, 1700, 1680, 1005}},
+      {"Picture1(2)", {6420, 1700, 1680, 1005}}, {"Picture1(3)", {4450, 2815, 1680, 1005}},
+      {"Picture1(4)", {6420, 2815, 1680, 1005}}, {"Zastava(2)", {1305, 570, 615, 420}},
+      {"Zastava(13)", {9255, 2205, 583, 605}},   {"Zastava(26)", {4665, 9225, 615, 583}},
+      {"Zastava(36)", {420, 4650, 583, 605}},    {"Zastava(40)", {585, 1005, 420, 615}},
+      {"picSkin", {0, 0, 8205, 375}},            {"Shape3", {90, 690, 2475, 2115}},
+      {"cmdNewGame", {240, 840, 1095, 360}},     {"cmdHelp", {1440, 840, 975, 360}},
+      {"Slika_tekuceg", {465, 1395, 300, 300}},  {"Ime_tekuceg", {855, 1410, 1335, 255}},
+      {"Prva_kocka", {825, 1815, 495, 495}},     {"Druga_kocka", {1425, 1815, 495, 495}},
+      {"cmdRoll", {360, 2295, 1935, 360}},       {"cmdNext", {360, 2295, 1935, 360}},
+      {"Poruke", {90, 3360, 7995, 600}},         {"Tekst_poruke", {240, 3540, 7695, 255}},
+      {"Picture3", {710, 690, 3560, 2115}},      {"picHelp", {90, 4675, 7995, 3400}},
+      {"Posao_podloga", {4575, 4410, 3525, 3690}}, {"Info_terena", {90, 5680, 4215, 2415}},
+      {"Info_sredstva", {90, 5680, 3495, 2415}}, {"Info_VS", {90, 6529, 2535, 1575}},
+      {"Frame1", {75, -15, 1455, 1095}},         {"Odabir(2)", {120, 240, 1215, 285}},
+      {"Odabir(3)", {120, 480, 1215, 255}},      {"Odabir(4)", {120, 695, 1215, 285}},
+      {"Combo1", {75, 1170, 1455, 315}},         {"pravila", {75, 1545, 1695, 255}},
+      {"lblvisitHomePage", {120, 1800, 2655, 255}}, {"Slicica(1)", {1755, 75, 300, 300}},
+      {"Slicica(4)", {1755, 1170, 300, 300}},    {"Ime_ID(1)", {2115, 60, 1335, 315}},
+      {"Ime_ID(4)", {2115, 1155, 1335, 315}},    {"cmdStartGame", {2610, 1680, 855, 360}},
+      {"lblHelp", {240, 295, 7510, 2935}},       {"zatvok", {7230, 2955, 675, 360}},
+      {"Vlasnik_p", {45, 45, 300, 300}},         {"Ime_l", {405, 45, 1335, 255}},
+      {"Label10", {45, 480, 990, 255}},          {"Gotovina_l", {1035, 480, 990, 255}},
+      {"Label12", {45, 795, 990, 255}},          {"Dug_l", {1035, 795, 990, 255}},
+      {"Odabir_terena", {2120, 135, 1215, 285}}, {"Frame5", {60, 1110, 3343, 2445}},
+      {"Cifra", {2190, 480, 975, 285}},          {"Prihvati_p", {2400, 2010, 855, 360}},
+      {"Shape1", {105, 285, 3145, 1335}},        {"Shape2", {105, 1695, 1935, 615}},
+  };
+  for (const Place& p : places) QTest::newRow(p.name) << QString(p.name) << p.twips;
+  QTest::newRow("Posao_op(1)") << QString("Posao_op(1)") << QRect(165, 555, 0, 0);
+  QTest::newRow("Posao_op(4)") << QString("Posao_op(4)") << QRect(165, 1365, 0, 0);
+  QTest::newRow("Posao_op(6)") << QString("Posao_op(6)") << QRect(165, 1785, 0, 0);
+  QTest::newRow("Posao_op(5)") << QString("Posao_op(5)") << QRect(165, 2010, 0, 0);
+}
+
+void WindowTest::controlsStandWhereTheBoardPutsThem() {
+  QFETCH(QString, name);
+  QFETCH(QRect, twips);
+  Window t;
+  QWidget* control = t.Find(name);
+  QVERIFY(control != nullptr);
+  QRect geometry = control->geometry();
+  // Controls directly on the window sit inside its border.
+  if (control->parentWidget() == t.w.get()) geometry.translate(-MainWindow::kBorder, -MainWindow::kBorder);
+  const QRect expected = FromTwips(twips);
+  QCOMPARE(geometry.topLeft(), expected.topLeft());
+  if (twips.width() > 0) QCOMPARE(geometry.size(), expected.size());
+}
+
+void WindowTest::aRollWalksFrameByFramePacedOnTheStopwatch() {
+  Window t;
+  t.Click("cmdStartGame");
+  t.w->game().forcedDice = {2, 4};
+  QElapsedTimer clock;
+  clock.start();
+  t.Click("cmdRoll");
+  QVERIFY(zi::TokenMoving(t.w->game()));
+  auto* panel = t.Find<zi::view::PlayerPanel>("Picture1(1)");
+  auto* roll = t.Find<SkinButton>("cmdRoll");
+  auto* next = t.Find<SkinButton>("cmdNext");
+  auto* token = t.Find("Igracx(0)");
+  const QPoint start = token->pos();
+  int checks = 0;
+  const zi::Screen& model = t.w->game().ui;
+  QVERIFY(!model.cmdRoll.enabled && !model.cmdNext.enabled && !model.Picture1[1].enabled);
+  QTest::qWait(5);
+  while (zi::TokenMoving(t.w->game()) || t.w->Walking()) {
+    QVERIFY(!panel->PanelEnabled());
+    QVERIFY(!next->isEnabled());
+    QVERIFY(!roll->isEnabled());
+    QVERIFY(!t.Find<SkinButton>("cmdNewGame")->isEnabled());
+    QTest::qWait(5);
+    ++checks;
+    QVERIFY(clock.elapsed() < 20000);
+  }
+  QVERIFY(checks > 50);
+  QVERIFY(clock.elapsed() >= 50 + 31 * 25);
+  const std::vector<double>& frames = t.w->FrameLengths();
+  QCOMPARE(static_cast<int>(frames.size()), 31);
+  for (double us : frames) QVERIFY2(us >= 25000.0, qPrintable(QString::number(us)));
+  QVERIFY(panel->PanelEnabled());
+  QVERIFY(next->isEnabled() && next->isVisible());
+  QVERIFY(token->pos() != start);
+  const zi::Token& placed = t.w->game().ui.Igracx[0];
+  QCOMPARE(token->pos(), QPoint(zi::view::Px(placed.left), zi::view::Px(placed.top)) +
+                             QPoint(MainWindow::kBorder, MainWindow::kBorder));
+  QCOMPARE(t.w->game().s.position[1], 7);
+}
+
+void WindowTest::aMenuOperationByClicks() {
+  Window t;
+  t.Click("cmdStartGame");
+  t.w->game().forcedDice = {2, 4};
+  t.Click("cmdRoll");
+  t.WaitForRest();
+  auto* panel = t.Find<zi::view::PlayerPanel>("Picture1(1)");
+  QTest::mouseClick(panel->PictureButton(), Qt::LeftButton);
+  QVERIFY(t.Find("Posao_podloga")->isVisible());
+  QTest::mouseClick(t.Find("Zastava(7)"), Qt::LeftButton);
+  QCOMPARE(t.Find<QLabel>("Odabir_terena")->text(), QString(" Egypt       "));
+  QVERIFY(t.Find("Info_terena")->isVisible());
+  auto* buy = t.Find<QRadioButton>("Posao_op(1)");
+  QVERIFY(buy->isEnabled());
+  QTest::mouseClick(buy, Qt::LeftButton, {}, QPoint(6, buy->height() / 2));
+  auto* amount = t.Find<QLineEdit>("Cifra");
+  QVERIFY(amount->isVisible());
+  QCOMPARE(amount->text(), QString(" 100"));
+  // Letters never reach the box; digits replace the selection.
+  amount->selectAll();
+  QTest::keyClicks(amount, "8x0");
+  QCOMPARE(amount->text(), QString("80"));
+  t.Click("Prihvati_p");
+  QCOMPARE(t.w->game().s.owner[7], 1);
+  QCOMPARE(t.w->game().s.cash[1], 3420);
+  QCOMPARE(t.Find<QLabel>("Gotovina_l")->text(), QString(" 3420"));
+  QCOMPARE(panel->Kapital(), QString(" 3470"));
+}
+
+void WindowTest::languageSwitchAndItsSetting() {
+  const QString config = QDir::temp().filePath("zembaron-window-test-config");
+  QDir(config).removeRecursively();
+  QDir().mkpath(config);
+  qputenv("XDG_CONFIG_HOME", config.toUtf8());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+  {
+    zi::shell::QtSettingsStore settings;
+    zi::FixedLocale locale("Croatian");
+    MainWindow w(settings, locale);
+    w.StartUp(1);
+    QCOMPARE(w.findChild<QComboBox*>("Combo1")->currentText(), QString("Hrvatski"));
+    QCOMPARE(w.findChild<SkinButton*>("cmdStartGame")->Caption(), QString("OK"));
+    QCOMPARE(w.findChild<QRadioButton*>("Odabir(2)")->text(), QString("2 igrača"));
+    QCOMPARE(w.findChild<QLineEdit*>("Ime_ID(1)")->text(), QString("Igrač 1"));
+    emit w.findChild<QComboBox*>("Combo1")->activated(0);
+    QCOMPARE(w.findChild<QRadioButton*>("Odabir(2)")->text(), QString("2 players"));
+    QCOMPARE(w.findChild<QLineEdit*>("Ime_ID(1)")->text(), QString("Igrač 1"));
+  }
+  QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "ZembaronINT");
+  QCOMPARE(stored.value("Settings/LangM").toString(), QString("0"));
+  QVERIFY(QFile::exists(config + "/ZembaronINT.conf"));
+  stored.setValue("Settings/LangM", "1");
+  stored.sync();
+  {
+    zi::shell::QtSettingsStore settings;
+    zi::FixedLocale locale("English");
+    MainWindow w(settings, locale);
+    w.StartUp(1);
+    QCOMPARE(w.findChild<SkinButton*>("cmdNewGame")->Caption(), QString("Nova igra"));
+    QCOMPARE(w.findChild<QLabel*>("Label10")->text(), QString(" Gotovina"));
+  }
+}
+
+void WindowTest::settingsThatCannotBeUsedNeverStopTheGame_data() {
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<bool>("readOnly");
+  QTest::addColumn<int>("language");
+  // The system (Croatian here) decides while nothing usable is stored; a stored value that is
+  // no language falls back to English.
+  QTest::newRow("empty file") << QByteArray() << false << 1;
+  QTest::newRow("not a number") << QByteArray("[Settings]\nLangM=Hrvatski\n") << false << 0;
+  QTest::newRow("out of range") << QByteArray("[Settings]\nLangM=7\n") << false << 0;
+  QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[=\n\x01", 10) << false << 1;
+  QTest::newRow("read-only folder") << QByteArray("[Settings]\nLangM=x\n") << true << 0;
+}
+
+void WindowTest::settingsThatCannotBeUsedNeverStopTheGame() {
+  QFETCH(QByteArray, contents);
+  QFETCH(bool, readOnly);
+  QFETCH(int, language);
+  const QString config = QDir::temp().filePath("zembaron-window-test-bad-config");
+  QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QDir(config).removeRecursively();
+  QDir().mkpath(config);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+  QFile file(config + "/ZembaronINT.conf");
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(contents);
+  file.close();
+  if (readOnly) QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner);
+  {
+    zi::shell::QtSettingsStore settings;
+    zi::FixedLocale locale("Croatian");
+    MainWindow w(settings, locale);
+    w.StartUp(1);
+    QCOMPARE(static_cast<int>(w.game().s.language), language);
+    QCOMPARE(w.findChild<SkinButton*>("cmdStartGame")->isVisible(), true);
+  }
+  QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (!readOnly) {
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "ZembaronINT");
+    QCOMPARE(stored.value("Settings/LangM").toString(), QString::number(language));
+  }
+}
+
+void WindowTest::titleBar() {
+  Window t;
+  auto* bar = t.Find<zi::shell::TitleBar>("picSkin");
+  QCOMPARE(bar->CloseButton()->geometry(), QRect(457, 2, 19, 19));
+  QCOMPARE(bar->MinimiseButton()->geometry(), QRect(436, 2, 20, 19));
+  // A click without moving starts no move and leaves nothing dragging.
+  const QPoint before = t.w->pos();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(200, 10));
+  QVERIFY(!bar->Dragging());
+  QCOMPARE(t.w->pos(), before);
+  // A right-button press followed by a move moves nothing.
+  QTest::mousePress(bar, Qt::RightButton, {}, QPoint(200, 10));
+  QTest::mouseMove(bar, QPoint(260, 40));
+  QCOMPARE(t.w->pos(), before);
+  QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(260, 40));
+}
+
+void WindowTest::titleBarDragFollowsTheMouseWithoutAWindowManager() {
+  Window t;
+  auto* bar = t.Find<zi::shell::TitleBar>("picSkin");
+  const QPoint before = t.w->pos();
+  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(200, 10));
+  QVERIFY(bar->Dragging());
+  QMouseEvent move(QEvent::MouseMove, QPointF(230, 25), bar->mapToGlobal(QPointF(230, 25)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &move);
+  QTRY_COMPARE(t.w->pos(), before + QPoint(30, 15));
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(230, 25));
+  QVERIFY(!bar->Dragging());
+}
+
+void WindowTest::placement_data() {
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<QPoint>("expected");
+  // 1024 x 768 pixels: left 2535 and top 225 twips for a window of 10290 twips.
+  QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << QPoint(169, 15);
+  QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QPoint(617, 171);
+  QTest::newRow("panel on top") << QRect(0, 30, 1024, 738) << QPoint(169, 30);
+  QTest::newRow("too small") << QRect(0, 0, 640, 480) << QPoint(0, 0);
+  QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(1920 + 297, 143);
+}
+
+void WindowTest::placement() {
+  QFETCH(QRect, screen);
+  QFETCH(QPoint, expected);
+  QCOMPARE(MainWindow::Placement(screen, QSize(686, 686)), expected);
+  QCOMPARE(686 * 15, 10290);
+}
+
+void WindowTest::croatianLettersHaveGlyphs() {
+  for (auto kind : {zi::view::FontKind::Tahoma, zi::view::FontKind::TahomaBold, zi::view::FontKind::TitleBold,
+                    zi::view::FontKind::ComicBold}) {
+    const QFontMetrics metrics(zi::view::GameFont(kind));
+    for (QChar c : QString("čćšžđČĆŠŽĐ")) QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+  }
+}
+
+void WindowTest::accessibleNamesFollowTheLanguage() {
+  Window t;
+  t.Click("cmdStartGame");
+  QCOMPARE(t.Find("cmdRoll")->accessibleName(), QString("Roll the dices"));
+  QCOMPARE(t.Find("Zastava(13)")->accessibleName(), QString("Current"));
+  QCOMPARE(t.Find("Zastava(36)")->toolTip(), QString("Airport     "));
+  auto* panel = t.Find<zi::view::PlayerPanel>("Picture1(1)");
+  QCOMPARE(panel->PictureButton()->accessibleName(), QString("Player's menu"));
+  Window hr("Croatian");
+  QCOMPARE(hr.Find("Zastava(36)")->accessibleName(), QString("Zračna luka"));
+  QCOMPARE(hr.Find("cmdStartGame")->accessibleName(), QString("OK"));
+}
+
+void WindowTest::closingDuringAWalkEndsCleanly() {
+  auto t = std::make_unique<Window>();
+  t->Click("cmdStartGame");
+  t->w->game().forcedDice = {6, 5};
+  t->Click("cmdRoll");
+  QTRY_VERIFY(t->w->Walking());
+  t->w->close();
+  t.reset();
+  QTest::qWait(100);  // no timer of the walk fires into a window that is gone
+}
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  zi::view::LoadGameFonts();
+  int status = 0;
+  {
+    SkinButtonTest buttons;
+    status |= QTest::qExec(&buttons, argc, argv);
+  }
+  {
+    WindowTest window;
+    status |= QTest::qExec(&window, argc, argv);
+  }
+  return status;
+}
+
+#include "window_test.moc"
