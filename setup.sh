@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev
-  fonts-wine fonts-comic-neue fonts-dejavu-core
+  fonts-wine fonts-comic-neue fonts-dejavu-core iso-flags-svg
 )
 
 install_missing() {

@@ -14,6 +14,8 @@ add_library(zembaron_gui STATIC
   view/fonts.cpp
   view/player_panel.cpp
   view/board_surface.cpp
+  view/board_layout.cpp
+  view/board_pictures.cpp
   view/info_panels.cpp
   shell/skin_button.cpp
   shell/title_bar.cpp
@@ -33,6 +35,20 @@ foreach(file IN LISTS picture_sources)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
 endforeach()
 qt_add_resources(zembaron_gui pictures PREFIX "/" FILES ${picture_sources})
+
+# The countries' flags come from Debian's public-domain flag set when the game is built.
+set(ZEMBARON_FLAGS_DIR /usr/share/iso-flags-svg/country-4x3 CACHE PATH "Folder of the countries' flags (SVG)")
+set(flag_codes ht br eg mx jp dk se il tr ke it in cn de ru es fr gb au ca us hr)
+set(flag_files)
+foreach(code IN LISTS flag_codes)
+  if(NOT EXISTS ${ZEMBARON_FLAGS_DIR}/${code}.svg)
+    message(FATAL_ERROR "flag ${code}.svg not found in ${ZEMBARON_FLAGS_DIR}: install iso-flags-svg")
+  endif()
+  configure_file(${ZEMBARON_FLAGS_DIR}/${code}.svg ${CMAKE_CURRENT_BINARY_DIR}/flags/${code}.svg COPYONLY)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/flags/${code}.svg PROPERTIES QT_RESOURCE_ALIAS ${code}.svg)
+  list(APPEND flag_files ${CMAKE_CURRENT_BINARY_DIR}/flags/${code}.svg)
+endforeach()
+qt_add_resources(zembaron_gui flags PREFIX "/flags" FILES ${flag_files})
 
 add_executable(zembaron shell/main.cpp)
 target_link_libraries(zembaron PRIVATE zembaron_gui zembaron_warnings)

@@ -99,12 +99,16 @@ std::string_view RestAfterWords(std::string_view line, int skip) {
 
 }  // namespace
 
-Driver::Driver(std::ostream& out, std::uint64_t seed) : out_(out), game_(settings_, locale_, counter_) {
-  StartUp(game_, seed);
-  ShowMainWindow(game_);
+Driver::Driver(std::ostream& out, std::uint64_t seed)
+    : out_(out), owned_(std::make_unique<Game>(settings_, locale_, counter_)), game_(owned_.get()) {
+  StartUp(*game_, seed);
+  ShowMainWindow(*game_);
   // What start-up wrote before the first command is not the script's doing.
-  game_.events.clear();
+  game_->events.clear();
 }
+
+Driver::Driver(std::ostream& out, Game& game, bool takeEvents)
+    : out_(out), game_(&game), takeEvents_(takeEvents) {}
 
 bool Driver::Clickable(const Control& control, std::string_view name) {
   RequireShown(control.visible, name);
@@ -115,7 +119,7 @@ bool Driver::Clickable(const Control& control, std::string_view name) {
 
 // Runs every move that is set up, frame by frame without waiting, as the movement timer would.
 void Driver::RunPendingMoves() {
-  Game& g = game_;
+  Game& g = *game_;
   while (TokenMoving(g)) {
     const int from = g.walkFrom;
     const int to = g.s.position[g.s.currentPlayer];
@@ -132,7 +136,7 @@ void Driver::RunPendingMoves() {
 // Selects all of the amount box, then types each key through the game's key filter; "\b"
 // stands for backspace.
 void Driver::TypeAmount(std::string_view keys) {
-  TextBox& box = game_.ui.Cifra;
+  TextBox& box = game_->ui.Cifra;
   std::string text = box.text;
   bool selected = true;
   std::size_t i = 0;
@@ -162,7 +166,8 @@ void Driver::TypeAmount(std::string_view keys) {
 }
 
 void Driver::Flush() {
-  for (const Event& e : game_.events) {
+  if (!takeEvents_) return;
+  for (const Event& e : game_->events) {
     if (e.kind == Event::Kind::Beep) {
       out_ << "beep\n";
     } else if (e.kind == Event::Kind::Message) {
@@ -171,7 +176,7 @@ void Driver::Flush() {
            << '\n';
     }
   }
-  game_.events.clear();
+  game_->events.clear();
 }
 
 bool Driver::Execute(std::string_view line, std::string& error) {
@@ -192,7 +197,7 @@ bool Driver::Execute(std::string_view line, std::string& error) {
 }
 
 void Driver::RunCommand(const std::vector<std::string_view>& words, std::string_view line) {
-  Game& g = game_;
+  Game& g = *game_;
   Screen& ui = g.ui;
   const std::string_view command = words[0];
   const bool setupShown = ui.Picture3.visible;
@@ -304,7 +309,7 @@ int Driver::Run(std::istream& in, std::ostream& err, bool check) {
       return 2;
     }
     if (!check) continue;
-    const std::string broken = CheckInvariants(game_);
+    const std::string broken = CheckInvariants(*game_);
     if (!broken.empty()) {
       out_.flush();
       err << "violation: line " << number << ": " << broken << '\n';

@@ -2,6 +2,7 @@
 // The text driver: one command per line, each doing what a player would do at the window.
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace zi::cli {
 class Driver {
  public:
   Driver(std::ostream& out, std::uint64_t seed);
+  // A driver over a game that another front end has started; the events it leaves are that
+  // front end's to take, unless `takeEvents`.
+  Driver(std::ostream& out, Game& game, bool takeEvents);
 
   // Runs one line. On bad input returns false with `error` set; nothing of the line ran then.
   bool Execute(std::string_view line, std::string& error);
@@ -22,7 +26,7 @@ class Driver {
   // first one broken ends the run with status 1.
   int Run(std::istream& in, std::ostream& err, bool check = false);
 
-  const Game& game() const { return game_; }
+  const Game& game() const { return *game_; }
 
  private:
   void RunCommand(const std::vector<std::string_view>& words, std::string_view line);
@@ -36,7 +40,9 @@ class Driver {
   MemorySettings settings_;
   FixedLocale locale_;
   SteadyCounter counter_;
-  Game game_;
+  std::unique_ptr<Game> owned_;
+  Game* game_;
+  bool takeEvents_ = true;
 };
 
 // The state as one JSON object, for `show`; with a key, an object of that key alone, or ""

@@ -141,6 +141,12 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFixedSize(kOuter, kOuter);
   Fill(this, FromBgr(0xE0E0E0));
+  // Options the menu does not offer stay readable, greyed, on the grey panels.
+  QPalette greyed = palette();
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    greyed.setColor(QPalette::Disabled, role, QColor(0x70, 0x70, 0x70));
+  }
+  setPalette(greyed);
   setFont(view::GameFont(view::FontKind::ComicBold));
   setCursor(QCursor(view::RenderSvgPixmap(":/assets/pointer.svg", 32, 32, devicePixelRatioF()), 1, 1));
   setWindowIcon(QIcon(view::RenderSvgPixmap(":/assets/icon.svg", 32, 32, 1)));
@@ -408,7 +414,7 @@ void MainWindow::StartUp(std::uint64_t seed) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(kBorder, kBorder, board_->Surface());
+  painter.drawImage(QPoint(kBorder, kBorder), board_->Surface());
   // The fixed single-line border.
   painter.setPen(QPen(FromBgr(0x808080), 1));
   painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));

@@ -43,6 +43,9 @@ class MainWindow : public QWidget {
   static QPoint Placement(const QRect& available, const QSize& outerSize);
 
   Game& game() { return game_; }
+  // Takes up what the rules left after a change made from outside the window's own events
+  // (a replayed script): paints, the screen model, a move set up.
+  void SyncWithRules() { AfterEvent(); }
   const view::BoardSurface& board() const { return *board_; }
 
   // The paced frames of the walks so far and how long each lasted by the stopwatch, in µs.

@@ -5,16 +5,132 @@
 #include "view/geometry.h"
 
 namespace zi::view {
+namespace {
 
-BoardSurface::BoardSurface(QSize size, qreal dpr) : dpr_(dpr) {
-  surface_ = QPixmap(qRound(size.width() * dpr), qRound(size.height() * dpr));
-  surface_.setDevicePixelRatio(dpr);
-  surface_.fill(FromBgr(0xE0E0E0));
+QRectF Logical(QRect twips) {
+  return QRectF(twips.x() / 15.0, twips.y() / 15.0, twips.width() / 15.0, twips.height() / 15.0);
 }
 
-void BoardSurface::PaintBoardStrips(int) {}
-void BoardSurface::PaintOwnershipMarkers(const GameState&) {}
-void BoardSurface::PaintBuildings(const GameState&, int) {}
-void BoardSurface::PrepareCentrePanel() {}
+// A picture's rectangle in its own device pixels, from a rectangle in twips.
+QRectF Device(const QImage& image, QRect twips) {
+  const qreal dpr = image.devicePixelRatio();
+  const QRectF l = Logical(twips);
+  return QRectF(l.x() * dpr, l.y() * dpr, l.width() * dpr, l.height() * dpr);
+}
+
+// Leaves out every pixel of the key colour, judged per device pixel.
+QImage WithoutKey(const QImage& overlay) {
+  QImage keyed = overlay.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < keyed.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0; x < keyed.width(); ++x) {
+      if (line[x] == kOverlayKey) line[x] = 0;
+    }
+  }
+  return keyed;
+}
+
+}  // namespace
+
+BoardSurface::BoardSurface(QSize size, qreal dpr) {
+  surface_ = QImage(qRound(size.width() * dpr), qRound(size.height() * dpr), QImage::Format_ARGB32_Premultiplied);
+  surface_.setDevicePixelRatio(dpr);
+  surface_.fill(FromBgr(0xE0E0E0));
+  pictures_ = BuildBoardPictures(dpr);
+  for (int i = 3; i <= 6; ++i) pictures_.dio[i] = WithoutKey(pictures_.dio[i]);
+}
+
+void BoardSurface::Copy(const QImage& source, QRect from, QRect to) {
+  if (source.isNull()) return;
+  QPainter p(&surface_);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  // A negative size extends from the given point towards smaller coordinates, mirrored.
+  QRectF target = Logical(to);
+  p.translate(target.x(), target.y());
+  p.scale(to.width() < 0 ? -1 : 1, to.height() < 0 ? -1 : 1);
+  p.drawImage(QRectF(0, 0, std::abs(target.width()), std::abs(target.height())), source, Device(source, from));
+}
+
+void BoardSurface::PaintBoardStrips(int language) {
+  const auto& dio = pictures_.dio;
+  Copy(dio[0], {0, 0, 10200, 975}, {15, 15, 10200, 975});
+  Copy(dio[0], {0, 975, 10200, 975}, {15, 9240, 10200, 975});
+  Copy(dio[1], {0, 0, 975, 8235}, {15, 990, 975, 8235});
+  Copy(dio[2], {0, 0, 975, 8235}, {9255, 990, 975, 8235});
+  Copy(dio[0], {6705, 450, 480, 480}, {7635, 9765, 480, -480});
+  Copy(dio[0], {6705, 450, 480, 480}, {2145, 450, 480, 480});
+  Copy(dio[1], {420, 2970, 480, 480}, {435, 6705, 480, 480});
+  Copy(dio[1], {420, 2970, 480, 480}, {9795, 6720, -480, 480});
+  if (language != 1) return;
+  // The Croatian names, laid over the English ones in pixels, their key colour left out.
+  QPainter p(&surface_);
+  const QPoint places[] = {{668, 68}, {69, 667}, {3, 75}, {255, 3}};
+  const int sources[] = {3, 6, 5, 4};
+  for (int i = 0; i < 4; ++i) {
+    if (!dio[sources[i]].isNull()) p.drawImage(places[i], dio[sources[i]]);
+  }
+}
+
+QPoint BoardSurface::OwnerCell(int i) {
+  QPoint at;
+  if (i <= 10) at = {915 * i - 795, 705};
+  else if (i <= 20) at = {9255, 915 * i - 9960};
+  else if (i <= 30) at = {29100 - 915 * i, 9255};
+  else at = {735, 38220 - 915 * i};
+  if (i == 13) at.ry() -= 15;
+  return at;
+}
+
+QPoint BoardSurface::MortgageCell(int i) {
+  QPoint at = OwnerCell(i);
+  if (i <= 10) at.ry() -= 285;
+  else if (i <= 20) at.rx() += 285;
+  else if (i <= 30) at.ry() += 285;
+  else at.rx() -= 285;
+  return at;
+}
+
+void BoardSurface::PaintOwnershipMarkers(const GameState& s) {
+  for (int i = 1; i <= 40; ++i) {
+    int owner = s.owner[i];
+    if (owner == kOfferMarker) owner = 0;
+    if (owner < 7 && owner >= 0 && owner <= 4) {
+      Copy(pictures_.vlasnik[owner], {0, 0, 240, 240}, QRect(OwnerCell(i), QSize(240, 240)));
+    }
+    if (s.mortgaged[i] == 0 || s.mortgaged[i] == 1) {
+      Copy(pictures_.hipot[s.mortgaged[i]], {0, 0, 240, 240}, QRect(MortgageCell(i), QSize(240, 240)));
+    }
+  }
+}
+
+QRect BoardSurface::BuildingStrip(int s) {
+  if (s <= 10) return {915 * s - 495, 405, 555, 120};
+  if (s <= 20) return {9690, 915 * s - 9675, 120, 555};
+  if (s <= 30) return {28485 - 915 * s, 9675, 555, 120};
+  return {450, 37620 - 915 * s, 120, 555};
+}
+
+void BoardSurface::PaintBuildings(const GameState& s, int square) {
+  const int group = s.board.group[square];
+  if (group < 1 || group > 8) return;
+  const int k = s.buildings[square] - 1;
+  const QRect strip = BuildingStrip(square);
+  if (k == -1) {
+    // The blank colour is the frames' top-left pixel, stretched over the strip.
+    Copy(pictures_.objektiH, {0, 0, 15, 15}, strip);
+    return;
+  }
+  const bool lying = square <= 10 || (square >= 22 && square <= 30);
+  if (lying) {
+    Copy(pictures_.objektiH, {0, 150 * k, strip.width(), strip.height()}, strip);
+  } else {
+    Copy(pictures_.objektiV, {150 * k, 0, strip.width(), strip.height()}, strip);
+  }
+}
+
+void BoardSurface::PrepareCentrePanel() {
+  // The centre panel is a white widget of its own: cleared, it shows its plain back colour.
+}
 
 }  // namespace zi::view

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "model/game_state.h"
+#include "view/board_pictures.h"
 
 namespace zi::view {
 
@@ -18,13 +19,22 @@ class BoardSurface {
   void PaintBuildings(const GameState& s, int square);
   void PrepareCentrePanel();
 
-  const QPixmap& Surface() const { return surface_; }
-  // The client-area origin of the surface inside the window, in logical pixels.
-  static constexpr int kOrigin = 2;
+  const QImage& Surface() const { return surface_; }
+  const BoardPictures& Pictures() const { return pictures_; }
+
+  // Where the owner cell of a square is painted, in twips (square 13 sits 15 twips higher).
+  static QPoint OwnerCell(int square);
+  static QPoint MortgageCell(int square);
+  // The building strip of a square, in twips.
+  static QRect BuildingStrip(int square);
 
  private:
-  QPixmap surface_;
-  qreal dpr_;
+  // A copy of `source`'s `from` (twips) to `to` (twips, a negative size mirrors), skipped
+  // when the source picture is missing.
+  void Copy(const QImage& source, QRect from, QRect to);
+
+  QImage surface_;
+  BoardPictures pictures_;
 };
 
 }  // namespace zi::view

@@ -45,7 +45,9 @@ QLabel* InfoPanels::Add(QWidget* parent, const char* name, QRect px, bool bold) 
 }
 
 QLabel* InfoPanels::AddPicture(QWidget* parent, const char* name, QPoint at) {
-  QLabel* label = Add(parent, name, QRect(at, QSize(16, 16)));
+  QLabel* label = Add(parent, name, QRect(at - QPoint(1, 1), QSize(18, 18)));
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);  // a blank cell still shows its place
+  label->setAlignment(Qt::AlignCenter);
   label->setProperty("pic", -1);
   return label;
 }

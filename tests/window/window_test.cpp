@@ -15,6 +15,7 @@
 #include "shell/qt_ports.h"
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
+#include "board_test.h"
 #include "skin_button_test.h"
 #include "view/geometry.h"
 #include "view/player_panel.h"
@@ -415,6 +416,10 @@ int main(int argc, char** argv) {
   {
     WindowTest window;
     status |= QTest::qExec(&window, argc, argv);
+  }
+  {
+    BoardTest board;
+    status |= QTest::qExec(&board, argc, argv);
   }
   return status;
 }

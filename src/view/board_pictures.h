@@ -1,0 +1,26 @@
+#pragma once
+// The source pictures of the board, built once for the screen's pixel density: the four strips
+// of the ring (with every flag, name and picture), the Croatian name overlays on their key
+// colour, the building frames, and the owner and mortgage cells.
+#include <QImage>
+#include <array>
+
+namespace zi::view {
+
+// The dark red that the Croatian overlays leave out when they are laid over the ring.
+constexpr QRgb kOverlayKey = 0xFF880015;
+
+struct BoardPictures {
+  std::array<QImage, 7> dio;  // Dio(0) .. Dio(6)
+  QImage objektiH;            // 38 x 50: five building frames lying
+  QImage objektiV;            // 50 x 38: the same standing
+  std::array<QImage, 5> vlasnik;
+  std::array<QImage, 2> hipot;
+};
+
+BoardPictures BuildBoardPictures(qreal dpr);
+
+// The flag of a country square as the board draws it; a null image for other squares.
+QImage FlagPicture(int square, QSize size, qreal dpr);
+
+}  // namespace zi::view

@@ -1,0 +1,209 @@
+// The board: where cells and strips are painted, what they show, the Croatian overlays and
+// the information panels.
+#include <QLabel>
+#include <QTest>
+
+#include "board_test.h"
+#include "business/menu.h"
+#include "model/language.h"
+#include "model/setup.h"
+#include "shell/main_window.h"
+#include "view/board_surface.h"
+#include "view/geometry.h"
+
+using zi::view::BoardSurface;
+
+namespace {
+
+struct Game {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  std::unique_ptr<zi::shell::MainWindow> w;
+  explicit Game(const char* language = "English") : locale(language) {
+    w = std::make_unique<zi::shell::MainWindow>(settings, locale);
+    w->StartUp(3);
+  }
+  zi::GameState& s() { return w->game().s; }
+  const QImage& surface() const { return w->board().Surface(); }
+  void Sync() { w->SyncWithRules(); }
+};
+
+// The part of an image under a rectangle of twips.
+QImage Region(const QImage& image, QRect twips) {
+  const qreal dpr = image.devicePixelRatio();
+  return image
+      .copy(qRound(twips.x() / 15.0 * dpr), qRound(twips.y() / 15.0 * dpr), qRound(twips.width() / 15.0 * dpr),
+            qRound(twips.height() / 15.0 * dpr))
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Plain(const QImage& image) {
+  QImage copy = image.convertToFormat(QImage::Format_RGB32);
+  copy.setDevicePixelRatio(1);
+  return copy;
+}
+
+QImage Frame(const QImage& frames, QRect twips) { return Plain(Region(frames, twips)); }
+
+int CountColour(const QImage& image, QRgb colour) {
+  int n = 0;
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) n += (line[x] | 0xFF000000) == (colour | 0xFF000000);
+  }
+  return n;
+}
+
+}  // namespace
+
+void BoardTest::cellAndStripPlaces() {
+  QCOMPARE(BoardSurface::OwnerCell(2), QPoint(1035, 705));
+  QCOMPARE(BoardSurface::MortgageCell(2), QPoint(1035, 420));
+  QCOMPARE(BoardSurface::OwnerCell(12), QPoint(9255, 1020));
+  QCOMPARE(BoardSurface::MortgageCell(12), QPoint(9540, 1020));
+  QCOMPARE(BoardSurface::OwnerCell(13), QPoint(9255, 1920));  // 15 twips above the rule
+  QCOMPARE(BoardSurface::MortgageCell(13), QPoint(9540, 1920));
+  QCOMPARE(BoardSurface::OwnerCell(22), QPoint(8970, 9255));
+  QCOMPARE(BoardSurface::MortgageCell(22), QPoint(8970, 9540));
+  QCOMPARE(BoardSurface::OwnerCell(40), QPoint(735, 1620));
+  QCOMPARE(BoardSurface::MortgageCell(40), QPoint(450, 1620));
+  QCOMPARE(BoardSurface::BuildingStrip(2), QRect(1335, 405, 555, 120));
+  QCOMPARE(BoardSurface::BuildingStrip(32), QRect(450, 8340, 120, 555));
+  QCOMPARE(BoardSurface::BuildingStrip(40), QRect(450, 1020, 120, 555));
+}
+
+void BoardTest::ownerAndMortgageCellsFollowTheBoard() {
+  Game g;
+  zi::ChoosePlayerCount(g.w->game(), 3);
+  zi::StartGame(g.w->game());
+  const auto& pictures = g.w->board().Pictures();
+  const QRect owner(BoardSurface::OwnerCell(15), QSize(240, 240));
+  const QRect mortgage(BoardSurface::MortgageCell(15), QSize(240, 240));
+  auto paint = [&] {
+    zi::Request(g.w->game(), zi::Event::Kind::PaintOwnershipMarkers);
+    g.Sync();
+  };
+  g.s().owner[15] = 3;
+  g.s().mortgaged[15] = 1;
+  paint();
+  QCOMPARE(Plain(Region(g.surface(), owner)), Plain(pictures.vlasnik[3]));
+  QCOMPARE(Plain(Region(g.surface(), mortgage)), Plain(pictures.hipot[1]));
+  g.s().mortgaged[15] = 0;
+  paint();
+  QCOMPARE(Plain(Region(g.surface(), mortgage)), Plain(pictures.hipot[0]));
+  // The offer marker shows as a blank cell, like the bank's.
+  g.s().owner[15] = 7;
+  paint();
+  QCOMPARE(Plain(Region(g.surface(), owner)), Plain(pictures.vlasnik[0]));
+  // Square 13's cells sit a pixel higher than the rule would put them.
+  g.s().owner[13] = 2;
+  paint();
+  QCOMPARE(Plain(Region(g.surface(), QRect(BoardSurface::OwnerCell(13), QSize(240, 240)))),
+           Plain(pictures.vlasnik[2]));
+  QVERIFY(Plain(Region(g.surface(), QRect(9255, 1935, 240, 240))) != Plain(pictures.vlasnik[2]));
+}
+
+void BoardTest::aHotelSoldDownToNothing() {
+  Game g;
+  zi::StartGame(g.w->game());
+  const auto& pictures = g.w->board().Pictures();
+  const QRect strip = BoardSurface::BuildingStrip(40);
+  auto show = [&](int buildings) {
+    g.s().owner[40] = 1;
+    g.s().buildings[40] = static_cast<std::int16_t>(buildings);
+    zi::Request(g.w->game(), zi::Event::Kind::PaintBuildings, 40);
+    g.Sync();
+    return Plain(Region(g.surface(), strip));
+  };
+  QCOMPARE(show(5), Frame(pictures.objektiV, QRect(600, 0, 120, 555)));
+  QCOMPARE(show(4), Frame(pictures.objektiV, QRect(450, 0, 120, 555)));
+  const QImage blank = show(0);
+  QCOMPARE(CountColour(blank, 0xFFFFFFFF), blank.width() * blank.height());
+  // Lying frames on the top and bottom sides.
+  g.s().owner[25] = 1;
+  g.s().buildings[25] = 2;
+  zi::Request(g.w->game(), zi::Event::Kind::PaintBuildings, 25);
+  g.Sync();
+  QCOMPARE(Plain(Region(g.surface(), BoardSurface::BuildingStrip(25))),
+           Frame(pictures.objektiH, QRect(0, 150, 555, 120)));
+  // Transport squares and utilities never get a strip.
+  const QImage before = Plain(Region(g.surface(), BoardSurface::BuildingStrip(6)));
+  g.s().owner[6] = 1;
+  g.s().buildings[6] = 3;
+  zi::Request(g.w->game(), zi::Event::Kind::PaintBuildings, 6);
+  g.Sync();
+  QCOMPARE(Plain(Region(g.surface(), BoardSurface::BuildingStrip(6))), before);
+}
+
+void BoardTest::croatianOverlaysCoverOnlyTheNamesThatDiffer() {
+  Game english;
+  Game croatian("Croatian");
+  const QImage en = english.surface();
+  const QImage hr = croatian.surface();
+  // Croatia's name (left side) differs; the UK's (square 32) and Haiti's are the same.
+  const QRect croatia(45, 1020, 285, 885);
+  const QRect uk(45, 8340, 285, 885);
+  const QRect haiti(1020, 45, 885, 300);
+  QVERIFY(Plain(Region(en, croatia)) != Plain(Region(hr, croatia)));
+  QCOMPARE(Plain(Region(en, uk)), Plain(Region(hr, uk)));
+  QCOMPARE(Plain(Region(en, haiti)), Plain(Region(hr, haiti)));
+  // Choosing English again paints the English names back over the overlays.
+  zi::SelectLanguage(croatian.w->game(), 0);
+  croatian.Sync();
+  QCOMPARE(Plain(Region(croatian.surface(), croatia)), Plain(Region(en, croatia)));
+}
+
+void BoardTest::noKeyColourInTheWholeWindow_data() {
+  QTest::addColumn<QString>("language");
+  QTest::newRow("English") << "English";
+  QTest::newRow("Croatian") << "Croatian";
+}
+
+void BoardTest::noKeyColourInTheWholeWindow() {
+  QFETCH(QString, language);
+  const std::string name = language.toStdString();
+  Game g(name.c_str());
+  zi::ChoosePlayerCount(g.w->game(), 4);
+  zi::StartGame(g.w->game());
+  g.Sync();
+  QVERIFY(QTest::qWaitForWindowExposed(g.w.get()));
+  const QImage shot = g.w->grab().toImage();
+  QCOMPARE(shot.devicePixelRatio(), g.w->devicePixelRatioF());
+  QCOMPARE(CountColour(shot, 0xFF880015), 0);  // the overlays' key
+  QCOMPARE(CountColour(shot, 0xFFFF00FF), 0);  // the buttons' key
+}
+
+void BoardTest::infoPanels() {
+  Game g;
+  zi::StartGame(g.w->game());
+  zi::ChooseSquare(g.w->game(), 40);
+  g.Sync();
+  auto text = [&](const char* name) { return g.w->findChild<QLabel*>(name)->text(); };
+  QVERIFY(g.w->findChild<QWidget*>("Info_terena")->isVisible());
+  QCOMPARE(text("Grad_ID"), QString(" Croatia     "));
+  QCOMPARE(text("Teren_v"), QString("  400"));
+  QCOMPARE(text("Kuca_v"), QString("  200"));
+  QCOMPARE(text("Hotel_v"), QString("  1000"));
+  QCOMPARE(text("Teren_r"), QString("  50"));
+  QCOMPARE(text("Grupa_r"), QString("  100"));
+  QCOMPARE(text("Kuca1_r"), QString("  200"));
+  QCOMPARE(text("Kuca2_r"), QString("  600"));
+  QCOMPARE(text("Kuca3_r"), QString("  1400"));
+  QCOMPARE(text("Kuca4_r"), QString("  1700"));
+  QCOMPARE(text("Hotel_r"), QString("  2000"));
+  QCOMPARE(text("Label3"), QString(" Property"));
+  zi::ChooseSquare(g.w->game(), 26);
+  g.Sync();
+  QVERIFY(!g.w->findChild<QWidget*>("Info_terena")->isVisible());
+  QVERIFY(g.w->findChild<QWidget*>("Info_sredstva")->isVisible());
+  QCOMPARE(text("Sredstvo_SR"), QString(" Harbour     "));
+  QCOMPARE(text("Label2(4)"), QString("  200"));
+  QCOMPARE(text("Label2(13)"), QString("  100"));
+  zi::ChooseSquare(g.w->game(), 29);
+  g.Sync();
+  QVERIFY(g.w->findChild<QWidget*>("Info_VS")->isVisible());
+  QCOMPARE(text("Naziv_VS"), QString(" Water       "));
+  QCOMPARE(text("Label2(15)"), QString("  150"));
+  QCOMPARE(text("Label11"), QString("Rent for a current or water 20, for both 100!"));
+}

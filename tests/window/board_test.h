@@ -1,0 +1,14 @@
+#pragma once
+#include <QObject>
+
+class BoardTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void cellAndStripPlaces();
+  void ownerAndMortgageCellsFollowTheBoard();
+  void aHotelSoldDownToNothing();
+  void croatianOverlaysCoverOnlyTheNamesThatDiffer();
+  void noKeyColourInTheWholeWindow_data();
+  void noKeyColourInTheWholeWindow();
+  void infoPanels();
+};

@@ -1,0 +1,43 @@
+// Plays a text-driver script in the real window and saves a picture of it, for looking at
+// the game as a player would:  window_shots SCRIPT OUT.png [LOCALE]
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <fstream>
+#include <iostream>
+
+#include "cli/driver.h"
+#include "shell/main_window.h"
+#include "view/geometry.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 3) {
+    std::cerr << "usage: window_shots SCRIPT OUT.png [LOCALE]\n";
+    return 2;
+  }
+  zi::view::LoadGameFonts();
+  zi::MemorySettings settings;
+  zi::FixedLocale locale(argc > 3 ? argv[3] : "English");
+  zi::shell::MainWindow window(settings, locale);
+  window.StartUp(7);
+  zi::cli::Driver driver(std::cout, window.game(), /*takeEvents=*/false);
+  std::ifstream script(argv[1]);
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    std::string error;
+    if (!driver.Execute(line, error)) {
+      std::cerr << "error: line " << number << ": " << error << "\n";
+      return 2;
+    }
+    window.SyncWithRules();
+  }
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  QTimer::singleShot(400, [&] {
+    window.grab().save(out);
+    QApplication::quit();
+  });
+  return QApplication::exec();
+}
