@@ -22,11 +22,13 @@ add_library(zembaron_gui STATIC
   shell/qt_ports.cpp
   shell/main_window.cpp
   shell/main_window_events.cpp
+  shell/precise_wait.cpp
 )
 set_target_properties(zembaron_gui PROPERTIES AUTOMOC ON)
 target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}")
-target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg PRIVATE zembaron_warnings)
+find_package(Threads REQUIRED)
+target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg Threads::Threads PRIVATE zembaron_warnings)
 
 # Every picture source, under ":/assets/…" as it lies in the source tree.
 file(GLOB_RECURSE picture_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.svg)
@@ -52,3 +54,21 @@ qt_add_resources(zembaron_gui flags PREFIX "/flags" FILES ${flag_files})
 
 add_executable(zembaron shell/main.cpp)
 target_link_libraries(zembaron PRIVATE zembaron_gui zembaron_warnings)
+
+# The board's pictures for pixel ratios 1 and 2, drawn at build time so the window starts
+# quickly; at other ratios the window draws them itself.
+add_executable(render_board ${PROJECT_SOURCE_DIR}/tools/render_board.cpp)
+target_link_libraries(render_board PRIVATE zembaron_gui zembaron_warnings)
+set(prebuilt_dir ${CMAKE_CURRENT_BINARY_DIR}/board)
+set(prebuilt_files)
+foreach(ratio 1 2)
+  foreach(name dio0 dio1 dio2 dio3 dio4 dio5 dio6 objekti-h objekti-v owner0 owner1 owner2 owner3 owner4 mortgage0 mortgage1)
+    list(APPEND prebuilt_files ${prebuilt_dir}/${ratio}x/${name}.png)
+    set_source_files_properties(${prebuilt_dir}/${ratio}x/${name}.png PROPERTIES QT_RESOURCE_ALIAS ${ratio}x/${name}.png)
+  endforeach()
+endforeach()
+add_custom_command(OUTPUT ${prebuilt_files}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:render_board> ${prebuilt_dir}
+  DEPENDS render_board
+  COMMENT "Drawing the board's pictures")
+qt_add_resources(zembaron board_pictures PREFIX "/board" FILES ${prebuilt_files})

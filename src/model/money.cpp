@@ -6,7 +6,9 @@
 namespace zi {
 
 std::string AmountText(Money amount) {
-  return amount < 0 ? std::to_string(amount) : " " + std::to_string(amount);
+  std::string text = std::to_string(amount);
+  if (amount >= 0) text.insert(text.begin(), ' ');
+  return text;
 }
 
 void AddMoney(Game& g, Money amount, int player) {

@@ -137,9 +137,10 @@ void StartGame(Game& g) {
     ShowJailCounter(g, p);
     PlayerPanel& panel = ui.Picture1[p];
     panel.visible = true;
-    panel.imee = " " + std::string(TrimBlanks(ui.Ime_ID[p].text));
+    panel.imee = std::string(TrimBlanks(ui.Ime_ID[p].text));
+    panel.imee.insert(panel.imee.begin(), ' ');
     // The fallback is the same in both languages.
-    if (panel.imee == " ") panel.imee = " Player" + AmountText(p);
+    if (panel.imee == " ") panel.imee.assign(" Player").append(AmountText(p));
   }
   ShowGameControls(g, true);
   ui.Slika_tekuceg.picture = ui.Picture1[1].picture;

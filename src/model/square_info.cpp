@@ -8,7 +8,11 @@ namespace zi {
 namespace {
 
 // A value label: a blank, then the amount text with its own blank.
-std::string Value(Money amount) { return " " + AmountText(amount); }
+std::string Value(Money amount) {
+  std::string text = AmountText(amount);
+  text.insert(text.begin(), ' ');
+  return text;
+}
 
 }  // namespace
 

@@ -138,6 +138,7 @@ constexpr FlagPlace kFlags[] = {
 MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* parent)
     : QWidget(parent), game_(settings, locale, counter_) {
   setObjectName("frmZembaron");
+  board_ = std::make_unique<view::BoardSurface>(QSize(kClient, kClient), devicePixelRatioF());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFixedSize(kOuter, kOuter);
   Fill(this, FromBgr(0xE0E0E0));
@@ -152,11 +153,8 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   setWindowIcon(QIcon(view::RenderSvgPixmap(":/assets/icon.svg", 32, 32, 1)));
   moveTimer_.setSingleShot(true);
   moveTimer_.setTimerType(Qt::PreciseTimer);
-  frameTimer_.setSingleShot(true);
-  frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&moveTimer_, &QTimer::timeout, this, &MainWindow::FirstTick);
-  connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::FrameWait);
-  board_ = std::make_unique<view::BoardSurface>(QSize(kClient, kClient), devicePixelRatioF());
+  connect(&frameWait_, &PreciseWait::timeout, this, &MainWindow::FrameWait);
   BuildControls();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/game.h"
+#include "shell/precise_wait.h"
 
 class QCheckBox;
 class QComboBox;
@@ -73,6 +74,7 @@ class MainWindow : public QWidget {
   void AfterEvent();
   void DrainEvents();
   void Mirror();
+  void MirrorFrame();
   void ScheduleMove();
   void FirstTick();
   void RunFrame();
@@ -118,7 +120,7 @@ class MainWindow : public QWidget {
   bool mirroring_ = false;
   bool walking_ = false;
   QTimer moveTimer_;   // the 50 ms from setting a move up to its first frame
-  QTimer frameTimer_;  // the rest of a frame's 25 ms
+  PreciseWait frameWait_;  // the rest of a frame's 25 ms
   std::vector<double> frameLengths_;
 };
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegion>
 #include <cmath>
 
 #include "business/menu.h"
@@ -228,10 +229,31 @@ void MainWindow::FirstTick() {
   RunFrame();
 }
 
+// What a frame of the walk can change: the tokens, the message line and the panels.
+void MainWindow::MirrorFrame() {
+  const Screen& ui = game_.ui;
+  SetText(tekstPoruke_, ui.Tekst_poruke.text);
+  QRegion moved;
+  for (int p = 1; p <= 4; ++p) {
+    panels_[p]->SetPanelEnabled(ui.Picture1[p].enabled);
+    panels_[p]->SetKapital(Q(ui.Picture1[p].kapital));
+    const Token& placed = ui.Igracx[p - 1];
+    const QPoint at = QPoint(view::Px(placed.left), view::Px(placed.top)) + QPoint(kBorder, kBorder);
+    view::TokenWidget* token = tokens_[p - 1];
+    if (token->pos() == at) continue;
+    moved += token->geometry();
+    token->move(at);
+    moved += token->geometry();
+  }
+  // Painted now, at the start of the frame, so that the rest of it is quiet and the next frame
+  // starts on time.
+  if (!moved.isEmpty()) repaint(moved);
+}
+
 void MainWindow::RunFrame() {
   const bool arrived = WalkFrame(game_);
   DrainEvents();
-  Mirror();
+  MirrorFrame();
   if (!arrived) {
     FrameWait();
     return;
@@ -241,8 +263,8 @@ void MainWindow::RunFrame() {
   AfterEvent();
 }
 
-// The rest of the frame's 25 ms passes with the event loop running; a timer that fires early
-// is simply started again for what is left.
+// The rest of the frame's 25 ms passes with the event loop running; a wait that ends early is
+// simply started again for what is left.
 void MainWindow::FrameWait() {
   if (!walking_) return;
   game_.frameTimer->StopTimer();
@@ -252,8 +274,7 @@ void MainWindow::FrameWait() {
     RunFrame();
     return;
   }
-  const int wait = static_cast<int>(std::ceil((kFrameMicroseconds - elapsed) / 1000.0));
-  frameTimer_.start(std::max(wait, 1));
+  frameWait_.Start(static_cast<long long>(std::ceil(kFrameMicroseconds - elapsed)));
 }
 
 }  // namespace zi::shell

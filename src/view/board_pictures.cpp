@@ -217,7 +217,43 @@ QImage BuildOverlayRing(qreal dpr, const Names& names) {
   return ring;
 }
 
+// Leaves out every pixel of the key colour, judged per device pixel.
+QImage WithoutKey(const QImage& overlay) {
+  QImage keyed = overlay.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < keyed.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0; x < keyed.width(); ++x) {
+      if (line[x] == kOverlayKey) line[x] = 0;
+    }
+  }
+  return keyed;
+}
+
 }  // namespace
+
+std::vector<NamedPicture> Named(BoardPictures& p) {
+  std::vector<NamedPicture> named;
+  for (int i = 0; i < 7; ++i) named.push_back({QStringLiteral("dio%1").arg(i), &p.dio[i]});
+  named.push_back({"objekti-h", &p.objektiH});
+  named.push_back({"objekti-v", &p.objektiV});
+  for (int i = 0; i < 5; ++i) named.push_back({QStringLiteral("owner%1").arg(i), &p.vlasnik[i]});
+  for (int i = 0; i < 2; ++i) named.push_back({QStringLiteral("mortgage%1").arg(i), &p.hipot[i]});
+  return named;
+}
+
+std::vector<NamedPicture> Named(const BoardPictures& p) { return Named(const_cast<BoardPictures&>(p)); }
+
+std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr) {
+  if (dpr != 1.0 && dpr != 2.0) return std::nullopt;
+  BoardPictures pictures;
+  for (const NamedPicture& picture : Named(pictures)) {
+    QImage image(QStringLiteral(":/board/%1x/%2.png").arg(static_cast<int>(dpr)).arg(picture.name));
+    if (image.isNull()) return std::nullopt;
+    image.setDevicePixelRatio(dpr);
+    *picture.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  return pictures;
+}
 
 QImage FlagPicture(int square, QSize size, qreal dpr) {
   QSvgRenderer flag(QStringLiteral(":/flags/%1.svg").arg(FlagCode(square)));
@@ -243,10 +279,10 @@ BoardPictures BuildBoardPictures(qreal dpr) {
   pictures.dio[1] = Cut(ring, kLeftStrip);
   pictures.dio[2] = Cut(ring, kRightStrip);
   const QImage overlays = BuildOverlayRing(dpr, names).convertToFormat(QImage::Format_ARGB32);
-  pictures.dio[3] = Cut(overlays, kRightNames);
-  pictures.dio[4] = Cut(overlays, kTopNames);
-  pictures.dio[5] = Cut(overlays, kLeftNames);
-  pictures.dio[6] = Cut(overlays, kBottomNames);
+  pictures.dio[3] = WithoutKey(Cut(overlays, kRightNames));
+  pictures.dio[4] = WithoutKey(Cut(overlays, kTopNames));
+  pictures.dio[5] = WithoutKey(Cut(overlays, kLeftNames));
+  pictures.dio[6] = WithoutKey(Cut(overlays, kBottomNames));
   pictures.objektiH = RenderSvg(":/assets/board/buildings-h.svg", 38, 50, dpr);
   pictures.objektiV = RenderSvg(":/assets/board/buildings-v.svg", 50, 38, dpr);
   for (int i = 0; i < 5; ++i) pictures.vlasnik[i] = RenderSvg(PictureResource(OwnerPic(i)), 16, 16, dpr);

@@ -3,7 +3,10 @@
 // of the ring (with every flag, name and picture), the Croatian name overlays on their key
 // colour, the building frames, and the owner and mortgage cells.
 #include <QImage>
+#include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace zi::view {
 
@@ -18,7 +21,19 @@ struct BoardPictures {
   std::array<QImage, 2> hipot;
 };
 
+// Drawn now, with the Croatian overlays' key colour already left out.
 BoardPictures BuildBoardPictures(qreal dpr);
+
+// The same pictures drawn when the game was built, where they exist for this pixel ratio.
+std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr);
+
+// Every picture under the name it is kept under.
+struct NamedPicture {
+  QString name;
+  QImage* image;
+};
+std::vector<NamedPicture> Named(BoardPictures& pictures);
+std::vector<NamedPicture> Named(const BoardPictures& pictures);
 
 // The flag of a country square as the board draws it; a null image for other squares.
 QImage FlagPicture(int square, QSize size, qreal dpr);

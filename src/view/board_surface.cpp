@@ -18,26 +18,27 @@ QRectF Device(const QImage& image, QRect twips) {
   return QRectF(l.x() * dpr, l.y() * dpr, l.width() * dpr, l.height() * dpr);
 }
 
-// Leaves out every pixel of the key colour, judged per device pixel.
-QImage WithoutKey(const QImage& overlay) {
-  QImage keyed = overlay.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < keyed.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-    for (int x = 0; x < keyed.width(); ++x) {
-      if (line[x] == kOverlayKey) line[x] = 0;
-    }
-  }
-  return keyed;
-}
-
 }  // namespace
 
 BoardSurface::BoardSurface(QSize size, qreal dpr) {
   surface_ = QImage(qRound(size.width() * dpr), qRound(size.height() * dpr), QImage::Format_ARGB32_Premultiplied);
   surface_.setDevicePixelRatio(dpr);
   surface_.fill(FromBgr(0xE0E0E0));
-  pictures_ = BuildBoardPictures(dpr);
-  for (int i = 3; i <= 6; ++i) pictures_.dio[i] = WithoutKey(pictures_.dio[i]);
+  if (std::optional<BoardPictures> prebuilt = PrebuiltBoardPictures(dpr)) {
+    pictures_ = std::move(*prebuilt);
+    return;
+  }
+  LoadGameFonts();  // before the second thread writes any name
+  building_ = std::async(std::launch::async, [dpr] { return BuildBoardPictures(dpr); });
+}
+
+BoardSurface::~BoardSurface() {
+  if (building_.valid()) building_.wait();
+}
+
+const BoardPictures& BoardSurface::Pictures() const {
+  if (building_.valid()) pictures_ = building_.get();
+  return pictures_;
 }
 
 void BoardSurface::Copy(const QImage& source, QRect from, QRect to) {
@@ -53,7 +54,7 @@ void BoardSurface::Copy(const QImage& source, QRect from, QRect to) {
 }
 
 void BoardSurface::PaintBoardStrips(int language) {
-  const auto& dio = pictures_.dio;
+  const auto& dio = Pictures().dio;
   Copy(dio[0], {0, 0, 10200, 975}, {15, 15, 10200, 975});
   Copy(dio[0], {0, 975, 10200, 975}, {15, 9240, 10200, 975});
   Copy(dio[1], {0, 0, 975, 8235}, {15, 990, 975, 8235});
@@ -96,10 +97,10 @@ void BoardSurface::PaintOwnershipMarkers(const GameState& s) {
     int owner = s.owner[i];
     if (owner == kOfferMarker) owner = 0;
     if (owner < 7 && owner >= 0 && owner <= 4) {
-      Copy(pictures_.vlasnik[owner], {0, 0, 240, 240}, QRect(OwnerCell(i), QSize(240, 240)));
+      Copy(Pictures().vlasnik[owner], {0, 0, 240, 240}, QRect(OwnerCell(i), QSize(240, 240)));
     }
     if (s.mortgaged[i] == 0 || s.mortgaged[i] == 1) {
-      Copy(pictures_.hipot[s.mortgaged[i]], {0, 0, 240, 240}, QRect(MortgageCell(i), QSize(240, 240)));
+      Copy(Pictures().hipot[s.mortgaged[i]], {0, 0, 240, 240}, QRect(MortgageCell(i), QSize(240, 240)));
     }
   }
 }
@@ -118,14 +119,14 @@ void BoardSurface::PaintBuildings(const GameState& s, int square) {
   const QRect strip = BuildingStrip(square);
   if (k == -1) {
     // The blank colour is the frames' top-left pixel, stretched over the strip.
-    Copy(pictures_.objektiH, {0, 0, 15, 15}, strip);
+    Copy(Pictures().objektiH, {0, 0, 15, 15}, strip);
     return;
   }
   const bool lying = square <= 10 || (square >= 22 && square <= 30);
   if (lying) {
-    Copy(pictures_.objektiH, {0, 150 * k, strip.width(), strip.height()}, strip);
+    Copy(Pictures().objektiH, {0, 150 * k, strip.width(), strip.height()}, strip);
   } else {
-    Copy(pictures_.objektiV, {150 * k, 0, strip.width(), strip.height()}, strip);
+    Copy(Pictures().objektiV, {150 * k, 0, strip.width(), strip.height()}, strip);
   }
 }
 

@@ -3,6 +3,7 @@
 // the owner and mortgage cells and the building strips, painted in the order the rules ask.
 #include <QImage>
 #include <QPixmap>
+#include <future>
 
 #include "model/game_state.h"
 #include "view/board_pictures.h"
@@ -12,7 +13,9 @@ namespace zi::view {
 class BoardSurface {
  public:
   // A surface of `size` logical pixels at device pixel ratio `dpr`, in the window's colour.
+  // The board's pictures are drawn on a second thread meanwhile, ready by the first paint.
   BoardSurface(QSize size, qreal dpr);
+  ~BoardSurface();
 
   void PaintBoardStrips(int language);
   void PaintOwnershipMarkers(const GameState& s);
@@ -20,7 +23,7 @@ class BoardSurface {
   void PrepareCentrePanel();
 
   const QImage& Surface() const { return surface_; }
-  const BoardPictures& Pictures() const { return pictures_; }
+  const BoardPictures& Pictures() const;
 
   // Where the owner cell of a square is painted, in twips (square 13 sits 15 twips higher).
   static QPoint OwnerCell(int square);
@@ -34,7 +37,8 @@ class BoardSurface {
   void Copy(const QImage& source, QRect from, QRect to);
 
   QImage surface_;
-  BoardPictures pictures_;
+  mutable std::future<BoardPictures> building_;
+  mutable BoardPictures pictures_;
 };
 
 }  // namespace zi::view

@@ -16,6 +16,7 @@ bool HasFamily(const QString& family) {
 }  // namespace
 
 void LoadGameFonts() {
+  if (!tahoma.isEmpty()) return;
   // Debian ships Tahoma with Wine, outside fontconfig's search path: load it by hand.
   if (!HasFamily("Tahoma")) {
     for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {

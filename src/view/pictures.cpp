@@ -1,11 +1,21 @@
 #include "view/pictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <mutex>
 
 namespace zi::view {
+namespace {
 
-QImage RenderSvg(const QString& resource, int width, int height, qreal dpr) {
+// Each picture is drawn once per size and pixel ratio; the window asks for the same ones often.
+std::mutex cacheLock;
+QHash<QString, QImage>& Cache() {
+  static QHash<QString, QImage> cache;
+  return cache;
+}
+
+QImage Draw(const QString& resource, int width, int height, qreal dpr) {
   QSvgRenderer renderer(resource);
   if (!renderer.isValid() || width <= 0 || height <= 0) return {};
   QImage image(qRound(width * dpr), qRound(height * dpr), QImage::Format_ARGB32_Premultiplied);
@@ -15,6 +25,21 @@ QImage RenderSvg(const QString& resource, int width, int height, qreal dpr) {
     renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
   }
   image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+}  // namespace
+
+QImage RenderSvg(const QString& resource, int width, int height, qreal dpr) {
+  const QString key = QStringLiteral("%1|%2|%3|%4").arg(resource).arg(width).arg(height).arg(dpr);
+  {
+    std::lock_guard<std::mutex> hold(cacheLock);
+    const auto found = Cache().constFind(key);
+    if (found != Cache().constEnd()) return *found;
+  }
+  QImage image = Draw(resource, width, height, dpr);
+  std::lock_guard<std::mutex> hold(cacheLock);
+  Cache().insert(key, image);
   return image;
 }
 

@@ -1,0 +1,107 @@
+// The rules core's hot operations, and random play's throughput.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "business/menu.h"
+#include "cli/random_play.h"
+#include "engine/landing.h"
+#include "engine/movement.h"
+#include "model/money.h"
+#include "model/setup.h"
+
+namespace {
+
+struct Table {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  zi::SteadyCounter counter;
+  zi::Game g{settings, locale, counter};
+  Table() {
+    zi::StartUp(g, 1);
+    zi::ShowMainWindow(g);
+    zi::ChoosePlayerCount(g, 4);
+    zi::StartGame(g);
+    g.events.reserve(1 << 16);
+  }
+};
+
+void WalkFrame(benchmark::State& state) {
+  Table t;
+  for (auto _ : state) {
+    if (!zi::TokenMoving(t.g)) {
+      state.PauseTiming();
+      t.g.s.tokenCurX[1] = t.g.s.board.tokenX[1][t.g.s.position[1]];
+      t.g.s.tokenCurY[1] = t.g.s.board.tokenY[1][t.g.s.position[1]];
+      zi::StartMoveForward(t.g, t.g.s.position[1] % 40 + 1);
+      zi::BeginWalk(t.g);
+      state.ResumeTiming();
+    }
+    if (zi::WalkFrame(t.g)) {
+      t.g.ui.Timer1.interval = 0;
+    }
+    t.g.events.clear();
+  }
+}
+BENCHMARK(WalkFrame);
+
+void Landing(benchmark::State& state) {
+  Table t;
+  t.g.s.owner[6] = 2;
+  t.g.s.owner[16] = 2;
+  t.g.s.owner[40] = 3;
+  t.g.s.buildings[40] = 3;
+  int square = 0;
+  const int squares[] = {6, 16, 40, 5, 39, 21};
+  for (auto _ : state) {
+    t.g.s.position[1] = static_cast<std::int16_t>(squares[square++ % 6]);
+    t.g.s.cash[1] = 100000;
+    zi::ResolveLanding(t.g);
+    t.g.events.clear();
+  }
+}
+BENCHMARK(Landing);
+
+void UpdateOperations(benchmark::State& state) {
+  Table t;
+  for (int sq : {7, 9, 10}) t.g.s.owner[sq] = 1;
+  t.g.ui.pravila.value = state.range(0) == 1;
+  zi::OpenPlayerMenu(t.g, 1);
+  zi::ChooseSquare(t.g, 7);
+  for (auto _ : state) zi::UpdateOperations(t.g);
+}
+BENCHMARK(UpdateOperations)->Arg(0)->Arg(1);
+
+void SettleDebts(benchmark::State& state) {
+  Table t;
+  t.g.ui.Timer1.interval = 50;  // as during a walk: no menu is reopened
+  for (auto _ : state) {
+    t.g.s.debt[0][2] = 10;
+    t.g.s.debt[3][2] = 20;
+    t.g.s.cash[2] = 1000;
+    zi::SettleDebts(t.g, 2);
+    t.g.events.clear();
+  }
+}
+BENCHMARK(SettleDebts);
+
+void RandomPlay(benchmark::State& state) {
+  long long turns = 0;
+  long long commands = 0;
+  std::ostringstream sink;
+  for (auto _ : state) {
+    zi::cli::RandomPlayOptions options;
+    options.games = 20;
+    options.seed = 1;
+    const zi::cli::RandomPlayResult r = zi::cli::RunRandomPlay(options, sink);
+    turns += r.turns;
+    commands += r.commands;
+  }
+  state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+  state.counters["commands/s"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RandomPlay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+// Draws the board's pictures once, when the game is built, for the two most common pixel
+// ratios, so the window only has to load them: render_board OUTPUT_DIR
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "view/board_pictures.h"
+#include "view/geometry.h"
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: render_board OUTPUT_DIR\n");
+    return 2;
+  }
+  zi::view::LoadGameFonts();
+  for (int dpr : {1, 2}) {
+    const QString dir = QStringLiteral("%1/%2x").arg(QString::fromLocal8Bit(argv[1])).arg(dpr);
+    QDir().mkpath(dir);
+    const zi::view::BoardPictures p = zi::view::BuildBoardPictures(dpr);
+    for (const zi::view::NamedPicture& picture : zi::view::Named(p)) {
+      if (!picture.image->save(dir + '/' + picture.name + ".png")) {
+        std::fprintf(stderr, "render_board: cannot write %s\n", qPrintable(dir + '/' + picture.name));
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
