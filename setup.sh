@@ -11,6 +11,7 @@ packages=(
   libgtest-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev
   fonts-wine fonts-comic-neue fonts-dejavu-core iso-flags-svg
+  desktop-file-utils appstream strace binutils
 )
 
 install_missing() {

@@ -3,7 +3,6 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg)
 
 set(ZEMBARON_HOME_PAGE "" CACHE STRING "Address the home-page link opens (empty: the installed documentation)")
 if(ZEMBARON_HOME_PAGE STREQUAL "")
-  include(GNUInstallDirs)
   set(home_page "file://${CMAKE_INSTALL_FULL_DOCDIR}/index.html")
 else()
   set(home_page "${ZEMBARON_HOME_PAGE}")
@@ -26,7 +25,8 @@ add_library(zembaron_gui STATIC
 )
 set_target_properties(zembaron_gui PROPERTIES AUTOMOC ON)
 target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}")
+target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}"
+  ZEMBARON_SOURCE_DOC="${PROJECT_SOURCE_DIR}/doc/index.html" ZEMBARON_VERSION="${PROJECT_VERSION}")
 find_package(Threads REQUIRED)
 target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg Threads::Threads PRIVATE zembaron_warnings)
 
@@ -54,9 +54,13 @@ qt_add_resources(zembaron_gui flags PREFIX "/flags" FILES ${flag_files})
 
 add_executable(zembaron shell/main.cpp)
 target_link_libraries(zembaron PRIVATE zembaron_gui zembaron_warnings)
+target_compile_definitions(zembaron PRIVATE ZEMBARON_VERSION="${PROJECT_VERSION}")
 
 # The board's pictures for pixel ratios 1 and 2, drawn at build time so the window starts
 # quickly; at other ratios the window draws them itself.
+add_executable(render_svg ${PROJECT_SOURCE_DIR}/tools/render_svg.cpp)
+target_link_libraries(render_svg PRIVATE Qt6::Gui Qt6::Svg zembaron_warnings)
+
 add_executable(render_board ${PROJECT_SOURCE_DIR}/tools/render_board.cpp)
 target_link_libraries(render_board PRIVATE zembaron_gui zembaron_warnings)
 set(prebuilt_dir ${CMAKE_CURRENT_BINARY_DIR}/board)

@@ -1,5 +1,6 @@
 // zembaron: the game's window.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QFile>
 #include <QTimer>
@@ -61,7 +62,35 @@ class FirstPaintReport : public QObject {
 
 }  // namespace
 
+// The game takes no arguments: --help and --version answer without a display, anything else
+// is refused with an error.
+bool HandleCommandLine(int argc, char** argv, int& status) {
+  if (argc < 2) return false;
+  QCoreApplication core(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("zembaron"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZEMBARON_VERSION));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Zembaron INT: a property-trading board game for two to four players at one computer."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  if (!parser.parse(QCoreApplication::arguments())) {
+    std::fprintf(stderr, "zembaron: %s\n", qPrintable(parser.errorText()));
+    status = 2;
+    return true;
+  }
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "zembaron: takes no arguments\n");
+    status = 2;
+    return true;
+  }
+  return false;
+}
+
 int main(int argc, char** argv) {
+  if (int status = 0; HandleCommandLine(argc, argv, status)) return status;
   const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
   const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
   if (!platformChosen && !hasDisplay) {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -431,7 +432,13 @@ void MainWindow::OnHomePageLink() {
   QPalette purple = homeLink_->palette();
   purple.setColor(QPalette::WindowText, FromBgr(0x800080));
   homeLink_->setPalette(purple);
-  QDesktopServices::openUrl(QUrl(QStringLiteral(ZEMBARON_HOME_PAGE)));
+  // A fixed address through the desktop's own handler, never a shell. A build that is not
+  // installed opens the documentation in its source tree.
+  QUrl page(QStringLiteral(ZEMBARON_HOME_PAGE));
+  if (page.isLocalFile() && !QFileInfo::exists(page.toLocalFile())) {
+    page = QUrl::fromLocalFile(QStringLiteral(ZEMBARON_SOURCE_DOC));
+  }
+  QDesktopServices::openUrl(page);
 }
 
 }  // namespace zi::shell
