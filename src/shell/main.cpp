@@ -2,13 +2,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
-#include <QFile>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <unistd.h>
 
+#include "shell/first_paint_report.h"
 #include "shell/main_window.h"
 #include "shell/qt_ports.h"
 #include "view/geometry.h"
@@ -29,36 +27,6 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
   std::fflush(stderr);
   _exit(1);
 }
-
-// For the start-up benchmark: reports when the window was first painted (CLOCK_MONOTONIC, ns)
-// and its memory a second later, then ends the program.
-class FirstPaintReport : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Paint || reported_) return false;
-    reported_ = true;
-    QTimer::singleShot(0, [] {
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      std::printf("first-paint-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-      std::fflush(stdout);
-      QTimer::singleShot(1000, [] {
-        QFile status("/proc/self/status");
-        if (status.open(QIODevice::ReadOnly)) {
-          for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS") || line.startsWith("VmHWM")) std::printf("%s\n", line.constData());
-          }
-        }
-        std::fflush(stdout);
-        QApplication::exit(0);
-      });
-    });
-    return false;
-  }
-
- private:
-  bool reported_ = false;
-};
 
 }  // namespace
 
@@ -104,7 +72,7 @@ int main(int argc, char** argv) {
   zi::shell::QtSettingsStore settings;
   zi::shell::QtLocale locale;
   zi::shell::MainWindow window(settings, locale);
-  FirstPaintReport report;
+  zi::shell::FirstPaintReport report;
   if (std::getenv("ZEMBARON_BENCH_FIRST_PAINT") != nullptr) window.installEventFilter(&report);
   window.StartUp(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   return QApplication::exec();

@@ -42,16 +42,6 @@ void SetText(QLabel* label, const std::string& text) {
   }
 }
 
-void SetPicture(QLabel* label, Pic picture, qreal dpr) {
-  const int key = static_cast<int>(picture);
-  if (label->property("pic").isValid() && label->property("pic").toInt() == key &&
-      label->property("dpr").toReal() == dpr) {
-    return;
-  }
-  label->setProperty("pic", key);
-  label->setProperty("dpr", dpr);
-  label->setPixmap(view::PicturePixmap(picture, dpr));
-}
 
 void MirrorButton(SkinButton* w, const Button& b) {
   if (w->Caption() != Q(b.caption)) w->SetCaption(Q(b.caption));
@@ -115,13 +105,13 @@ void MainWindow::Mirror() {
   MirrorButton(zatvok_, ui.zatvok);
   MirrorButton(prihvati_, ui.Prihvati_p);
   SetShown(slikaTekuceg_, ui.Slika_tekuceg);
-  SetPicture(slikaTekuceg_, ui.Slika_tekuceg.picture, dpr);
+  view::ShowPicture(slikaTekuceg_, ui.Slika_tekuceg.picture, dpr);
   SetShown(imeTekuceg_, ui.Ime_tekuceg);
   SetText(imeTekuceg_, ui.Ime_tekuceg.text);
   SetShown(prvaKocka_, ui.Prva_kocka);
-  SetPicture(prvaKocka_, ui.Prva_kocka.picture, dpr);
+  view::ShowPicture(prvaKocka_, ui.Prva_kocka.picture, dpr);
   SetShown(drugaKocka_, ui.Druga_kocka);
-  SetPicture(drugaKocka_, ui.Druga_kocka.picture, dpr);
+  view::ShowPicture(drugaKocka_, ui.Druga_kocka.picture, dpr);
   SetShown(poruke_, ui.Poruke);
   SetShown(tekstPoruke_, ui.Tekst_poruke);
   SetText(tekstPoruke_, ui.Tekst_poruke.text);
@@ -141,14 +131,14 @@ void MainWindow::Mirror() {
   SetText(homeLink_, ui.lblvisitHomePage.text);
   for (int p = 1; p <= 4; ++p) {
     SetShown(slicica_[p], ui.Slicica[p]);
-    SetPicture(slicica_[p], ui.Slicica[p].picture, dpr);
+    view::ShowPicture(slicica_[p], ui.Slicica[p].picture, dpr);
     MirrorLineEdit(imeId_[p], ui.Ime_ID[p]);
   }
   SetShown(picHelp_, ui.picHelp);
   SetText(lblHelp_, ui.lblHelp.text);
 
   SetShown(posao_, ui.Posao_podloga);
-  SetPicture(vlasnikP_, ui.Vlasnik_p.picture, dpr);
+  view::ShowPicture(vlasnikP_, ui.Vlasnik_p.picture, dpr);
   SetText(imeL_, ui.Ime_l.text);
   SetText(label10_, ui.Label10.text);
   SetText(gotovina_, ui.Gotovina_l.text);

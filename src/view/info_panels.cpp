@@ -26,13 +26,6 @@ void SetText(QLabel* label, const std::string& text) {
   if (label->text() != q) label->setText(q);
 }
 
-void SetPicture(QLabel* label, Pic picture, qreal dpr) {
-  const int key = static_cast<int>(picture);
-  if (label->property("pic").toInt() == key && label->property("dpr").toReal() == dpr) return;
-  label->setProperty("pic", key);
-  label->setProperty("dpr", dpr);
-  label->setPixmap(PicturePixmap(picture, dpr));
-}
 
 }  // namespace
 
@@ -112,8 +105,8 @@ void InfoPanels::Mirror(const Screen& ui, qreal dpr) {
   sredstva->setVisible(ui.Info_sredstva.visible);
   vs->setVisible(ui.Info_VS.visible);
   SetText(gradId_, ui.Grad_ID.text);
-  SetPicture(vlasnikId_, ui.Vlasnik_ID.picture, dpr);
-  SetPicture(hipotekaId_, ui.Hipoteka_ID.picture, dpr);
+  ShowPicture(vlasnikId_, ui.Vlasnik_ID.picture, dpr);
+  ShowPicture(hipotekaId_, ui.Hipoteka_ID.picture, dpr);
   SetText(terenV_, ui.Teren_v.text);
   SetText(kucaV_, ui.Kuca_v.text);
   SetText(hotelV_, ui.Hotel_v.text);
@@ -125,11 +118,11 @@ void InfoPanels::Mirror(const Screen& ui, qreal dpr) {
   SetText(kuca4R_, ui.Kuca4_r.text);
   SetText(hotelR_, ui.Hotel_r.text);
   SetText(sredstvoSr_, ui.Sredstvo_SR.text);
-  SetPicture(vlasnikSr_, ui.Vlasnik_SR.picture, dpr);
-  SetPicture(hipotekaSr_, ui.Hipoteka_SR.picture, dpr);
+  ShowPicture(vlasnikSr_, ui.Vlasnik_SR.picture, dpr);
+  ShowPicture(hipotekaSr_, ui.Hipoteka_SR.picture, dpr);
   SetText(nazivVs_, ui.Naziv_VS.text);
-  SetPicture(vlasnikVs_, ui.Vlasnik_VS.picture, dpr);
-  SetPicture(hipotekaVs_, ui.Hipoteka_VS.picture, dpr);
+  ShowPicture(vlasnikVs_, ui.Vlasnik_VS.picture, dpr);
+  ShowPicture(hipotekaVs_, ui.Hipoteka_VS.picture, dpr);
   SetText(frame2_, ui.Frame2.text);
   SetText(frame3_, ui.Frame3.text);
   SetText(frame4_, ui.Frame4.text);

@@ -1,6 +1,7 @@
 #include "view/pictures.h"
 
 #include <QHash>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <mutex>
@@ -62,6 +63,17 @@ QPixmap PicturePixmap(Pic picture, qreal dpr) {
   const QString resource = PictureResource(picture);
   if (resource.isEmpty()) return {};
   return RenderSvgPixmap(resource, size, size, dpr);
+}
+
+void ShowPicture(QLabel* label, Pic picture, qreal dpr) {
+  const int key = static_cast<int>(picture);
+  if (label->property("pic").isValid() && label->property("pic").toInt() == key &&
+      label->property("dpr").toReal() == dpr) {
+    return;
+  }
+  label->setProperty("pic", key);
+  label->setProperty("dpr", dpr);
+  label->setPixmap(PicturePixmap(picture, dpr));
 }
 
 }  // namespace zi::view

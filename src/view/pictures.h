@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QLabel;
+
 #include "model/screen.h"
 
 namespace zi::view {
@@ -19,5 +21,8 @@ QString PictureResource(Pic picture);
 
 // A screen-model picture at its natural size (16 px tokens and markers, 33 px dice).
 QPixmap PicturePixmap(Pic picture, qreal dpr);
+
+// Shows a screen-model picture on a label, drawing it only when it changes.
+void ShowPicture(QLabel* label, Pic picture, qreal dpr);
 
 }  // namespace zi::view
