@@ -255,14 +255,6 @@ std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr) {
   return pictures;
 }
 
-QImage FlagPicture(int square, QSize size, qreal dpr) {
-  QSvgRenderer flag(QStringLiteral(":/flags/%1.svg").arg(FlagCode(square)));
-  if (!flag.isValid()) return {};
-  QImage image = NewImage(size, dpr, Qt::transparent);
-  QPainter p(&image);
-  flag.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-  return image;
-}
 
 BoardPictures BuildBoardPictures(qreal dpr) {
   const Names names;

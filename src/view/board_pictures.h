@@ -35,7 +35,4 @@ struct NamedPicture {
 std::vector<NamedPicture> Named(BoardPictures& pictures);
 std::vector<NamedPicture> Named(const BoardPictures& pictures);
 
-// The flag of a country square as the board draws it; a null image for other squares.
-QImage FlagPicture(int square, QSize size, qreal dpr);
-
 }  // namespace zi::view

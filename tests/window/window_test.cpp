@@ -17,6 +17,7 @@
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
 #include "board_test.h"
+#include "panel_test.h"
 #include "skin_button_test.h"
 #include "view/geometry.h"
 #include "view/player_panel.h"
@@ -421,6 +422,10 @@ int main(int argc, char** argv) {
   {
     BoardTest board;
     status |= QTest::qExec(&board, argc, argv);
+  }
+  {
+    PanelTest panels;
+    status |= QTest::qExec(&panels, argc, argv);
   }
   return status;
 }
