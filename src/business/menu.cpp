@@ -9,8 +9,6 @@
 namespace zi {
 namespace {
 
-int BlockStart(int square) { return (square - 1) / 5 * 5 + 1; }
-
 // Under the classic rules a group with buildings on it cannot change hands.
 bool FreeOfBuildings(const Game& g, int square) {
   const GameState& s = g.s;

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kBuy = 1, kBuild = 2, kSell = 3, kMortgage = 4, kBankrupt = 5, kLeaveJail = 6;
 
-int BlockStart(int square) { return (square - 1) / 5 * 5 + 1; }
-
 bool CanBuild(const Game& g, int k, int m) {
   const GameState& s = g.s;
   if (s.owner[k] != m || s.board.group[k] >= 9 || s.buildings[k] >= 5) return false;

@@ -21,8 +21,13 @@ class NullBuffer final : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-constexpr int kProperties[] = {2,  4,  6,  7,  9,  10, 12, 13, 14, 15, 16, 17, 19, 20,
-                               22, 24, 25, 26, 27, 28, 29, 30, 32, 33, 35, 36, 38, 40};
+const std::vector<int> kProperties = [] {
+  std::vector<int> squares;
+  for (int sq = 1; sq <= kSquareCount; ++sq) {
+    if (HasFlag(sq)) squares.push_back(sq);
+  }
+  return squares;
+}();
 
 // What the player means to do in his menu, carried out one click at a time.
 struct Errand {

@@ -45,7 +45,7 @@ Money CountryRent(const GameState& s, int square) {
   const int level = s.buildings[square];
   if (level != 0) return s.board.rent[level][square];
   int multiplier = 2;
-  const int first = (square - 1) / 5 * 5 + 1;
+  const int first = BlockStart(square);
   for (int c = first; c < first + 5; ++c) {
     if (s.owner[c] != s.owner[square] && s.board.group[c] == s.board.group[square]) multiplier = 1;
   }

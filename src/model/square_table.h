@@ -37,6 +37,9 @@ void BuildBoardTable(SquareTable& table);
 // caller's, since they live on the screen.
 void WriteSquareNames(SquareTable& table, int language);
 
+// The first square of the block of five that holds `square`; a country's group lies in its block.
+constexpr int BlockStart(int square) { return (square - 1) / 5 * 5 + 1; }
+
 // The 28 properties are the squares with a flag beside them.
 bool HasFlag(int square);
 

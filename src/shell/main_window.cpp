@@ -20,6 +20,7 @@
 #include "model/setup.h"
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
+#include "view/board_layout.h"
 #include "view/board_surface.h"
 #include "view/geometry.h"
 #include "view/info_panels.h"
@@ -98,9 +99,9 @@ class RoundedShape : public QWidget {
 };
 
 // An invisible click area over a flag painted on the board.
-class FlagArea : public QWidget {
+class FlagClickArea : public QWidget {
  public:
-  FlagArea(QWidget* parent, int square, std::function<void(int)> clicked)
+  FlagClickArea(QWidget* parent, int square, std::function<void(int)> clicked)
       : QWidget(parent), square_(square), clicked_(std::move(clicked)) {
     setObjectName(QStringLiteral("Zastava(%1)").arg(square));
     setCursor(Qt::PointingHandCursor);
@@ -116,23 +117,6 @@ class FlagArea : public QWidget {
   std::function<void(int)> clicked_;
 };
 
-struct FlagPlace {
-  int square;
-  QRect twips;
-};
-
-constexpr FlagPlace kFlags[] = {
-    {2, {1305, 570, 615, 420}},   {4, {3135, 570, 615, 420}},   {6, {4965, 390, 615, 605}},
-    {7, {5880, 570, 615, 420}},   {9, {7710, 570, 615, 420}},   {10, {8625, 570, 615, 420}},
-    {12, {9255, 1275, 420, 615}}, {13, {9255, 2205, 583, 605}}, {14, {9255, 3105, 420, 615}},
-    {15, {9255, 4020, 420, 615}}, {16, {9255, 4950, 583, 605}}, {17, {9255, 5865, 420, 615}},
-    {19, {9255, 7695, 420, 615}}, {20, {9255, 8610, 420, 615}}, {22, {8340, 9225, 615, 420}},
-    {24, {6495, 9225, 615, 420}}, {25, {5565, 9225, 615, 420}}, {26, {4665, 9225, 615, 583}},
-    {27, {3750, 9225, 615, 420}}, {28, {2835, 9225, 615, 420}}, {29, {1920, 9225, 615, 583}},
-    {30, {1005, 9225, 615, 420}}, {32, {585, 8310, 420, 615}},  {33, {585, 7395, 420, 615}},
-    {35, {585, 5565, 420, 615}},  {36, {420, 4650, 583, 605}},  {38, {585, 2820, 420, 615}},
-    {40, {585, 1005, 420, 615}},
-};
 
 }  // namespace
 
@@ -382,13 +366,14 @@ void MainWindow::BuildMenu(QWidget* board) {
 }
 
 void MainWindow::BuildFlags() {
-  for (const FlagPlace& flag : kFlags) {
-    auto* area = new FlagArea(this, flag.square, [this](int square) {
-      ChooseSquare(game_, square);
+  for (int square = 1; square <= kSquareCount; ++square) {
+    if (!HasFlag(square)) continue;
+    auto* area = new FlagClickArea(this, square, [this](int picked) {
+      ChooseSquare(game_, picked);
       AfterEvent();
     });
-    area->setGeometry(FromTwips(flag.twips).translated(kBorder, kBorder));
-    flags_[flag.square] = area;
+    area->setGeometry(view::FlagArea(square).translated(kBorder, kBorder));
+    flags_[square] = area;
   }
 }
 

@@ -34,13 +34,6 @@ void SetShown(QWidget* w, const Control& c) {
   if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
 }
 
-void SetText(QLabel* label, const std::string& text) {
-  const QString q = Q(text);
-  if (label->text() != q) {
-    label->setText(q);
-    label->setAccessibleName(q);
-  }
-}
 
 
 void MirrorButton(SkinButton* w, const Button& b) {
@@ -63,6 +56,11 @@ void MirrorLineEdit(QLineEdit* w, const TextBox& t) {
   SetShown(w, t);
   const QString text = Q(t.text);
   if (w->text() != text) w->setText(text);
+}
+
+// Where a token's widget goes: its place in twips, inside the window's border.
+QPoint TokenPoint(const Token& placed) {
+  return QPoint(view::Px(placed.left), view::Px(placed.top)) + QPoint(MainWindow::kBorder, MainWindow::kBorder);
 }
 
 }  // namespace
@@ -107,14 +105,14 @@ void MainWindow::Mirror() {
   SetShown(slikaTekuceg_, ui.Slika_tekuceg);
   view::ShowPicture(slikaTekuceg_, ui.Slika_tekuceg.picture, dpr);
   SetShown(imeTekuceg_, ui.Ime_tekuceg);
-  SetText(imeTekuceg_, ui.Ime_tekuceg.text);
+  view::ShowText(imeTekuceg_, ui.Ime_tekuceg.text);
   SetShown(prvaKocka_, ui.Prva_kocka);
   view::ShowPicture(prvaKocka_, ui.Prva_kocka.picture, dpr);
   SetShown(drugaKocka_, ui.Druga_kocka);
   view::ShowPicture(drugaKocka_, ui.Druga_kocka.picture, dpr);
   SetShown(poruke_, ui.Poruke);
   SetShown(tekstPoruke_, ui.Tekst_poruke);
-  SetText(tekstPoruke_, ui.Tekst_poruke.text);
+  view::ShowText(tekstPoruke_, ui.Tekst_poruke.text);
 
   SetShown(picture3_, ui.Picture3);
   for (int n = 2; n <= 4; ++n) MirrorOption(odabir_[n], ui.Odabir[n]);
@@ -128,25 +126,25 @@ void MainWindow::Mirror() {
     pravila_->setAccessibleName(Q(ui.pravila.caption));
   }
   if (pravila_->isChecked() != ui.pravila.value) pravila_->setChecked(ui.pravila.value);
-  SetText(homeLink_, ui.lblvisitHomePage.text);
+  view::ShowText(homeLink_, ui.lblvisitHomePage.text);
   for (int p = 1; p <= 4; ++p) {
     SetShown(slicica_[p], ui.Slicica[p]);
     view::ShowPicture(slicica_[p], ui.Slicica[p].picture, dpr);
     MirrorLineEdit(imeId_[p], ui.Ime_ID[p]);
   }
   SetShown(picHelp_, ui.picHelp);
-  SetText(lblHelp_, ui.lblHelp.text);
+  view::ShowText(lblHelp_, ui.lblHelp.text);
 
   SetShown(posao_, ui.Posao_podloga);
   view::ShowPicture(vlasnikP_, ui.Vlasnik_p.picture, dpr);
-  SetText(imeL_, ui.Ime_l.text);
-  SetText(label10_, ui.Label10.text);
-  SetText(gotovina_, ui.Gotovina_l.text);
-  SetText(label12_, ui.Label12.text);
-  SetText(dug_, ui.Dug_l.text);
-  SetText(odabirTerena_, ui.Odabir_terena.text);
+  view::ShowText(imeL_, ui.Ime_l.text);
+  view::ShowText(label10_, ui.Label10.text);
+  view::ShowText(gotovina_, ui.Gotovina_l.text);
+  view::ShowText(label12_, ui.Label12.text);
+  view::ShowText(dug_, ui.Dug_l.text);
+  view::ShowText(odabirTerena_, ui.Odabir_terena.text);
   if (frame5_->title() != Q(ui.Frame5.text)) frame5_->setTitle(Q(ui.Frame5.text));
-  SetText(label13_, ui.Label13.text);
+  view::ShowText(label13_, ui.Label13.text);
   for (int o = 1; o <= 6; ++o) MirrorOption(posaoOp_[o], ui.Posao_op[o]);
   MirrorLineEdit(cifra_, ui.Cifra);
   info_->Mirror(ui, dpr);
@@ -168,7 +166,7 @@ void MainWindow::Mirror() {
     if (panel->T3() != Q(model.t3)) panel->SetT3(Q(model.t3));
     view::TokenWidget* token = tokens_[p - 1];
     const Token& placed = ui.Igracx[p - 1];
-    const QPoint at = QPoint(view::Px(placed.left), view::Px(placed.top)) + QPoint(kBorder, kBorder);
+    const QPoint at = TokenPoint(placed);
     if (token->pos() != at) token->move(at);
     if (token->isVisibleTo(this) != placed.visible) token->setVisible(placed.visible);
   }
@@ -222,13 +220,13 @@ void MainWindow::FirstTick() {
 // What a frame of the walk can change: the tokens, the message line and the panels.
 void MainWindow::MirrorFrame() {
   const Screen& ui = game_.ui;
-  SetText(tekstPoruke_, ui.Tekst_poruke.text);
+  view::ShowText(tekstPoruke_, ui.Tekst_poruke.text);
   QRegion moved;
   for (int p = 1; p <= 4; ++p) {
     panels_[p]->SetPanelEnabled(ui.Picture1[p].enabled);
     panels_[p]->SetKapital(Q(ui.Picture1[p].kapital));
     const Token& placed = ui.Igracx[p - 1];
-    const QPoint at = QPoint(view::Px(placed.left), view::Px(placed.top)) + QPoint(kBorder, kBorder);
+    const QPoint at = TokenPoint(placed);
     view::TokenWidget* token = tokens_[p - 1];
     if (token->pos() == at) continue;
     moved += token->geometry();

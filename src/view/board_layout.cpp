@@ -3,8 +3,6 @@
 #include "view/geometry.h"
 
 namespace zi::view {
-namespace {
-
 // The flags' click areas beside the board, as the window lays them out (twips).
 QRect FlagArea(int square) {
   switch (square) {
@@ -39,8 +37,6 @@ QRect FlagArea(int square) {
     default: return {};
   }
 }
-
-}  // namespace
 
 int Turn(Side side) {
   switch (side) {

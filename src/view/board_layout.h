@@ -16,6 +16,10 @@ struct SquareLayout {
 
 SquareLayout LayoutOf(int square);
 
+// The click area over a property's flag beside the board, in client pixels; empty for squares
+// without a flag.
+QRect FlagArea(int square);
+
 // Degrees a picture or a name turns on this side, so that it reads from the board's edge.
 int Turn(Side side);
 

@@ -21,10 +21,6 @@ QWidget* MakePanel(QWidget* board, const char* name, QRect twips) {
   return panel;
 }
 
-void SetText(QLabel* label, const std::string& text) {
-  const QString q = QString::fromStdString(text);
-  if (label->text() != q) label->setText(q);
-}
 
 
 }  // namespace
@@ -104,38 +100,38 @@ void InfoPanels::Mirror(const Screen& ui, qreal dpr) {
   terena->setVisible(ui.Info_terena.visible);
   sredstva->setVisible(ui.Info_sredstva.visible);
   vs->setVisible(ui.Info_VS.visible);
-  SetText(gradId_, ui.Grad_ID.text);
+  ShowText(gradId_, ui.Grad_ID.text);
   ShowPicture(vlasnikId_, ui.Vlasnik_ID.picture, dpr);
   ShowPicture(hipotekaId_, ui.Hipoteka_ID.picture, dpr);
-  SetText(terenV_, ui.Teren_v.text);
-  SetText(kucaV_, ui.Kuca_v.text);
-  SetText(hotelV_, ui.Hotel_v.text);
-  SetText(terenR_, ui.Teren_r.text);
-  SetText(grupaR_, ui.Grupa_r.text);
-  SetText(kuca1R_, ui.Kuca1_r.text);
-  SetText(kuca2R_, ui.Kuca2_r.text);
-  SetText(kuca3R_, ui.Kuca3_r.text);
-  SetText(kuca4R_, ui.Kuca4_r.text);
-  SetText(hotelR_, ui.Hotel_r.text);
-  SetText(sredstvoSr_, ui.Sredstvo_SR.text);
+  ShowText(terenV_, ui.Teren_v.text);
+  ShowText(kucaV_, ui.Kuca_v.text);
+  ShowText(hotelV_, ui.Hotel_v.text);
+  ShowText(terenR_, ui.Teren_r.text);
+  ShowText(grupaR_, ui.Grupa_r.text);
+  ShowText(kuca1R_, ui.Kuca1_r.text);
+  ShowText(kuca2R_, ui.Kuca2_r.text);
+  ShowText(kuca3R_, ui.Kuca3_r.text);
+  ShowText(kuca4R_, ui.Kuca4_r.text);
+  ShowText(hotelR_, ui.Hotel_r.text);
+  ShowText(sredstvoSr_, ui.Sredstvo_SR.text);
   ShowPicture(vlasnikSr_, ui.Vlasnik_SR.picture, dpr);
   ShowPicture(hipotekaSr_, ui.Hipoteka_SR.picture, dpr);
-  SetText(nazivVs_, ui.Naziv_VS.text);
+  ShowText(nazivVs_, ui.Naziv_VS.text);
   ShowPicture(vlasnikVs_, ui.Vlasnik_VS.picture, dpr);
   ShowPicture(hipotekaVs_, ui.Hipoteka_VS.picture, dpr);
-  SetText(frame2_, ui.Frame2.text);
-  SetText(frame3_, ui.Frame3.text);
-  SetText(frame4_, ui.Frame4.text);
-  SetText(label3_, ui.Label3.text);
-  SetText(label4_, ui.Label4.text);
-  SetText(label5_, ui.Label5.text);
-  SetText(label6_, ui.Label6.text);
-  SetText(label7_, ui.Label7.text);
-  SetText(label8_, ui.Label8.text);
-  SetText(label9_, ui.Label9.text);
-  SetText(label11_, ui.Label11.text);
+  ShowText(frame2_, ui.Frame2.text);
+  ShowText(frame3_, ui.Frame3.text);
+  ShowText(frame4_, ui.Frame4.text);
+  ShowText(label3_, ui.Label3.text);
+  ShowText(label4_, ui.Label4.text);
+  ShowText(label5_, ui.Label5.text);
+  ShowText(label6_, ui.Label6.text);
+  ShowText(label7_, ui.Label7.text);
+  ShowText(label8_, ui.Label8.text);
+  ShowText(label9_, ui.Label9.text);
+  ShowText(label11_, ui.Label11.text);
   for (int i = 0; i < 16; ++i) {
-    if (label2_[i] != nullptr) SetText(label2_[i], ui.Label2[i].text);
+    if (label2_[i] != nullptr) ShowText(label2_[i], ui.Label2[i].text);
   }
 }
 

@@ -65,6 +65,13 @@ QPixmap PicturePixmap(Pic picture, qreal dpr) {
   return RenderSvgPixmap(resource, size, size, dpr);
 }
 
+void ShowText(QLabel* label, const std::string& text) {
+  const QString q = QString::fromStdString(text);
+  if (label->text() == q) return;
+  label->setText(q);
+  label->setAccessibleName(q);
+}
+
 void ShowPicture(QLabel* label, Pic picture, qreal dpr) {
   const int key = static_cast<int>(picture);
   if (label->property("pic").isValid() && label->property("pic").toInt() == key &&

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <string>
 
 class QLabel;
 
@@ -24,5 +25,8 @@ QPixmap PicturePixmap(Pic picture, qreal dpr);
 
 // Shows a screen-model picture on a label, drawing it only when it changes.
 void ShowPicture(QLabel* label, Pic picture, qreal dpr);
+
+// Shows a screen-model text on a label, which screen readers also read, when it changes.
+void ShowText(QLabel* label, const std::string& text);
 
 }  // namespace zi::view
