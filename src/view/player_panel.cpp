@@ -74,38 +74,6 @@ void PlayerPanel::SetJaile(const QString& text) {
   if (jail_->text() != text) jail_->setText(text);
 }
 
-void PlayerPanel::WriteProperties(QVariantMap& bag) const {
-  bag["BackColor"] = backColor_;
-  bag["ForeColor"] = foreColor_;
-  bag["Enabled"] = enabled_;
-  bag["Font"] = font_;
-  bag["BackStyle"] = backStyle_;
-  bag["BorderStyle"] = borderStyle_;
-  bag["Picture"] = picture_;
-  bag["Kapital_ll"] = Kapital();
-  bag["Imee"] = Imee();
-  bag["t2"] = T2();
-  bag["t1"] = T1();
-  bag["t3"] = T3();
-  bag["jaile"] = Jaile();
-}
-
-void PlayerPanel::ReadProperties(const QVariantMap& bag, const QFont& containerFont) {
-  SetBackColor(bag.value("BackColor", QPalette().color(QPalette::Base)).value<QColor>());
-  foreColor_ = bag.value("ForeColor", QColor(Qt::black)).value<QColor>();
-  enabled_ = bag.value("Enabled", false).toBool();
-  font_ = bag.value("Font", containerFont).value<QFont>();
-  backStyle_ = bag.value("BackStyle", 0).toInt();
-  borderStyle_ = bag.value("BorderStyle", 0).toInt();
-  SetPicture(bag.value("Picture").value<QPixmap>());
-  SetKapital(bag.value("Kapital_ll", "Label2").toString());
-  SetImee(bag.value("Imee", "Label1").toString());
-  SetT2(bag.value("t2").toString());
-  SetT1(bag.value("t1").toString());
-  SetT3(bag.value("t3").toString());
-  SetJaile(bag.value("jaile", "#").toString());
-}
-
 void PlayerPanel::paintEvent(QPaintEvent*) {
   // The rounded box always fills the whole panel, whatever its size.
   QPainter painter(this);

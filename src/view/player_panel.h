@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
-#include <QVariantMap>
 #include <QWidget>
 
 class QLabel;
@@ -15,11 +14,7 @@ namespace zi::view {
 class PlayerPanel : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QColor BackColor READ BackColor WRITE SetBackColor)
-  Q_PROPERTY(QColor ForeColor READ ForeColor WRITE SetForeColor)
   Q_PROPERTY(bool Enabled READ PanelEnabled WRITE SetPanelEnabled)
-  Q_PROPERTY(QFont Font READ PanelFont WRITE SetPanelFont)
-  Q_PROPERTY(int BackStyle READ BackStyle WRITE SetBackStyle)
-  Q_PROPERTY(int BorderStyle READ BorderStyle WRITE SetBorderStyle)
   Q_PROPERTY(QPixmap Picture READ Picture WRITE SetPicture)
   Q_PROPERTY(QString Kapital_ll READ Kapital WRITE SetKapital)
   Q_PROPERTY(QString Imee READ Imee WRITE SetImee)
@@ -33,17 +28,12 @@ class PlayerPanel : public QWidget {
 
   QColor BackColor() const { return backColor_; }
   void SetBackColor(const QColor& color);
-  QColor ForeColor() const { return foreColor_; }
-  void SetForeColor(const QColor& color) { foreColor_ = color; }
   // Kept for the game; a disabled panel ignores clicks on its picture.
   bool PanelEnabled() const { return enabled_; }
   void SetPanelEnabled(bool enabled) { enabled_ = enabled; }
+  // Set by the game; nothing on the panel draws in it.
   QFont PanelFont() const { return font_; }
   void SetPanelFont(const QFont& font) { font_ = font; }
-  int BackStyle() const { return backStyle_; }
-  void SetBackStyle(int style) { backStyle_ = style; }
-  int BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(int style) { borderStyle_ = style; }
   QPixmap Picture() const { return picture_; }
   void SetPicture(const QPixmap& picture);
   QString Kapital() const;
@@ -59,11 +49,6 @@ class PlayerPanel : public QWidget {
   QString Jaile() const;
   void SetJaile(const QString& text);
 
-  // The window's stored layout: every property under its key, in saving order, and loading
-  // with the defaults that apply to keys the layout lacks.
-  void WriteProperties(QVariantMap& bag) const;
-  void ReadProperties(const QVariantMap& bag, const QFont& containerFont);
-
   QToolButton* PictureButton() const { return button_; }
 
  signals:
@@ -74,11 +59,8 @@ class PlayerPanel : public QWidget {
 
  private:
   QColor backColor_;
-  QColor foreColor_{Qt::black};
   bool enabled_ = false;
   QFont font_;
-  int backStyle_ = 0;
-  int borderStyle_ = 0;
   QPixmap picture_;
   QToolButton* button_;
   QLabel* name_;

@@ -1,4 +1,4 @@
-// A player's panel: its defaults, its stored layout and its rounded box.
+// A player's panel: its defaults, its texts, its rounded box and its clicks.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,48 +9,40 @@
 
 using zi::view::PlayerPanel;
 
-void PanelTest::freshAndLoadedDefaults() {
+void PanelTest::freshDefaults() {
   QWidget parent;
   PlayerPanel fresh(&parent);
   QCOMPARE(fresh.Imee(), QString("Label1"));
   QCOMPARE(fresh.Kapital(), QString("Label2"));
   QCOMPARE(fresh.Jaile(), QString("# 3"));
   QVERIFY(!fresh.PanelEnabled());
-  QCOMPARE(fresh.BackStyle(), 0);
-  // Loaded from a stored layout that lacks the texts, the jail counter reads "#".
-  PlayerPanel loaded(&parent);
-  loaded.ReadProperties({}, parent.font());
-  QCOMPARE(loaded.Imee(), QString("Label1"));
-  QCOMPARE(loaded.Kapital(), QString("Label2"));
-  QCOMPARE(loaded.Jaile(), QString("#"));
-  QCOMPARE(loaded.PanelFont(), parent.font());
-  QCOMPARE(loaded.ForeColor(), QColor(Qt::black));
+  QCOMPARE(fresh.PanelFont(), parent.font());
 }
 
-void PanelTest::propertiesRoundTripThroughTheStoredLayout() {
+void PanelTest::textsLandOnTheirParts() {
   QWidget parent;
   PlayerPanel panel(&parent);
-  panel.SetBackColor(QColor(0xC0, 0xFF, 0xC0));
   panel.SetImee(" Ana");
   panel.SetKapital(" 3000");
   panel.SetJaile("# 2");
   panel.SetT1("Player's menu");
   panel.SetT2("Total capital");
   panel.SetT3("In jail");
-  panel.SetBorderStyle(1);
-  QVariantMap stored;
-  panel.WriteProperties(stored);
-  QCOMPARE(stored.keys().size(), 13);
-  PlayerPanel copy(&parent);
-  copy.ReadProperties(stored, parent.font());
-  QCOMPARE(copy.BackColor(), QColor(0xC0, 0xFF, 0xC0));
-  QCOMPARE(copy.Imee(), QString(" Ana"));
-  QCOMPARE(copy.Kapital(), QString(" 3000"));
-  QCOMPARE(copy.Jaile(), QString("# 2"));
-  QCOMPARE(copy.T1(), QString("Player's menu"));
-  QCOMPARE(copy.PictureButton()->toolTip(), QString("Player's menu"));
-  QCOMPARE(copy.T3(), QString("In jail"));
-  QCOMPARE(copy.BorderStyle(), 1);
+  auto* name = panel.findChild<QLabel*>("Ime");
+  auto* capital = panel.findChild<QLabel*>("kapital_l");
+  auto* jail = panel.findChild<QLabel*>("jail");
+  QVERIFY(name && capital && jail);
+  QCOMPARE(name->text(), QString(" Ana"));
+  QCOMPARE(capital->text(), QString(" 3000"));
+  QCOMPARE(jail->text(), QString("# 2"));
+  // The picture's tip is also its name for screen readers.
+  QCOMPARE(panel.PictureButton()->toolTip(), QString("Player's menu"));
+  QCOMPARE(panel.PictureButton()->accessibleName(), QString("Player's menu"));
+  QCOMPARE(capital->toolTip(), QString("Total capital"));
+  QCOMPARE(jail->toolTip(), QString("In jail"));
+  QCOMPARE(panel.T1(), QString("Player's menu"));
+  QCOMPARE(panel.T2(), QString("Total capital"));
+  QCOMPARE(panel.T3(), QString("In jail"));
 }
 
 void PanelTest::backColourShowsAtOnceAndTheBoxFillsThePanel() {
@@ -64,8 +56,7 @@ void PanelTest::backColourShowsAtOnceAndTheBoxFillsThePanel() {
   QImage shot = panel.grab().toImage();
   const qreal dpr = shot.devicePixelRatio();
   QCOMPARE(shot.pixelColor(qRound(60 * dpr), qRound(62 * dpr)), QColor(255, 255, 192));
-  // Font and fore colour change nothing that shows.
-  panel.SetForeColor(Qt::red);
+  // The font changes nothing that shows.
   panel.SetPanelFont(QFont("Serif", 30));
   QCOMPARE(panel.grab().toImage(), shot);
   // After a resize the box covers the whole panel again.

@@ -4,8 +4,8 @@
 class PanelTest : public QObject {
   Q_OBJECT
  private slots:
-  void freshAndLoadedDefaults();
-  void propertiesRoundTripThroughTheStoredLayout();
+  void freshDefaults();
+  void textsLandOnTheirParts();
   void backColourShowsAtOnceAndTheBoxFillsThePanel();
   void aDisabledPanelIgnoresClicks();
 };
