@@ -78,12 +78,6 @@ class TokenWidget : public QWidget {
   QPixmap Picture() const { return picture_; }
   void SetPicture(const QPixmap& picture);
 
-  QColor backColor;
-  QColor foreColor;
-  bool kept_enabled = false;
-  int backStyle = 0;
-  int borderStyle = 0;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
