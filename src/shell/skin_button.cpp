@@ -72,6 +72,7 @@ void SkinButton::SetCaption(const QString& caption) {
 }
 
 void SkinButton::SetSkinEnabled(bool enabled) {
+  ++enabledWrites_;
   enabled_ = enabled;
   ApplyEnabled();
 }
@@ -88,17 +89,12 @@ void SkinButton::ApplyEnabled() {
 }
 
 void SkinButton::Refresh() {
-  if (indb_ == 1) {
-    QPalette cyan = caption_->palette();
-    cyan.setColor(QPalette::WindowText, QColor(0xC0, 0xFF, 0xFF));
-    caption_->setPalette(cyan);
-  }
   DrawFace(0, 15, 55, 60);
 }
 
 const QImage& SkinButton::Skin(qreal dpr) {
   if (skin_.isNull() || skin_.devicePixelRatio() != dpr) {
-    // Only one skin exists; an index without a picture of its own draws that one.
+    // Drawn again only for a screen of another density.
     skin_ = view::RenderSvg(QStringLiteral(":/assets/button-skin.svg"), kSkinWidth, kHeight, dpr)
                 .convertToFormat(QImage::Format_ARGB32);
   }
@@ -155,14 +151,16 @@ void SkinButton::mousePressEvent(QMouseEvent* event) {
 void SkinButton::mouseReleaseEvent(QMouseEvent* event) {
   // The click counts wherever the pointer is when the button comes up.
   if (event->button() != Qt::LeftButton) return;
+  // Disabled while its Click runs, so a second click cannot get through; what the handler
+  // decided about the button stands.
   const bool wasEnabled = enabled_;
   SetSkinEnabled(false);
+  const unsigned writesBefore = enabledWrites_;
   emit Click();
-  SetSkinEnabled(wasEnabled);
+  if (enabledWrites_ == writesBefore) SetSkinEnabled(wasEnabled);
   Refresh();
 }
 
 void SkinButton::resizeEvent(QResizeEvent*) { Refresh(); }
-
 
 }  // namespace zi::shell

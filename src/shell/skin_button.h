@@ -14,7 +14,6 @@ class SkinButton : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Enabled READ SkinEnabled WRITE SetSkinEnabled)
-  Q_PROPERTY(int indb READ Indb WRITE SetIndb)
 
  public:
   explicit SkinButton(QWidget* parent = nullptr);
@@ -22,12 +21,11 @@ class SkinButton : public QWidget {
   QString Caption() const;
   void SetCaption(const QString& caption);  // shown at once; the face is not redrawn
   bool SkinEnabled() const { return enabled_; }
+  // Made during the button's own Click, it holds after the click; otherwise the button is
+  // disabled while its Click runs and gets its state back afterwards.
   void SetSkinEnabled(bool enabled);
-  int Indb() const { return indb_; }
-  void SetIndb(int indb) { indb_ = indb; }  // takes effect at the next Refresh
 
   void Refresh();
-  void LoadSkin() { Refresh(); }
 
   // One copy from the skin made by the last drawing: destination x and skin column.
   struct Copy {
@@ -56,7 +54,8 @@ class SkinButton : public QWidget {
 
   QLabel* caption_;
   bool enabled_ = true;
-  int indb_ = 0;
+  // Counts SetSkinEnabled calls, so that a click can tell whether its handler made one.
+  unsigned enabledWrites_ = 0;
   bool pressed_ = false;
   QImage skin_;
   QImage face_;

@@ -116,16 +116,41 @@ void SkinButtonTest::aDisabledButtonTakesNoClick() {
   QCOMPARE(clicks.size(), 0);
 }
 
-void SkinButtonTest::captionShowsAtOnceAndIndbWaitsForRefresh() {
+void SkinButtonTest::captionShowsAtOnceWithoutRedrawingTheFace() {
   OnGreen g(129);
   const QImage before = g.button->Face();
   g.button->SetCaption("Next");
   QCOMPARE(g.button->CaptionLabel()->text(), QString("Next"));
   QCOMPARE(g.button->Face(), before);
-  g.button->SetIndb(1);
-  QCOMPARE(g.button->CaptionLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
-  g.button->Refresh();
-  QCOMPARE(g.button->CaptionLabel()->palette().color(QPalette::WindowText), QColor(0xC0, 0xFF, 0xFF));
+}
+
+void SkinButtonTest::whatItsClickHandlerDecidesStands_data() {
+  QTest::addColumn<QList<bool>>("setsInHandler");
+  QTest::addColumn<bool>("enabledAfter");
+  QTest::newRow("left alone: enabled again") << QList<bool>{} << true;
+  QTest::newRow("disabled by its handler") << QList<bool>{false} << false;
+  QTest::newRow("enabled by its handler") << QList<bool>{true} << true;
+  QTest::newRow("the handler's last word counts") << QList<bool>{true, false} << false;
+}
+
+void SkinButtonTest::whatItsClickHandlerDecidesStands() {
+  QFETCH(QList<bool>, setsInHandler);
+  QFETCH(bool, enabledAfter);
+  OnGreen g(129);
+  int clicks = 0;
+  QObject::connect(g.button, &SkinButton::Click, [&] {
+    ++clicks;
+    for (bool enabled : setsInHandler) g.button->SetSkinEnabled(enabled);
+  });
+  QTest::mouseClick(g.button, Qt::LeftButton, {}, QPoint(60, 12));
+  QCOMPARE(clicks, 1);
+  QCOMPARE(g.button->SkinEnabled(), enabledAfter);
+  QCOMPARE(g.button->isEnabled(), enabledAfter);
+  QCOMPARE(g.button->CaptionLabel()->isEnabled(), enabledAfter);
+  QVERIFY(!g.button->ShowsPressedFace());
+  // A button its handler disabled takes no further click.
+  QTest::mouseClick(g.button, Qt::LeftButton, {}, QPoint(60, 12));
+  QCOMPARE(clicks, enabledAfter ? 2 : 1);
 }
 
 void SkinButtonTest::noKeyColourReachesTheScreen() {

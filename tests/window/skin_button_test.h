@@ -11,6 +11,8 @@ class SkinButtonTest : public QObject {
   void pressOnTheCaptionIsAPressOnTheFace();
   void disabledDuringItsOwnClick();
   void aDisabledButtonTakesNoClick();
-  void captionShowsAtOnceAndIndbWaitsForRefresh();
+  void captionShowsAtOnceWithoutRedrawingTheFace();
+  void whatItsClickHandlerDecidesStands_data();
+  void whatItsClickHandlerDecidesStands();
   void noKeyColourReachesTheScreen();
 };
