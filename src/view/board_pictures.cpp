@@ -229,29 +229,40 @@ QImage WithoutKey(const QImage& overlay) {
   return keyed;
 }
 
-}  // namespace
-
-std::vector<NamedPicture> Named(BoardPictures& p) {
-  std::vector<NamedPicture> named;
-  for (int i = 0; i < 7; ++i) named.push_back({QStringLiteral("dio%1").arg(i), &p.dio[i]});
-  named.push_back({"objekti-h", &p.objektiH});
-  named.push_back({"objekti-v", &p.objektiV});
-  for (int i = 0; i < 5; ++i) named.push_back({QStringLiteral("owner%1").arg(i), &p.vlasnik[i]});
-  for (int i = 0; i < 2; ++i) named.push_back({QStringLiteral("mortgage%1").arg(i), &p.hipot[i]});
-  return named;
+// Every picture with the name it is kept under; the pictures are as const as the set they
+// come from.
+template <class Pictures, class Visit>
+void ForEachNamed(Pictures& p, Visit visit) {
+  for (int i = 0; i < 7; ++i) visit(QStringLiteral("dio%1").arg(i), p.dio[i]);
+  visit(QStringLiteral("objekti-h"), p.objektiH);
+  visit(QStringLiteral("objekti-v"), p.objektiV);
+  for (int i = 0; i < 5; ++i) visit(QStringLiteral("owner%1").arg(i), p.vlasnik[i]);
+  for (int i = 0; i < 2; ++i) visit(QStringLiteral("mortgage%1").arg(i), p.hipot[i]);
 }
 
-std::vector<NamedPicture> Named(const BoardPictures& p) { return Named(const_cast<BoardPictures&>(p)); }
+}  // namespace
+
+std::vector<NamedPicture> Named(const BoardPictures& p) {
+  std::vector<NamedPicture> named;
+  ForEachNamed(p, [&](const QString& name, const QImage& image) { named.push_back({name, &image}); });
+  return named;
+}
 
 std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr) {
   if (dpr != 1.0 && dpr != 2.0) return std::nullopt;
   BoardPictures pictures;
-  for (const NamedPicture& picture : Named(pictures)) {
-    QImage image(QStringLiteral(":/board/%1x/%2.png").arg(static_cast<int>(dpr)).arg(picture.name));
-    if (image.isNull()) return std::nullopt;
+  bool complete = true;
+  ForEachNamed(pictures, [&](const QString& name, QImage& picture) {
+    if (!complete) return;
+    QImage image(QStringLiteral(":/board/%1x/%2.png").arg(static_cast<int>(dpr)).arg(name));
+    if (image.isNull()) {
+      complete = false;
+      return;
+    }
     image.setDevicePixelRatio(dpr);
-    *picture.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  }
+    picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  });
+  if (!complete) return std::nullopt;
   return pictures;
 }
 

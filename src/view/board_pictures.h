@@ -30,9 +30,8 @@ std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr);
 // Every picture under the name it is kept under.
 struct NamedPicture {
   QString name;
-  QImage* image;
+  const QImage* image;
 };
-std::vector<NamedPicture> Named(BoardPictures& pictures);
 std::vector<NamedPicture> Named(const BoardPictures& pictures);
 
 }  // namespace zi::view
