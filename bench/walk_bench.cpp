@@ -13,6 +13,7 @@
 #include "engine/turn.h"
 #include "model/setup.h"
 #include "shell/main_window.h"
+#include "shell/precise_wait.h"
 #include "view/geometry.h"
 
 namespace {
@@ -57,6 +58,8 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // As the game does at start-up, so the frames measured are the game's.
+  zi::shell::PreciseWait::TightenTimerSlack();
   zi::view::LoadGameFonts();
   zi::MemorySettings settings;
   zi::FixedLocale locale("English");

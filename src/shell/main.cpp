@@ -8,6 +8,7 @@
 
 #include "shell/first_paint_report.h"
 #include "shell/main_window.h"
+#include "shell/precise_wait.h"
 #include "shell/qt_ports.h"
 #include "view/geometry.h"
 
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
   }
   qInstallMessageHandler(OnQtMessage);
   QApplication app(argc, argv);
+  // Every frame of a walk waits on a timer of this, the event loop's thread; without this each
+  // wake-up may come 50 µs late.
+  zi::shell::PreciseWait::TightenTimerSlack();
   QApplication::setApplicationName(QStringLiteral("Zembaron INT"));
   zi::view::LoadGameFonts();
   zi::shell::QtSettingsStore settings;

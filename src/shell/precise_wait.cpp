@@ -1,7 +1,6 @@
 #include "shell/precise_wait.h"
 
 #include <QSocketNotifier>
-#include <QTimer>
 #include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -10,10 +9,13 @@
 
 namespace zi::shell {
 
-PreciseWait::PreciseWait(QObject* parent) : QObject(parent) {
-  fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  // The kernel may otherwise let a wake-up slip by 50 µs, on every frame.
-  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+PreciseWait::PreciseWait(QObject* parent)
+    : PreciseWait(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC), parent) {}
+
+PreciseWait::PreciseWait(int timer, QObject* parent) : QObject(parent), fd_(timer) {
+  fallback_.setSingleShot(true);
+  fallback_.setTimerType(Qt::PreciseTimer);
+  connect(&fallback_, &QTimer::timeout, this, &PreciseWait::OnReadable);
   if (fd_ >= 0) {
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &PreciseWait::OnReadable);
@@ -24,23 +26,25 @@ PreciseWait::~PreciseWait() {
   if (fd_ >= 0) close(fd_);
 }
 
+void PreciseWait::TightenTimerSlack() { prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL); }
+
 void PreciseWait::Start(long long microseconds) {
   active_ = true;
   if (microseconds < 1) microseconds = 1;  // a zero time would disarm the timer
-  if (fd_ < 0) {
-    // Without a timerfd the millisecond timer stands in, rounded up so no frame is short.
-    QTimer::singleShot(static_cast<int>((microseconds + 999) / 1000), Qt::PreciseTimer, this,
-                       [this] { OnReadable(); });
-    return;
+  fallback_.stop();
+  if (fd_ >= 0) {
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(microseconds / 1'000'000);
+    when.it_value.tv_nsec = static_cast<long>((microseconds % 1'000'000) * 1000);
+    if (timerfd_settime(fd_, 0, &when, nullptr) == 0) return;
   }
-  itimerspec when{};
-  when.it_value.tv_sec = static_cast<time_t>(microseconds / 1'000'000);
-  when.it_value.tv_nsec = static_cast<long>((microseconds % 1'000'000) * 1000);
-  timerfd_settime(fd_, 0, &when, nullptr);
+  // The millisecond timer stands in, rounded up so no frame is short; a walk never stalls.
+  fallback_.start(static_cast<int>((microseconds + 999) / 1000));
 }
 
 void PreciseWait::Stop() {
   active_ = false;
+  fallback_.stop();
   if (fd_ >= 0) {
     itimerspec off{};
     timerfd_settime(fd_, 0, &off, nullptr);

@@ -3,6 +3,7 @@
 // watched by the event loop. Qt's own timers count whole milliseconds, which would stretch
 // every frame of a walk by half a millisecond on average.
 #include <QObject>
+#include <QTimer>
 
 class QSocketNotifier;
 
@@ -13,7 +14,15 @@ class PreciseWait : public QObject {
 
  public:
   explicit PreciseWait(QObject* parent = nullptr);
+  // Waits on `timer`, a non-blocking descriptor it then owns, instead of a timerfd of its own;
+  // tests hand it one that is not a timer to see it carry on when the timer cannot be armed.
+  PreciseWait(int timer, QObject* parent);
   ~PreciseWait() override;
+
+  // The kernel may let every timer wake-up slip by 50 µs; this asks it for 1 µs, for the
+  // calling thread and the threads it starts from then on. That reaches beyond any one wait,
+  // so the program calls it once, at start-up, from the thread that runs the event loop.
+  static void TightenTimerSlack();
 
   // Fires `timeout` once, `microseconds` from now (at once for 0 or less).
   void Start(long long microseconds);
@@ -28,6 +37,8 @@ class PreciseWait : public QObject {
 
   int fd_ = -1;
   QSocketNotifier* notifier_ = nullptr;
+  // Stands in where the timerfd cannot be made or armed.
+  QTimer fallback_;
   bool active_ = false;
 };
 

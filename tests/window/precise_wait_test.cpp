@@ -1,0 +1,68 @@
+// The frame wait of the walk: it fires once, never early, whether or not its timerfd can be
+// armed.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <sys/eventfd.h>
+
+#include <memory>
+
+#include "shell/precise_wait.h"
+
+using zi::shell::PreciseWait;
+
+namespace {
+
+std::unique_ptr<PreciseWait> MakeWait(bool armable) {
+  // An event counter is watchable like a timer but refuses to be armed as one.
+  if (!armable) return std::make_unique<PreciseWait>(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC), nullptr);
+  return std::make_unique<PreciseWait>();
+}
+
+void AddCases() {
+  QTest::addColumn<bool>("armable");
+  QTest::newRow("its own timer") << true;
+  QTest::newRow("a timer that cannot be armed") << false;
+}
+
+}  // namespace
+
+class PreciseWaitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firesOnceAndNeverEarly_data() { AddCases(); }
+  void firesOnceAndNeverEarly() {
+    QFETCH(bool, armable);
+    auto wait = MakeWait(armable);
+    QSignalSpy timeouts(wait.get(), &PreciseWait::timeout);
+    QElapsedTimer clock;
+    clock.start();
+    wait->Start(1500);
+    QVERIFY(wait->IsActive());
+    QVERIFY(timeouts.wait(5000));
+    QVERIFY(clock.nsecsElapsed() >= 1'500'000);
+    QCOMPARE(timeouts.size(), 1);
+    QVERIFY(!wait->IsActive());
+  }
+
+  // A wait stopped and started again counts from the new start only.
+  void aRestartReplacesTheStoppedWait_data() { AddCases(); }
+  void aRestartReplacesTheStoppedWait() {
+    QFETCH(bool, armable);
+    auto wait = MakeWait(armable);
+    QSignalSpy timeouts(wait.get(), &PreciseWait::timeout);
+    wait->Start(1000);
+    wait->Stop();
+    QVERIFY(!wait->IsActive());
+    QElapsedTimer clock;
+    clock.start();
+    wait->Start(30'000);
+    QVERIFY(timeouts.wait(5000));
+    QVERIFY(clock.nsecsElapsed() >= 30'000'000);
+    QCOMPARE(timeouts.size(), 1);
+  }
+};
+
+QTEST_GUILESS_MAIN(PreciseWaitTest)
+#include "precise_wait_test.moc"
