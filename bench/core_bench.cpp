@@ -8,7 +8,7 @@
 #include "engine/landing.h"
 #include "engine/movement.h"
 #include "model/money.h"
-#include "model/setup.h"
+#include "session/setup.h"
 
 namespace {
 

@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <numeric>
 
-#include "engine/turn.h"
-#include "model/setup.h"
 #include "shell/main_window.h"
 #include "shell/precise_wait.h"
 #include "view/geometry.h"
@@ -26,16 +24,20 @@ double CpuSeconds() {
 
 // Rolls, then waits for every walk that follows; reports the walks' frames.
 void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int card) {
-  zi::Game& g = w.game();
-  if (card != 0) g.s.cardDeck[1] = static_cast<std::int16_t>(card);
-  g.forcedDice = {first, second};
+  zi::Session& game = w.session();
+  if (card != 0) {
+    auto deck = game.State().cardDeck;
+    deck[1] = static_cast<std::int16_t>(card);
+    game.StackDeck(deck);
+  }
+  game.ForceDice(first, second);
   const std::size_t before = w.FrameLengths().size();
   const double cpu0 = CpuSeconds();
   QElapsedTimer wall;
   wall.start();
-  zi::Roll(g);
+  game.Apply(zi::act::PressRoll{});
   w.SyncWithRules();
-  while (zi::TokenMoving(g) || w.Walking()) QTest::qWait(1);
+  while (game.State().moving || w.Walking()) QTest::qWait(1);
   const double seconds = wall.nsecsElapsed() / 1e9;
   const double cpu = CpuSeconds() - cpu0;
   std::vector<double> frames(w.FrameLengths().begin() + static_cast<long>(before), w.FrameLengths().end());
@@ -48,8 +50,8 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
   std::printf("  CPU (user + system) %.1f ms = %.2f %% of one core during the walk (goal <= 3 %%)\n", cpu * 1000,
               100 * cpu / seconds);
   // Next player, so that the next forced roll is a fresh turn.
-  if (g.ui.cmdNext.visible) {
-    zi::Next(g);
+  if (game.Ui().cmdNext.visible) {
+    game.Apply(zi::act::PressNext{});
     w.SyncWithRules();
   }
 }
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
   zi::shell::MainWindow window(settings, locale);
   window.StartUp(1);
   if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "the window was not shown\n");
-  zi::StartGame(window.game());
+  window.session().Apply(zi::act::PressStart{});
   window.SyncWithRules();
   std::printf("platform: %s, device pixel ratio %.2f\n", qPrintable(QGuiApplication::platformName()),
               window.devicePixelRatioF());

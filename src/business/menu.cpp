@@ -10,25 +10,23 @@ namespace zi {
 namespace {
 
 // Under the classic rules a group with buildings on it cannot change hands.
-bool FreeOfBuildings(const Game& g, int square) {
-  const GameState& s = g.s;
-  if (!ClassicRules(g)) return s.buildings[square] == 0;
+bool FreeOfBuildings(const GameState& s, int square) {
+  if (s.rules != RuleSet::Classic) return s.buildings[square] == 0;
   const int first = BlockStart(square);
   for (int j = first; j < first + 5; ++j) {
-    if (s.board.group[j] == s.board.group[square] && s.buildings[j] > 0) return false;
+    if (Board().group[j] == Board().group[square] && s.buildings[j] > 0) return false;
   }
   return true;
 }
 
 // Classic rules build evenly: a square behind its group-mates stays pickable only while the
 // player can afford the building that would catch it up.
-bool BlockedByBuildingOrder(const Game& g, int square, int player) {
-  const GameState& s = g.s;
-  if (!ClassicRules(g)) return false;
+bool BlockedByBuildingOrder(const GameState& s, int square, int player) {
+  if (s.rules != RuleSet::Classic) return false;
   const int first = BlockStart(square);
   for (int j = first; j < first + 5; ++j) {
-    if (s.board.group[j] == s.board.group[square] && s.buildings[j] > s.buildings[square] &&
-        s.cash[player] < s.board.houseCost[square]) {
+    if (Board().group[j] == Board().group[square] && s.buildings[j] > s.buildings[square] &&
+        s.cash[player] < Board().houseCost[square]) {
       return true;
     }
   }
@@ -45,48 +43,49 @@ Money DebtShownInMenu(const GameState& s, int player) {
 
 }  // namespace
 
-bool ClassicRules(const Game& g) { return g.ui.pravila.value; }
-
 Money UnmortgageAmount(int price) { return static_cast<Money>(std::trunc((1.1 * 0.5) * price)); }
 
 Money MortgagedOfferAmount(int price) { return static_cast<Money>(std::trunc((0.1 * 0.5) * price)); }
 
-bool SelectableFor(const Game& g, int square, int player) {
-  const GameState& s = g.s;
+bool SelectableFor(const GameState& s, int square, int player) {
+  if (!HasFlag(square) || IsFree(s, square)) return false;
   const int owner = s.owner[square];
-  if (owner == 0 || owner == kNotProperty) return false;
   const bool mortgaged = s.mortgaged[square] == 1;
-  if (owner != player) {  // another player's square, or the offer marker
-    return mortgaged || FreeOfBuildings(g, square);
+  if (owner != player) {  // another player's square, or the square on offer
+    return mortgaged || FreeOfBuildings(s, square);
   }
-  if (mortgaged && s.cash[player] < UnmortgageAmount(s.board.price[square])) return false;
-  return !BlockedByBuildingOrder(g, square, player);
+  if (mortgaged && s.cash[player] < UnmortgageAmount(Board().price[square])) return false;
+  return !BlockedByBuildingOrder(s, square, player);
 }
 
 void OpenPlayerMenu(Game& g, int player) {
   if (TokenMoving(g)) return;
   GameState& s = g.s;
   Screen& ui = g.ui;
-  ui.Vlasnik_p.picture = ui.Picture1[player].picture;
-  ui.Ime_l.text = ui.Picture1[player].imee;
+  ui.Vlasnik_p.picture = TokenPic(player);
+  ui.Ime_l.text = s.playerName[player];
   ui.Gotovina_l.text = AmountText(s.cash[player]);
   ui.Dug_l.text = AmountText(DebtShownInMenu(s, player));
   s.menuPlayer = static_cast<std::int16_t>(player);
   s.selectable.fill(0);
   for (int sq = 2; sq <= kSquareCount; ++sq) {
-    if (SelectableFor(g, sq, player)) s.selectable[sq] = 1;
+    if (SelectableFor(s, sq, player)) s.selectable[sq] = 1;
   }
   ui.Odabir_terena.text.clear();
-  ui.pickedSquare = 0;
+  s.pickedSquare = 0;
   UpdateOperations(g);
-  ui.Posao_podloga.visible = true;
+  SetMenuOpen(g, true);
+}
+
+void SettleDebtsAndReopen(Game& g, int debtor) {
+  if (SettleDebts(g, debtor) && !TokenMoving(g)) OpenPlayerMenu(g, debtor);
 }
 
 void ChooseSquare(Game& g, int square) {
   ShowSquareInfo(g, square);
-  if (g.ui.Posao_podloga.visible && g.s.selectable[square] == 1) {
-    g.ui.Odabir_terena.text = " " + g.s.board.squareName[square];
-    g.ui.pickedSquare = square;
+  if (g.s.menuOpen && g.s.selectable[square] == 1) {
+    g.ui.Odabir_terena.text = " " + g.s.squareName[square];
+    g.s.pickedSquare = square;
     UpdateOperations(g);
   } else {
     Beep(g);
@@ -96,6 +95,32 @@ void ChooseSquare(Game& g, int square) {
 int FilterAmountKey(int key) {
   const bool digit = key >= '0' && key <= '9';
   return digit || key == kBackspace ? key : 0;
+}
+
+void SetAmountText(Game& g, std::string_view text) {
+  TextBox& box = g.ui.Cifra;
+  g.s.amountText = std::string(FirstCharacters(text, static_cast<std::size_t>(box.maxLength)));
+  box.text = g.s.amountText;
+}
+
+void TypeAmountKeys(Game& g, std::string_view keys) {
+  const std::size_t room = static_cast<std::size_t>(g.ui.Cifra.maxLength);
+  std::string text = g.s.amountText;
+  bool selected = true;
+  for (char c : keys) {
+    const int key = FilterAmountKey(static_cast<unsigned char>(c));
+    if (key == 0) continue;
+    if (key == kBackspace) {
+      if (selected) text.clear();
+      else if (!text.empty()) text.pop_back();  // the box holds only digits and blanks
+    } else if (selected) {
+      text = std::string(1, static_cast<char>(key));
+    } else if (CharacterCount(text) < room) {
+      text += static_cast<char>(key);
+    }
+    selected = false;
+  }
+  SetAmountText(g, text);
 }
 
 Money ReadAmount(std::string_view text) {

@@ -12,23 +12,29 @@ void OpenPlayerMenu(Game& g, int player);
 void ChooseSquare(Game& g, int square);
 // Which operations the menu offers for its player and the picked square.
 void UpdateOperations(Game& g);
-// Posao_op(option) clicked: offers the amount box for a purchase.
-void ShowAmountBox(Game& g, int option);
+// Posao_op(option) clicked: it alone is chosen, and a purchase offers the amount box.
+void ChooseOption(Game& g, Option option);
+void ShowAmountBox(Game& g, Option option);
 // A key typed into Cifra: answers the key, or 0 to swallow it.
 int FilterAmountKey(int key);
+// Cifra selected whole, then `keys` typed through its key filter; kBackspace deletes.
+void TypeAmountKeys(Game& g, std::string_view keys);
+// Cifra's text replaced, as a paste does: no key filter, but no more than the box holds.
+void SetAmountText(Game& g, std::string_view text);
+// Pays what the debtor can; one who paid anything sees his menu again, unless a token walks.
+void SettleDebtsAndReopen(Game& g, int debtor);
 // Prihvati_p clicked.
 void ExecuteOperation(Game& g);
 
 // Whether `square` may be picked in `player`'s menu now.
-bool SelectableFor(const Game& g, int square, int player);
+bool SelectableFor(const GameState& s, int square, int player);
 // Half the price and ten per cent more, in the game's arithmetic: 192 for a price of 350.
 Money UnmortgageAmount(int price);
 // What another player's mortgaged square is offered for: 5 % of its price.
 Money MortgagedOfferAmount(int price);
 // The number at the start of the amount box's text, after any blanks; 0 without digits.
 Money ReadAmount(std::string_view text);
-// The classic rules are in force while "Classic rules" is ticked.
-bool ClassicRules(const Game& g);
+inline bool ClassicRules(const Game& g) { return g.s.rules == RuleSet::Classic; }
 
 constexpr int kBackspace = 8;
 

@@ -8,11 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "business/menu.h"
-#include "engine/movement.h"
-#include "engine/turn.h"
-#include "model/language.h"
-#include "model/setup.h"
 
 namespace zi::cli {
 namespace {
@@ -82,10 +77,6 @@ void ExpectArgs(const std::vector<std::string_view>& words, std::size_t count) {
        (count == 1 ? " argument" : " arguments") + ", " + std::to_string(given) + " given");
 }
 
-void RequireShown(bool shown, std::string_view control) {
-  if (!shown) Fail(std::string(control) + " is not shown");
-}
-
 // The rest of the line after its first `skip` words and the one blank that follows them.
 std::string_view RestAfterWords(std::string_view line, int skip) {
   std::size_t i = 0;
@@ -97,77 +88,125 @@ std::string_view RestAfterWords(std::string_view line, int skip) {
   return line.substr(i);
 }
 
+// The amount box's keys as the script writes them: "\b" stands for backspace.
+std::string AmountKeys(std::string_view written) {
+  std::string keys;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (written.substr(i, 2) == "\\b") {
+      keys += static_cast<char>(kAmountBackspace);
+      ++i;
+    } else {
+      keys += written[i];
+    }
+  }
+  return keys;
+}
+
+using Line = Driver::Line;
+
+int Player(const Line& l) { return ParseNumber(l.words[1], 1, kMaxPlayers, "the player"); }
+
+// The commands that are a player's action: each builds exactly one.
+struct ActionCommand {
+  std::string_view name;
+  int arguments;  // -1: the rest of the line, checked by the builder
+  Action (*build)(const Line&);
+};
+
+constexpr ActionCommand kActionCommands[] = {
+    {"players", 1, [](const Line& l) -> Action { return act::ChoosePlayers{ParseNumber(l.words[1], 2, 4, "the player count")}; }},
+    {"name", -1,
+     [](const Line& l) -> Action {
+       if (l.words.size() < 2) Fail("name takes a player number and a text");
+       return act::TypeName{Player(l), std::string(RestAfterWords(l.text, 2))};
+     }},
+    {"rules", 1,
+     [](const Line& l) -> Action {
+       if (l.words[1] != "classic" && l.words[1] != "own") Fail("rules must be 'classic' or 'own'");
+       return act::SetRules{l.words[1] == "classic" ? RuleSet::Classic : RuleSet::Own};
+     }},
+    {"language", 1,
+     [](const Line& l) -> Action {
+       if (l.words[1] != "en" && l.words[1] != "hr") Fail("language must be 'en' or 'hr'");
+       return act::ChooseLanguage{l.words[1] == "hr" ? 1 : 0};
+     }},
+    {"start", 0, [](const Line&) -> Action { return act::PressStart{}; }},
+    {"newgame", 0, [](const Line&) -> Action { return act::PressNewGame{}; }},
+    {"help", 0, [](const Line&) -> Action { return act::PressHelp{}; }},
+    {"closehelp", 0, [](const Line&) -> Action { return act::CloseHelp{}; }},
+    {"roll", 0, [](const Line&) -> Action { return act::PressRoll{}; }},
+    {"next", 0, [](const Line&) -> Action { return act::PressNext{}; }},
+    {"panel", 1, [](const Line& l) -> Action { return act::ClickPanel{Player(l)}; }},
+    {"flag", 1,
+     [](const Line& l) -> Action {
+       const int square = ParseNumber(l.words[1], 1, kSquareCount, "the square");
+       if (!HasFlag(square)) {
+         Fail("square " + std::to_string(square) + " has no flag Zastava(" + std::string(l.words[1]) + ")");
+       }
+       return act::ClickFlag{square};
+     }},
+    {"option", 1,
+     [](const Line& l) -> Action {
+       return act::ChooseOption{static_cast<Option>(ParseNumber(l.words[1], 1, kOptionCount, "the option"))};
+     }},
+    {"amount", -1, [](const Line& l) -> Action { return act::TypeAmount{AmountKeys(RestAfterWords(l.text, 1))}; }},
+    {"ok", 0, [](const Line&) -> Action { return act::PressOk{}; }},
+};
+
+std::array<std::int16_t, kCardCount + 1> ParseDeck(const Line& l) {
+  std::array<std::int16_t, kCardCount + 1> deck{};
+  std::array<bool, kCardCount + 1> seen{};
+  for (int i = 1; i <= kCardCount; ++i) {
+    const int card = ParseNumber(l.words[i], 1, kCardCount, "a card");
+    if (seen[card]) Fail("deck names card " + std::to_string(card) + " twice");
+    seen[card] = true;
+    deck[i] = static_cast<std::int16_t>(card);
+  }
+  return deck;
+}
+
+std::uint64_t ParseSeed(std::string_view word) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
+  if (error != std::errc{} || end != word.data() + word.size()) {
+    Fail("seed must be a whole number from 0 to 18446744073709551615");
+  }
+  return seed;
+}
+
 }  // namespace
 
 Driver::Driver(std::ostream& out, std::uint64_t seed)
-    : out_(out), owned_(std::make_unique<Game>(settings_, locale_, counter_)), game_(owned_.get()) {
-  StartUp(*game_, seed);
-  ShowMainWindow(*game_);
+    : out_(out), owned_(std::make_unique<Session>(settings_, locale_, counter_)), session_(owned_.get()) {
+  session_->StartUp(seed);
+  session_->ShowWindow();
   // What start-up wrote before the first command is not the script's doing.
-  game_->events.clear();
+  session_->TakeEvents();
 }
 
-Driver::Driver(std::ostream& out, Game& game, bool takeEvents)
-    : out_(out), game_(&game), takeEvents_(takeEvents) {}
+Driver::Driver(std::ostream& out, Session& session, bool takeEvents)
+    : out_(out), session_(&session), takeEvents_(takeEvents) {}
 
-bool Driver::Clickable(const Control& control, std::string_view name) {
-  RequireShown(control.visible, name);
-  if (control.enabled) return true;
-  out_ << "ignored: " << name << " is disabled\n";
-  return false;
-}
+Driver::~Driver() = default;
 
 // Runs every move that is set up, frame by frame without waiting, as the movement timer would.
 void Driver::RunPendingMoves() {
-  Game& g = *game_;
-  while (TokenMoving(g)) {
-    const int from = g.walkFrom;
-    const int to = g.s.position[g.s.currentPlayer];
-    BeginWalk(g);
-    while (!WalkFrame(g)) {
+  Session& s = *session_;
+  while (s.State().moving) {
+    s.BeginWalk();
+    while (!s.WalkFrame()) {
     }
     Flush();
-    out_ << "walk: " << from << " -> " << to << ", " << g.walkFrames << " frames\n";
-    FinishWalk(g);
+    const WalkReport& walk = s.LastWalk();
+    out_ << "walk: " << walk.from << " -> " << walk.to << ", " << walk.frames << " frames\n";
+    s.FinishWalk();
     Flush();
   }
-}
-
-// Selects all of the amount box, then types each key through the game's key filter; "\b"
-// stands for backspace.
-void Driver::TypeAmount(std::string_view keys) {
-  TextBox& box = game_->ui.Cifra;
-  std::string text = box.text;
-  bool selected = true;
-  std::size_t i = 0;
-  while (i < keys.size()) {
-    int key = static_cast<unsigned char>(keys[i]);
-    std::size_t length = 1;
-    if (keys.substr(i, 2) == "\\b") {
-      key = kBackspace;
-      length = 2;
-    } else if (key >= 0x80) {
-      while (i + length < keys.size() && (static_cast<unsigned char>(keys[i + length]) & 0xC0) == 0x80) ++length;
-    }
-    i += length;
-    key = FilterAmountKey(key);
-    if (key == 0) continue;
-    if (key == kBackspace) {
-      if (selected) text.clear();
-      else if (!text.empty()) text.pop_back();  // the box holds only digits and blanks
-    } else if (selected) {
-      text = std::string(1, static_cast<char>(key));
-    } else if (static_cast<int>(CharacterCount(text)) < box.maxLength) {
-      text += static_cast<char>(key);
-    }
-    selected = false;
-  }
-  box.text = text;
 }
 
 void Driver::Flush() {
   if (!takeEvents_) return;
-  for (const Event& e : game_->events) {
+  for (const Event& e : session_->TakeEvents()) {
     if (e.kind == Event::Kind::Beep) {
       out_ << "beep\n";
     } else if (e.kind == Event::Kind::Message) {
@@ -176,16 +215,15 @@ void Driver::Flush() {
            << '\n';
     }
   }
-  game_->events.clear();
 }
 
-bool Driver::Execute(std::string_view line, std::string& error) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const std::vector<std::string_view> words = SplitWords(line);
-  if (words.empty() || words[0].front() == '#') return true;
+bool Driver::Execute(std::string_view text, std::string& error) {
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  const Line line{SplitWords(text), text};
+  if (line.words.empty() || line.words[0].front() == '#') return true;
   try {
-    if (!ValidUtf8(line)) Fail("the line is not valid UTF-8 text");
-    RunCommand(words, line);
+    if (!ValidUtf8(text)) Fail("the line is not valid UTF-8 text");
+    RunCommand(line);
     Flush();
     RunPendingMoves();
   } catch (const BadInput& bad) {
@@ -196,102 +234,41 @@ bool Driver::Execute(std::string_view line, std::string& error) {
   return true;
 }
 
-void Driver::RunCommand(const std::vector<std::string_view>& words, std::string_view line) {
-  Game& g = *game_;
-  Screen& ui = g.ui;
-  const std::string_view command = words[0];
-  const bool setupShown = ui.Picture3.visible;
+void Driver::ApplyAction(const Action& action) {
+  const ApplyResult result = session_->Apply(action);
+  if (result.outcome == Outcome::NotShown) Fail(result.control + " is not shown");
+  if (result.outcome == Outcome::Disabled) out_ << "ignored: " << result.control << " is disabled\n";
+}
 
-  if (command == "players") {
-    ExpectArgs(words, 1);
-    const int n = ParseNumber(words[1], 2, 4, "the player count");
-    RequireShown(setupShown && ui.Odabir[n].visible, "Odabir(" + std::to_string(n) + ")");
-    for (int k = 2; k <= 4; ++k) ui.Odabir[k].value = (k == n);
-    ChoosePlayerCount(g, n);
-  } else if (command == "name") {
-    if (words.size() < 2) Fail("name takes a player number and a text");
-    const int p = ParseNumber(words[1], 1, 4, "the player");
-    RequireShown(setupShown && ui.Ime_ID[p].visible, "Ime_ID(" + std::to_string(p) + ")");
-    NameBoxFocus(g, p);
-    SetNameBoxText(g, p, RestAfterWords(line, 2));
-  } else if (command == "rules") {
-    ExpectArgs(words, 1);
-    if (words[1] != "classic" && words[1] != "own") Fail("rules must be 'classic' or 'own'");
-    RequireShown(setupShown && ui.pravila.visible, "pravila");
-    ui.pravila.value = words[1] == "classic";
-  } else if (command == "language") {
-    ExpectArgs(words, 1);
-    if (words[1] != "en" && words[1] != "hr") Fail("language must be 'en' or 'hr'");
-    RequireShown(setupShown && ui.Combo1.visible, "Combo1");
-    SelectLanguage(g, words[1] == "hr" ? 1 : 0);
-  } else if (command == "start") {
-    ExpectArgs(words, 0);
-    RequireShown(setupShown && ui.cmdStartGame.visible, "cmdStartGame");
-    StartGame(g);
-  } else if (command == "newgame") {
-    ExpectArgs(words, 0);
-    if (Clickable(ui.cmdNewGame, "cmdNewGame")) NewGame(g);
-  } else if (command == "roll") {
-    ExpectArgs(words, 0);
-    if (Clickable(ui.cmdRoll, "cmdRoll")) Roll(g);
-  } else if (command == "next") {
-    ExpectArgs(words, 0);
-    if (Clickable(ui.cmdNext, "cmdNext")) Next(g);
-  } else if (command == "panel") {
-    ExpectArgs(words, 1);
-    const int p = ParseNumber(words[1], 1, 4, "the player");
-    const std::string name = "Picture1(" + std::to_string(p) + ")";
-    if (Clickable(ui.Picture1[p], name)) OpenPlayerMenu(g, p);
-  } else if (command == "flag") {
-    ExpectArgs(words, 1);
-    const int square = ParseNumber(words[1], 1, kSquareCount, "the square");
-    if (!HasFlag(square)) Fail("square " + std::to_string(square) + " has no flag Zastava(" + std::string(words[1]) + ")");
-    ChooseSquare(g, square);
-  } else if (command == "option") {
-    ExpectArgs(words, 1);
-    const int option = ParseNumber(words[1], 1, 6, "the option");
-    RequireShown(ui.Posao_podloga.visible, "the menu Posao_podloga");
-    if (!Clickable(ui.Posao_op[option], "Posao_op(" + std::to_string(option) + ")")) return;
-    for (int o = 1; o <= 6; ++o) ui.Posao_op[o].value = o == option;
-    ShowAmountBox(g, option);
-  } else if (command == "amount") {
-    RequireShown(ui.Posao_podloga.visible, "the menu Posao_podloga");
-    if (Clickable(ui.Cifra, "Cifra")) TypeAmount(RestAfterWords(line, 1));
-  } else if (command == "ok") {
-    ExpectArgs(words, 0);
-    RequireShown(ui.Posao_podloga.visible, "the menu Posao_podloga");
-    if (Clickable(ui.Prihvati_p, "Prihvati_p")) ExecuteOperation(g);
-  } else if (command == "seed") {
-    ExpectArgs(words, 1);
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), seed);
-    if (error != std::errc{} || end != words[1].data() + words[1].size()) {
-      Fail("seed must be a whole number from 0 to 18446744073709551615");
-    }
-    g.rng.Seed(seed);
+void Driver::Show(const Line& line) {
+  if (line.words.size() > 2) ExpectArgs(line.words, 1);
+  const std::string_view key = line.words.size() == 2 ? line.words[1] : std::string_view();
+  std::string json = StateJson(*session_, key);
+  if (json.empty()) Fail("show knows no key '" + std::string(key) + "'");
+  Flush();
+  out_ << json << '\n';
+}
+
+void Driver::RunCommand(const Line& line) {
+  const std::string_view command = line.words[0];
+  for (const ActionCommand& c : kActionCommands) {
+    if (c.name != command) continue;
+    if (c.arguments >= 0) ExpectArgs(line.words, static_cast<std::size_t>(c.arguments));
+    ApplyAction(c.build(line));
+    return;
+  }
+  if (command == "seed") {
+    ExpectArgs(line.words, 1);
+    session_->Reseed(ParseSeed(line.words[1]));
   } else if (command == "dice") {
-    ExpectArgs(words, 2);
-    const int first = ParseNumber(words[1], 1, 6, "a die");
-    const int second = ParseNumber(words[2], 1, 6, "a die");
-    g.forcedDice = {first, second};
+    ExpectArgs(line.words, 2);
+    const int first = ParseNumber(line.words[1], 1, 6, "a die");
+    session_->ForceDice(first, ParseNumber(line.words[2], 1, 6, "a die"));
   } else if (command == "deck") {
-    ExpectArgs(words, kCardCount);
-    std::array<std::int16_t, kCardCount + 1> deck{};
-    std::array<bool, kCardCount + 1> seen{};
-    for (int i = 1; i <= kCardCount; ++i) {
-      const int card = ParseNumber(words[i], 1, kCardCount, "a card");
-      if (seen[card]) Fail("deck names card " + std::to_string(card) + " twice");
-      seen[card] = true;
-      deck[i] = static_cast<std::int16_t>(card);
-    }
-    g.s.cardDeck = deck;
+    ExpectArgs(line.words, kCardCount);
+    session_->StackDeck(ParseDeck(line));
   } else if (command == "show") {
-    if (words.size() > 2) ExpectArgs(words, 1);
-    const std::string_view key = words.size() == 2 ? words[1] : std::string_view();
-    std::string json = StateJson(g, key);
-    if (json.empty()) Fail("show knows no key '" + std::string(key) + "'");
-    Flush();
-    out_ << json << '\n';
+    Show(line);
   } else {
     Fail("unknown command '" + std::string(command) + "'");
   }
@@ -309,7 +286,7 @@ int Driver::Run(std::istream& in, std::ostream& err, bool check) {
       return 2;
     }
     if (!check) continue;
-    const std::string broken = CheckInvariants(*game_);
+    const std::string broken = CheckInvariants(*session_);
     if (!broken.empty()) {
       out_.flush();
       err << "violation: line " << number << ": " << broken << '\n';

@@ -7,16 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "model/game.h"
+#include "session/session.h"
 
 namespace zi::cli {
 
 class Driver {
  public:
   Driver(std::ostream& out, std::uint64_t seed);
-  // A driver over a game that another front end has started; the events it leaves are that
+  // A driver over a session that another front end has started; the events it leaves are that
   // front end's to take, unless `takeEvents`.
-  Driver(std::ostream& out, Game& game, bool takeEvents);
+  Driver(std::ostream& out, Session& session, bool takeEvents);
+  ~Driver();
 
   // Runs one line. On bad input returns false with `error` set; nothing of the line ran then.
   bool Execute(std::string_view line, std::string& error);
@@ -26,27 +27,32 @@ class Driver {
   // first one broken ends the run with status 1.
   int Run(std::istream& in, std::ostream& err, bool check = false);
 
-  const Game& game() const { return *game_; }
+  const Session& session() const { return *session_; }
+
+  // The words of a line and the line itself, for a command's handler.
+  struct Line {
+    std::vector<std::string_view> words;
+    std::string_view text;
+  };
 
  private:
-  void RunCommand(const std::vector<std::string_view>& words, std::string_view line);
+  void RunCommand(const Line& line);
+  void ApplyAction(const Action& action);
   void Flush();
   void RunPendingMoves();
-  void TypeAmount(std::string_view keys);
-  // Whether a click on a shown control gets through; a hidden one is bad input.
-  bool Clickable(const Control& control, std::string_view name);
+  void Show(const Line& line);
 
   std::ostream& out_;
   MemorySettings settings_;
   FixedLocale locale_;
   SteadyCounter counter_;
-  std::unique_ptr<Game> owned_;
-  Game* game_;
+  std::unique_ptr<Session> owned_;
+  Session* session_;
   bool takeEvents_ = true;
 };
 
 // The state as one JSON object, for `show`; with a key, an object of that key alone, or ""
 // when there is no such key.
-std::string StateJson(const Game& g, std::string_view key = {});
+std::string StateJson(const Session& session, std::string_view key = {});
 
 }  // namespace zi::cli

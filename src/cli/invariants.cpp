@@ -3,20 +3,19 @@
 #include <array>
 #include <sstream>
 
-#include "business/menu.h"
-#include "model/money.h"
 
 namespace zi::cli {
 namespace {
 
 class Checker {
  public:
-  explicit Checker(const Game& g) : g_(g), s_(g.s), ui_(g.ui) {}
+  explicit Checker(const Session& session)
+      : session_(session), s_(session.State()), ui_(session.Ui()) {}
 
   std::string Run() {
     Board();
     if (!failure_.empty()) return failure_;
-    if (ui_.Picture3.visible) return failure_;  // set-up: the rest is about a game in play
+    if (s_.phase == Phase::Setup) return failure_;  // the rest is about a game in play
     Players();
     Money();
     Turn();
@@ -37,36 +36,32 @@ class Checker {
   bool InGame(int p) const { return p >= 1 && p <= s_.playerCount && s_.bankrupt[p] == 0; }
 
   void Board() {
-    Expect(ui_.Timer1.interval == 0, "a move is still set up or running after the command");
-    int markers = 0;
+    Expect(!s_.moving && ui_.Timer1.interval == 0, "a move is still set up or running after the command");
     for (int sq = 1; sq <= kSquareCount; ++sq) {
       const int owner = s_.owner[sq];
       if (!HasFlag(sq)) {
-        Expect(owner == kNotProperty && s_.mortgaged[sq] == kNotProperty, "square ", sq,
+        Expect(owner == kBank && s_.mortgaged[sq] == 0 && s_.buildings[sq] == 0, "square ", sq,
                " is no property but has owner ", owner, " and mortgage flag ", s_.mortgaged[sq]);
         continue;
       }
-      Expect(owner == 0 || owner == kOfferMarker || (owner >= 1 && owner <= s_.playerCount),
-             "square ", sq, " has owner ", owner);
-      Expect(owner == 0 || owner == kOfferMarker || s_.bankrupt[owner] == 0, "square ", sq,
-             " belongs to bankrupt player ", owner);
+      Expect(owner >= 0 && owner <= s_.playerCount, "square ", sq, " has owner ", owner);
+      Expect(owner == kBank || s_.bankrupt[owner] == 0, "square ", sq, " belongs to bankrupt player ", owner);
       Expect(s_.mortgaged[sq] == 0 || s_.mortgaged[sq] == 1, "square ", sq, " has mortgage flag ",
              s_.mortgaged[sq]);
       Expect(s_.buildings[sq] >= 0 && s_.buildings[sq] <= 5, "square ", sq, " has ",
              s_.buildings[sq], " buildings");
       if (s_.buildings[sq] > 0) {
-        Expect(s_.board.group[sq] >= 1 && s_.board.group[sq] <= 8, "square ", sq,
-               " carries buildings but is no country");
+        Expect(IsCountry(sq), "square ", sq, " carries buildings but is no country");
         Expect(owner >= 1 && owner <= 4, "square ", sq, " carries buildings but no player owns it");
         Expect(s_.mortgaged[sq] == 0, "square ", sq, " is mortgaged with buildings on it");
       }
-      if (owner == kOfferMarker) {
-        ++markers;
-        Expect(g_.walkPlayer >= 1 && s_.position[g_.walkPlayer] == sq, "the offer marker is on square ",
-               sq, ", not where the last move ended");
-      }
     }
-    Expect(markers <= 1, markers, " squares carry the offer marker");
+    if (const int offer = s_.offerSquare; offer != 0) {
+      const int walker = session_.LastWalk().player;
+      Expect(HasFlag(offer) && s_.owner[offer] == kBank, "square ", offer, " is on offer but not the bank's");
+      Expect(walker >= 1 && s_.position[walker] == offer, "the offer is on square ", offer,
+             ", not where the last move ended");
+    }
   }
 
   void Players() {
@@ -97,8 +92,8 @@ class Checker {
       }
       Expect(ui_.Igracx[p - 1].visible, "player ", p, "'s token is hidden");
       const int sq = s_.position[p];
-      Expect(ui_.Igracx[p - 1].left + 150 == s_.board.tokenX[p][sq] &&
-                 ui_.Igracx[p - 1].top + 165 == s_.board.tokenY[p][sq],
+      Expect(ui_.Igracx[p - 1].left + 150 == zi::Board().tokenX[p][sq] &&
+                 ui_.Igracx[p - 1].top + 165 == zi::Board().tokenY[p][sq],
              "player ", p, "'s token is not on its place on square ", sq);
     }
   }
@@ -118,16 +113,16 @@ class Checker {
       zi::Money worth = s_.cash[p];
       for (int sq = 1; sq <= kSquareCount; ++sq) {
         if (s_.owner[sq] != p) continue;
-        if (s_.mortgaged[sq] == 0) worth += s_.board.price[sq] / 2;
-        worth += s_.buildings[sq] * (s_.board.houseCost[sq] / 2);
+        if (s_.mortgaged[sq] == 0) worth += zi::Board().price[sq] / 2;
+        worth += s_.buildings[sq] * (zi::Board().houseCost[sq] / 2);
       }
       Expect(s_.capital[p] == worth, "player ", p, " has capital ", s_.capital[p], " but is worth ", worth);
-      Expect(ui_.Picture1[p].kapital == AmountText(s_.capital[p]), "player ", p, "'s panel shows '",
+      Expect(ui_.Picture1[p].kapital == MoneyText(s_.capital[p]), "player ", p, "'s panel shows '",
              ui_.Picture1[p].kapital, "' for capital ", s_.capital[p]);
     }
   }
 
-  bool IsPlaying() const { return ui_.cmdRoll.visible || ui_.cmdNext.visible; }
+  bool IsPlaying() const { return s_.phase == Phase::Playing; }
 
   void Turn() {
     int withCapital = 0;
@@ -142,9 +137,12 @@ class Checker {
              ", who is not in the game");
       Expect(ui_.cmdRoll.enabled && ui_.cmdNext.enabled, "the main buttons are disabled at rest");
       Expect(s_.rollCount >= 0 && s_.rollCount <= 3, "roll count ", s_.rollCount);
-      Expect(s_.diceTotal == -1 || (s_.diceTotal >= 0 && s_.diceTotal <= 12), "dice total ", s_.diceTotal);
+      Expect(s_.diceTotal >= 0 && s_.diceTotal <= 12, "dice total ", s_.diceTotal);
+      Expect(s_.goMoney != GoMoney::Due, "the 200 for passing GO is still due at rest");
       Expect(s_.moveDirection >= -1 && s_.moveDirection <= 1, "move direction ", s_.moveDirection);
+      Expect(ui_.cmdRoll.visible != ui_.cmdNext.visible, "Roll and Next disagree with the game in play");
     } else {
+      Expect(!ui_.cmdRoll.visible && !ui_.cmdNext.visible, "Roll or Next is shown after the end");
       Expect(withCapital == 1 || active < 2, "the game stopped with ", withCapital,
              " players holding capital and ", active, " not bankrupt");
       for (int p = 1; p <= s_.playerCount; ++p) {
@@ -163,24 +161,25 @@ class Checker {
   }
 
   void Menu() {
-    if (!ui_.Posao_podloga.visible) return;
+    Expect(s_.menuOpen == ui_.Posao_podloga.visible, "the menu's state and its panel disagree");
+    if (!s_.menuOpen) return;
     const int m = s_.menuPlayer;
-    Expect(ui_.Gotovina_l.text == AmountText(s_.cash[m]), "the menu shows cash '", ui_.Gotovina_l.text,
+    Expect(ui_.Gotovina_l.text == MoneyText(s_.cash[m]), "the menu shows cash '", ui_.Gotovina_l.text,
            "' for player ", m, " with ", s_.cash[m]);
     zi::Money owed = 0;
     for (int c = 0; c <= s_.playerCount; ++c) {
       if (s_.bankrupt[c] == 0) owed += s_.debt[c][m];
     }
-    Expect(ui_.Dug_l.text == AmountText(owed), "the menu shows debt '", ui_.Dug_l.text, "' for player ",
+    Expect(ui_.Dug_l.text == MoneyText(owed), "the menu shows debt '", ui_.Dug_l.text, "' for player ",
            m, " who owes ", owed);
     // The pickable squares are refreshed whenever anything that decides them changes.
     for (int sq = 2; sq <= kSquareCount; ++sq) {
-      Expect((s_.selectable[sq] == 1) == SelectableFor(g_, sq, m), "square ", sq, " is ",
+      Expect((s_.selectable[sq] == 1) == Pickable(s_, sq, m), "square ", sq, " is ",
              s_.selectable[sq] == 1 ? "" : "not ", "pickable in player ", m, "'s open menu");
     }
-    const int k = ui_.pickedSquare;
+    const int k = s_.pickedSquare;
     if (k != 0) {
-      Expect(FindSquareByName(s_.board, ui_.Odabir_terena.text, 1) == k, "the picked square ", k,
+      Expect(FindSquareByName(s_, ui_.Odabir_terena.text, 1) == k, "the picked square ", k,
              " is not the one its label names");
     }
     for (int o = 1; o <= 4; ++o) {
@@ -188,7 +187,7 @@ class Checker {
     }
   }
 
-  const Game& g_;
+  const Session& session_;
   const GameState& s_;
   const Screen& ui_;
   std::string failure_;
@@ -196,6 +195,6 @@ class Checker {
 
 }  // namespace
 
-std::string CheckInvariants(const Game& g) { return Checker(g).Run(); }
+std::string CheckInvariants(const Session& session) { return Checker(session).Run(); }
 
 }  // namespace zi::cli

@@ -8,7 +8,7 @@
 #include "business/menu.h"
 #include "cli/driver.h"
 #include "cli/invariants.h"
-#include "engine/random.h"
+#include "model/random.h"
 #include "model/square_table.h"
 
 namespace zi::cli {
@@ -33,19 +33,19 @@ const std::vector<int> kProperties = [] {
 struct Errand {
   int player = 0;
   int square = 0;  // 0: needs no square
-  int option = 0;
+  Option option = Option::None;
   std::string amount;  // typed when not empty
   bool active = false;
 };
 
 class Player {
  public:
-  Player(const Game& g, Random& dice, const RandomPlayOptions& options)
-      : g_(g), rng_(dice), options_(options) {}
+  Player(const Session& session, Random& dice, const RandomPlayOptions& options)
+      : session_(session), rng_(dice), options_(options) {}
 
   std::string NextCommand() {
-    const Screen& ui = g_.ui;
-    if (ui.Picture3.visible) return SetupCommand();
+    const Screen& ui = session_.Ui();
+    if (session_.State().phase == Phase::Setup) return SetupCommand();
     if (Chance(0.15)) return RandomClick();
     if (errand_.active) {
       std::string step = ErrandStep();
@@ -82,8 +82,8 @@ class Player {
   }
 
   std::string RandomClick() {
-    const Screen& ui = g_.ui;
-    const int n = g_.s.playerCount;
+    const Screen& ui = session_.Ui();
+    const int n = session_.State().playerCount;
     switch (Pick(8)) {
       case 0:
         if (ui.cmdRoll.visible) return "roll";
@@ -117,31 +117,31 @@ class Player {
   }
 
   bool OwesAnything(int p) const {
-    for (int c = 0; c <= g_.s.playerCount; ++c) {
-      if (g_.s.debt[c][p] > 0 && g_.s.bankrupt[c] == 0) return true;
+    for (int c = 0; c <= session_.State().playerCount; ++c) {
+      if (session_.State().debt[c][p] > 0 && session_.State().bankrupt[c] == 0) return true;
     }
     return false;
   }
 
   // The sensible things a player does: pay his debts, leave jail, buy, build.
   void PlanErrand() {
-    const GameState& s = g_.s;
+    const GameState& s = session_.State();
     const int cp = s.currentPlayer;
     errand_ = Errand{};
-    if (!g_.ui.Picture1[cp].enabled) return;
-    const bool stuckInJail = s.jailTurns[cp] == 1 && g_.ui.cmdNext.visible;
+    if (!session_.Ui().Picture1[cp].enabled) return;
+    const bool stuckInJail = s.jailTurns[cp] == 1 && session_.Ui().cmdNext.visible;
     if (OwesAnything(cp) || (stuckInJail && s.jailCard[cp] == 0 && s.cash[cp] < 50)) {
       RaiseCash(cp);
       return;
     }
     if (stuckInJail) {
-      errand_ = {cp, 0, 6, {}, true};
+      errand_ = {cp, 0, Option::LeaveJail, {}, true};
       return;
     }
     for (int sq : kProperties) {
-      if (s.owner[sq] == kOfferMarker && Chance(0.8)) {
-        const std::string amount = Chance(0.8) ? "" : std::to_string(Pick(s.board.price[sq] + 1));
-        errand_ = {cp, sq, 1, amount, true};
+      if (s.offerSquare == sq && Chance(0.8)) {
+        const std::string amount = Chance(0.8) ? "" : std::to_string(Pick(Board().price[sq] + 1));
+        errand_ = {cp, sq, Option::Buy, amount, true};
         return;
       }
     }
@@ -150,55 +150,55 @@ class Player {
       for (int sq : kProperties) {
         if (s.owner[sq] == cp) mine.push_back(sq);
       }
-      if (!mine.empty()) errand_ = {cp, mine[Pick(static_cast<int>(mine.size()))], 2, {}, true};
+      if (!mine.empty()) errand_ = {cp, mine[Pick(static_cast<int>(mine.size()))], Option::Build, {}, true};
     }
   }
 
   // Sells a building, mortgages a square, or, with nothing left to give, goes bankrupt.
   void RaiseCash(int p) {
-    const GameState& s = g_.s;
+    const GameState& s = session_.State();
     for (int sq : kProperties) {
       if (s.owner[sq] == p && s.buildings[sq] > 0) {
-        errand_ = {p, sq, 3, {}, true};
+        errand_ = {p, sq, Option::Sell, {}, true};
         return;
       }
     }
     for (int sq : kProperties) {
       if (s.owner[sq] == p && s.mortgaged[sq] == 0) {
-        errand_ = {p, sq, 4, {}, true};
+        errand_ = {p, sq, Option::Mortgage, {}, true};
         return;
       }
     }
-    errand_ = {p, 0, 5, {}, true};
+    errand_ = {p, 0, Option::Bankrupt, {}, true};
   }
 
   // The next click of the errand, or "" when it cannot go on (and is dropped).
   std::string ErrandStep() {
-    const Screen& ui = g_.ui;
-    const GameState& s = g_.s;
+    const Screen& ui = session_.Ui();
+    const GameState& s = session_.State();
     const Errand e = errand_;
-    if (!ui.Posao_podloga.visible || s.menuPlayer != e.player) {
+    if (!s.menuOpen || s.menuPlayer != e.player) {
       if (e.player > s.playerCount || opened_ == e.player || !ui.Picture1[e.player].enabled) return Drop();
       opened_ = e.player;
       return "panel " + std::to_string(e.player);
     }
-    if (e.square != 0 && ui.pickedSquare != e.square) {
+    if (e.square != 0 && s.pickedSquare != e.square) {
       if (s.selectable[e.square] != 1 || picked_ == e.square) return Drop();
       picked_ = e.square;
       return "flag " + std::to_string(e.square);
     }
-    if (!ui.Posao_op[e.option].value) {
-      if (!ui.Posao_op[e.option].enabled) {
+    if (s.chosenOption != e.option) {
+      if (!ui.Posao_op[static_cast<int>(e.option)].enabled) {
         // A square that cannot give what was hoped for: try the next way or give up.
-        if (e.option == 4 || e.option == 3) {
+        if (e.option == Option::Mortgage || e.option == Option::Sell) {
           errand_.square = 0;
-          errand_.option = 5;
+          errand_.option = Option::Bankrupt;
           picked_ = 0;
-          return "option 5";
+          return OptionCommand(Option::Bankrupt);
         }
         return Drop();
       }
-      return "option " + std::to_string(e.option);
+      return OptionCommand(e.option);
     }
     if (!e.amount.empty() && ui.Cifra.visible && ui.Cifra.enabled && ui.Cifra.text != e.amount) {
       errand_.amount.clear();
@@ -210,6 +210,8 @@ class Player {
     return "ok";
   }
 
+  static std::string OptionCommand(Option o) { return "option " + std::to_string(static_cast<int>(o)); }
+
   std::string Drop() {
     errand_.active = false;
     opened_ = 0;
@@ -217,7 +219,7 @@ class Player {
     return {};
   }
 
-  const Game& g_;
+  const Session& session_;
   Random& rng_;
   const RandomPlayOptions& options_;
   Errand errand_;
@@ -250,17 +252,16 @@ RandomPlayResult RunRandomPlay(const RandomPlayOptions& options, std::ostream& o
     const std::uint64_t seed = GameSeed(options.seed, game);
     Driver driver(quiet, seed);
     Random choices(seed ^ 0x5DEECE66DULL);
-    Player player(driver.game(), choices, options);
+    Player player(driver.session(), choices, options);
     std::vector<std::string> commands;
     int turns = 0;
     ++result.games;
     while (turns < options.turnCap) {
-      const Game& g = driver.game();
-      if (!g.ui.Picture3.visible && !g.ui.cmdRoll.visible && !g.ui.cmdNext.visible) {
+      if (driver.session().Over()) {
         ++result.finished;
         break;
       }
-      const int before = g.s.currentPlayer;
+      const int before = driver.session().State().currentPlayer;
       std::string command = player.NextCommand();
       commands.push_back(command);
       ++result.commands;
@@ -269,7 +270,7 @@ RandomPlayResult RunRandomPlay(const RandomPlayOptions& options, std::ostream& o
       if (!driver.Execute(command, error)) {
         failure = "the driver refused '" + command + "': " + error;
       } else {
-        failure = CheckInvariants(driver.game());
+        failure = CheckInvariants(driver.session());
       }
       if (!failure.empty()) {
         ++result.violations;
@@ -281,7 +282,7 @@ RandomPlayResult RunRandomPlay(const RandomPlayOptions& options, std::ostream& o
         result.turns += turns;
         return result;
       }
-      if (driver.game().s.currentPlayer != before) ++turns;
+      if (driver.session().State().currentPlayer != before) ++turns;
     }
     result.turns += turns;
   }

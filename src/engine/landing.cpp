@@ -11,23 +11,16 @@
 namespace zi {
 namespace {
 
-bool IsCardSquare(int square) {
-  for (int sq : {8, 23, 37, 3, 18, 34}) {
-    if (sq == square) return true;
-  }
-  return false;
-}
-
-std::string OwnerName(const Game& g, int owner) {
-  return std::string(TrimBlanks(g.ui.Picture1[owner].imee));
-}
+std::string OwnerName(const Game& g, int owner) { return std::string(TrimBlanks(g.s.playerName[owner])); }
 
 void ChargeTransportRent(Game& g, int square) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
   const int owner = s.owner[square];
   int n = 0;
-  for (int i = 1; i <= 4; ++i) n += s.owner[10 * i - 4] == owner;  // mortgaged ones count
+  for (int sq = 1; sq <= kSquareCount; ++sq) {
+    n += Square(sq).kind == SquareKind::Transport && s.owner[sq] == owner;  // mortgaged ones count
+  }
   const Money rent = Money{25} << (n - 1);
   if (s.cash[cp] >= rent) {
     CreditCurrent(g, -rent);
@@ -43,66 +36,79 @@ void ChargeTransportRent(Game& g, int square) {
 
 Money CountryRent(const GameState& s, int square) {
   const int level = s.buildings[square];
-  if (level != 0) return s.board.rent[level][square];
+  if (level != 0) return Board().rent[level][square];
   int multiplier = 2;
   const int first = BlockStart(square);
   for (int c = first; c < first + 5; ++c) {
-    if (s.owner[c] != s.owner[square] && s.board.group[c] == s.board.group[square]) multiplier = 1;
+    if (s.owner[c] != s.owner[square] && Board().group[c] == Board().group[square]) multiplier = 1;
   }
-  return Money{multiplier} * s.board.rent[0][square];
+  return Money{multiplier} * Board().rent[0][square];
 }
+
+namespace {
+
+// A property's rent, if its owner is somebody else and it is not mortgaged.
+void ChargeRent(Game& g, int u) {
+  GameState& s = g.s;
+  const int cp = s.currentPlayer;
+  const int owner = s.owner[u];
+  const Language lang = s.language;
+  if (s.mortgaged[u] != 0) return;  // a mortgaged property charges nothing
+  if (owner == cp || owner == kBank) return;
+  switch (Square(u).kind) {
+    case SquareKind::Country: {
+      const Money rent = CountryRent(s, u);
+      PayOrOwe(g, rent, u);
+      SetMessage(g, Format(Text::MsgCountryRent, lang, {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
+      return;
+    }
+    case SquareKind::Transport:
+      ChargeTransportRent(g, u);
+      return;
+    case SquareKind::Utility: {
+      const Money rent = s.owner[13] == s.owner[29] ? 100 : 20;
+      PayOrOwe(g, rent, u);
+      SetMessage(g, Format(Text::MsgUtilityRent, lang, {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace
 
 void ResolveLanding(Game& g) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
   const int u = s.position[cp];
-  const int lang = s.language;
+  const SquareFacts& square = Square(u);
 
-  if (u == 1 || (s.moveDirection == 1 && u < s.diceTotal + 1)) {
+  if (square.kind == SquareKind::Go || (s.moveDirection == 1 && u < GoReference(s) + 1)) {
     CreditCurrent(g, 200);
     ShowPassedGoMessage(g);
   }
-  if (IsCardSquare(u)) {
-    DrawCard(g);
-    SettleDebts(g, cp);
-    return;
-  }
-  if (u == 11 || u == 21) return;
-  if (u == 31) {
-    SendToJail(g);
-    SetMessage(g, std::string(Tr(Text::MsgPoliceman, lang)));
-    return;
-  }
-  if (u == 5) {
-    ChargeCurrent(g, 200);
-    SetMessage(g, std::string(Tr(Text::MsgPropertyTax, lang)));
-  }
-  if (u == 39) {
-    ChargeCurrent(g, 100);
-    SetMessage(g, std::string(Tr(Text::MsgLuxuryTax, lang)));
-  }
-  const int owner = s.owner[u];
-  const int group = s.board.group[u];
-  if (s.mortgaged[u] != 0) return;  // a mortgaged property charges nothing
-  if (group >= 1 && group <= 8 && owner < kOfferMarker) {
-    if (owner == cp || owner == 0) return;
-    const Money rent = CountryRent(s, u);
-    PayOrOwe(g, rent, u);
-    SetMessage(g, Format(Text::MsgCountryRent, lang,
-                         {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
-    return;
-  }
-  if (group == 9) {
-    if (owner == cp || owner == 0 || owner == kOfferMarker) return;
-    ChargeTransportRent(g, u);
-    return;
-  }
-  if (group == 10) {
-    if (owner == cp || owner == 0 || owner == kOfferMarker) return;
-    const Money rent = s.owner[13] == s.owner[29] ? 100 : 20;
-    PayOrOwe(g, rent, u);
-    SetMessage(g, Format(Text::MsgUtilityRent, lang,
-                         {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
+  switch (square.kind) {
+    case SquareKind::Card:
+      DrawCard(g);
+      // A debtor who could pay gets his menu back, once the walk is over and none follows.
+      if (SettleDebts(g, cp) && !TokenMoving(g)) g.reopenMenuFor = cp;
+      return;
+    case SquareKind::GoToJail:
+      SendToJail(g);
+      SetMessage(g, std::string(Tr(Text::MsgPoliceman, s.language)));
+      return;
+    case SquareKind::Tax:
+      ChargeCurrent(g, square.tax);
+      SetMessage(g, std::string(Tr(u == 5 ? Text::MsgPropertyTax : Text::MsgLuxuryTax, s.language)));
+      return;
+    case SquareKind::Country:
+    case SquareKind::Transport:
+    case SquareKind::Utility:
+      ChargeRent(g, u);
+      return;
+    default:
+      return;  // GO, jail and free parking do nothing more
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/landing.h"
 #include "model/money.h"
-#include "model/setup.h"
 #include "texts/texts.h"
 
 namespace zi {
@@ -15,6 +14,7 @@ namespace {
 // Roll or Next in the 50 ms before the first frame would otherwise skip the pending move's
 // landing, or walk the next player's token.
 void ArmTimer(Game& g) {
+  g.s.moving = true;
   g.ui.Timer1.interval = kMoveDelayMs;
   for (int p = 1; p <= kMaxPlayers; ++p) g.ui.Picture1[p].enabled = false;
   EnableMainButtons(g, false);
@@ -35,9 +35,9 @@ void StartMoveForward(Game& g, int target) {
   g.walkFrom = s.position[cp];
   s.moveDirection = 1;
   // Wrapping past GO without ending on it: the 200 is due while the token walks.
-  if (target != 1 && target < s.position[cp]) s.diceTotal = 0;
+  if (target != 1 && target < s.position[cp]) s.goMoney = GoMoney::Due;
   s.stepSquare[cp] = static_cast<std::int16_t>(s.position[cp] % kSquareCount + 1);
-  s.moveAxis = s.board.axisTable[0][s.stepSquare[cp]];
+  s.moveAxis = Board().axisTable[0][s.stepSquare[cp]];
   s.position[cp] = static_cast<std::int16_t>(target);
   ArmTimer(g);
 }
@@ -49,7 +49,7 @@ void StartMoveBackward(Game& g, int target) {
   g.walkFrom = s.position[cp];
   s.moveDirection = -1;
   s.stepSquare[cp] = static_cast<std::int16_t>((s.position[cp] + 38) % kSquareCount + 1);
-  s.moveAxis = s.board.axisTable[2][s.stepSquare[cp]];
+  s.moveAxis = Board().axisTable[2][s.stepSquare[cp]];
   s.position[cp] = static_cast<std::int16_t>(target);
   ArmTimer(g);
 }
@@ -66,6 +66,13 @@ void ShowPassedGoMessage(Game& g) {
   SetMessage(g, std::string(Tr(Text::MsgPassedGo, g.s.language)));
 }
 
+void EnableMainButtons(Game& g, bool flag) {
+  g.ui.cmdNewGame.enabled = flag;
+  g.ui.cmdHelp.enabled = flag;
+  g.ui.cmdRoll.enabled = flag;
+  g.ui.cmdNext.enabled = flag;
+}
+
 void BeginWalk(Game& g) {
   g.ui.Timer1.enabled = false;
   EnableMainButtons(g, false);
@@ -74,7 +81,7 @@ void BeginWalk(Game& g) {
 
 bool WalkFrame(Game& g) {
   GameState& s = g.s;
-  const SquareTable& b = s.board;
+  const SquareTable& b = Board();
   const int cp = s.currentPlayer;
   std::int16_t& x = s.tokenCurX[cp];
   std::int16_t& y = s.tokenCurY[cp];
@@ -84,11 +91,11 @@ bool WalkFrame(Game& g) {
 
   int step = s.stepSquare[cp];
   const int target = s.position[cp];
-  if (step == 2 && s.moveDirection == 1 && target != s.diceTotal + 1) {
+  if (step == 2 && s.moveDirection == 1 && target != GoReference(s) + 1) {
     ShowPassedGoMessage(g);
-    if (s.diceTotal == 0) {
+    if (s.goMoney == GoMoney::Due) {
       CreditCurrent(g, 200);
-      s.diceTotal = -1;
+      s.goMoney = GoMoney::Paid;
     }
   }
 
@@ -128,14 +135,15 @@ bool WalkFrame(Game& g) {
 void FinishWalk(Game& g) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
-  s.tokenCurX[cp] = s.board.tokenX[cp][s.position[cp]];
-  s.tokenCurY[cp] = s.board.tokenY[cp][s.position[cp]];
+  s.tokenCurX[cp] = Board().tokenX[cp][s.position[cp]];
+  s.tokenCurY[cp] = Board().tokenY[cp][s.position[cp]];
   PlaceToken(g, cp, s.tokenCurX[cp], s.tokenCurY[cp]);
+  s.moving = false;
   g.ui.Timer1.interval = 0;
   g.ui.Timer1.enabled = true;
   ResolveLanding(g);
   // Read after the landing: a card's move marks its target before the token walks there.
-  if (s.owner[s.position[cp]] == 0) s.owner[s.position[cp]] = kOfferMarker;
+  if (IsFree(s, s.position[cp])) s.offerSquare = s.position[cp];
   if (TokenMoving(g)) return;  // a card or jail move follows; the controls wait for its end
   for (int p = 1; p <= kMaxPlayers; ++p) {
     if (s.bankrupt[p] == 0) g.ui.Picture1[p].enabled = true;

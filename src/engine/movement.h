@@ -14,6 +14,9 @@ void PlaceToken(Game& g, int player, int x, int y);
 
 void ShowPassedGoMessage(Game& g);
 
+// New Game, Help, Roll and Next together: dark while a token walks.
+void EnableMainButtons(Game& g, bool flag);
+
 // The movement timer's tick, in three pieces for a front end that paces the frames:
 // BeginWalk once, WalkFrame until it answers true (the token has arrived; every frame that
 // answers false is followed by the pacing wait), then FinishWalk.

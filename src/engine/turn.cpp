@@ -18,28 +18,33 @@ int ThrowDie(Game& g, int which) {
   return g.rng.NextInt1(6);
 }
 
+}  // namespace
+
 void ShowCurrentPlayer(Game& g) {
-  const PlayerPanel& panel = g.ui.Picture1[g.s.currentPlayer];
-  g.ui.Slika_tekuceg.picture = panel.picture;
-  g.ui.Ime_tekuceg.text = panel.imee;
+  g.ui.Slika_tekuceg.picture = TokenPic(g.s.currentPlayer);
+  g.ui.Ime_tekuceg.text = g.s.playerName[g.s.currentPlayer];
 }
 
-}  // namespace
+bool RefuseWhileInDebt(Game& g) {
+  if (!DebtsOutstanding(g.s)) return false;
+  SetMessage(g, std::string(Tr(Text::MsgPayDebts, g.s.language)));
+  Beep(g);
+  return true;
+}
 
 void Roll(Game& g) {
   GameState& s = g.s;
-  if (DebtsOutstanding(g)) return;
+  if (RefuseWhileInDebt(g)) return;
   SetMessage(g, "");
   const int cp = s.currentPlayer;
-  s.tokenCurX[cp] = s.board.tokenX[cp][s.position[cp]];
-  s.tokenCurY[cp] = s.board.tokenY[cp][s.position[cp]];
-  for (int sq = 1; sq <= kSquareCount; ++sq) {
-    if (s.owner[sq] == kOfferMarker) s.owner[sq] = 0;
-  }
-  g.ui.Posao_podloga.visible = false;
+  s.tokenCurX[cp] = Board().tokenX[cp][s.position[cp]];
+  s.tokenCurY[cp] = Board().tokenY[cp][s.position[cp]];
+  s.offerSquare = 0;
+  CloseMenu(g);
   const int first = ThrowDie(g, 0);
   const int second = ThrowDie(g, 1);
   s.diceTotal = static_cast<std::int16_t>(first + second);
+  s.goMoney = GoMoney::None;
   g.ui.Prva_kocka.picture = DiePic(first);
   g.ui.Druga_kocka.picture = DiePic(second);
   ++s.rollCount;
@@ -63,10 +68,10 @@ void Roll(Game& g) {
 
 void Next(Game& g) {
   GameState& s = g.s;
-  if (DebtsOutstanding(g)) return;
+  if (RefuseWhileInDebt(g)) return;
   const int cp = s.currentPlayer;
   if (s.jailTurns[cp] == 1 && s.bankrupt[cp] == 0) {
-    const std::string name(TrimBlanks(g.ui.Picture1[cp].imee));
+    const std::string name(TrimBlanks(s.playerName[cp]));
     SetMessage(g, Format(Text::MsgMustLeaveJail, s.language, {{"name", name}}));
     Beep(g);
     return;
@@ -77,7 +82,7 @@ void Next(Game& g) {
 void AdvanceTurn(Game& g) {
   GameState& s = g.s;
   SetMessage(g, "");
-  g.ui.Posao_podloga.visible = false;
+  CloseMenu(g);
   // At most one round: someone not bankrupt is always left while the game goes on.
   for (int tries = 0; tries < kMaxPlayers; ++tries) {
     s.currentPlayer = static_cast<std::int16_t>(s.currentPlayer % s.playerCount + 1);

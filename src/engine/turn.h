@@ -10,5 +10,9 @@ void Next(Game& g);  // cmdNext
 void AdvanceTurn(Game& g);
 void SendToJail(Game& g);
 void ShowJailCounter(Game& g, int player);
+// Roll and Next wait while anybody owes money: says so and beeps, answering true.
+bool RefuseWhileInDebt(Game& g);
+// The current player's picture and name beside the dice.
+void ShowCurrentPlayer(Game& g);
 
 }  // namespace zi

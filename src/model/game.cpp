@@ -4,15 +4,38 @@
 
 namespace zi {
 
-void Beep(Game& g) { g.events.push_back({Event::Kind::Beep, 0, {}}); }
+void Beep(Game& g) { g.events.push_back({Event::Kind::Beep}); }
 
 void SetMessage(Game& g, std::string text) {
-  if (g.ui.Tekst_poruke.text == text) return;
-  g.ui.Tekst_poruke.text = std::move(text);
-  g.events.push_back({Event::Kind::Message, 0, g.ui.Tekst_poruke.text});
+  if (g.s.message == text) return;
+  g.s.message = std::move(text);
+  g.ui.Tekst_poruke.text = g.s.message;
+  g.events.push_back({Event::Kind::Message, 0, g.s.message});
 }
 
-void Request(Game& g, Event::Kind kind, int square) { g.events.push_back({kind, square, {}}); }
+void Request(Game& g, Event::Kind kind) { g.events.push_back({kind}); }
+
+void RequestBuildings(Game& g, int square) {
+  Event e{Event::Kind::PaintBuildings, square};
+  e.buildings = IsCountry(square) ? g.s.buildings[square] : 0;
+  g.events.push_back(std::move(e));
+}
+
+void RequestOwnershipMarkers(Game& g) {
+  Event e{Event::Kind::PaintOwnershipMarkers};
+  e.marks.resize(kSquareCount + 1);
+  for (int sq = 1; sq <= kSquareCount; ++sq) {
+    if (!HasFlag(sq)) continue;
+    e.marks[sq] = {true, g.s.owner[sq], g.s.mortgaged[sq] == 1};
+  }
+  g.events.push_back(std::move(e));
+}
+
+void RequestBoardStrips(Game& g) {
+  Event e{Event::Kind::PaintBoardStrips};
+  e.language = g.s.language;
+  g.events.push_back(std::move(e));
+}
 
 std::optional<std::string> MemorySettings::Read(std::string_view app, std::string_view section,
                                                 std::string_view key) {
@@ -24,6 +47,33 @@ std::optional<std::string> MemorySettings::Read(std::string_view app, std::strin
 void MemorySettings::Write(std::string_view app, std::string_view section, std::string_view key,
                            std::string_view value) {
   values_[std::string(app) + '/' + std::string(section) + '/' + std::string(key)] = std::string(value);
+}
+
+int FindSquareByName(const GameState& s, std::string_view labelText, int first) {
+  const std::string_view wanted = TrimBlanks(labelText);
+  for (int sq = first < 1 ? 1 : first; sq <= kSquareCount; ++sq) {
+    if (TrimBlanks(s.squareName[sq]) == wanted) return sq;
+  }
+  return 0;
+}
+
+int GoReference(const GameState& s) {
+  switch (s.goMoney) {
+    case GoMoney::Due: return 0;
+    case GoMoney::Paid: return -1;
+    case GoMoney::None: break;
+  }
+  return s.diceTotal;
+}
+
+bool OnePlayerLeft(const GameState& s) {
+  int withCapital = 0;
+  int active = 0;
+  for (int p = 1; p <= s.playerCount; ++p) {
+    withCapital += s.capital[p] > 0;
+    active += s.bankrupt[p] == 0;
+  }
+  return withCapital == 1 || active < 2;
 }
 
 }  // namespace zi

@@ -1,33 +1,44 @@
 #pragma once
 // One game with everything the rules touch: the state, the screen model, the random source,
-// the stopwatch and the platform's ports. Front ends turn user actions into calls on it and
-// take what it asks of them from `events`.
+// the stopwatch and the platform's ports. Only the session hands it to the rules; front ends
+// see it through the session's read-only views.
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
-#include "engine/stopwatch.h"
 #include "model/game_state.h"
 #include "model/ports.h"
+#include "model/random.h"
 #include "model/screen.h"
+#include "model/stopwatch.h"
 
 namespace zi {
 
+// What the owner and mortgage cells of one square show.
+struct SquareMarks {
+  bool property = false;
+  int owner = 0;  // 0 the bank
+  bool mortgaged = false;
+};
+
+// Signals and paint requests for the front ends, each with the facts it asks to show as they
+// were when the rules made it.
 struct Event {
   enum class Kind {
     Beep,
     Message,  // the message line's text changed to `text`
     PaintTitleBar,
-    PrepareCentrePanel,
-    PaintBoardStrips,
-    PaintOwnershipMarkers,
-    PaintBuildings,  // the building strip of `square`
+    PaintBoardStrips,       // the ring's names in `language`
+    PaintOwnershipMarkers,  // every square's cells, in `marks` (index 0 unused)
+    PaintBuildings,         // the building strip of `square`: `buildings` of them, or none
   };
   Kind kind;
   int square = 0;
   std::string text;
+  Language language = Language::English;
+  int buildings = 0;
+  std::vector<SquareMarks> marks;
 };
 
 inline constexpr std::string_view kAppName = "ZembaronINT";
@@ -56,14 +67,26 @@ struct Game {
   int walkPlayer = 0;
   int walkFrom = 0;
   int walkFrames = 0;
+
+  // A debtor who paid during a landing gets his menu back once the walk has finished.
+  int reopenMenuFor = 0;
 };
 
 void Beep(Game& g);
 // Writes the message line, noting the change for the front end.
 void SetMessage(Game& g, std::string text);
-void Request(Game& g, Event::Kind kind, int square = 0);
+void Request(Game& g, Event::Kind kind);
+void RequestBuildings(Game& g, int square);
+void RequestOwnershipMarkers(Game& g);
+void RequestBoardStrips(Game& g);
 
-// A move is pending or running while the movement timer has an interval.
-inline bool TokenMoving(const Game& g) { return g.ui.Timer1.interval != 0; }
+inline bool TokenMoving(const Game& g) { return g.s.moving; }
+
+// Opens or closes the player's menu on the screen.
+inline void SetMenuOpen(Game& g, bool open) {
+  g.s.menuOpen = open;
+  g.ui.Posao_podloga.visible = open;
+}
+inline void CloseMenu(Game& g) { SetMenuOpen(g, false); }
 
 }  // namespace zi

@@ -1,7 +1,9 @@
 #pragma once
-// Every variable of a running game.
+// Every variable of a running game: the facts the rules decide from. The screen model is
+// written from them and never read back by a rule.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/square_table.h"
 
@@ -11,16 +13,33 @@ namespace zi {
 using Money = std::int64_t;
 
 constexpr int kCardCount = 28;
-constexpr std::int16_t kOfferMarker = 7;  // owner of the bank's square the current player stopped on
+
+// Index 0 of every per-player row is the bank; an owner is the bank or a player 1..4.
+using PlayerId = std::int16_t;
+constexpr PlayerId kBank = 0;
+
+enum class Phase : std::int8_t { Setup, Playing, Over };
+enum class RuleSet : std::int8_t { Own, Classic };
+
+// The menu's six options, numbered as on the menu.
+enum class Option : std::int8_t { None = 0, Buy = 1, Build, Sell, Mortgage, Bankrupt, LeaveJail };
+constexpr int kOptionCount = 6;
+
+// How far the player has got with the name boxes: typing in one, once it has the focus, keeps
+// the names from being rewritten when the language changes.
+enum class NameEdit : std::int8_t { Untouched, Focused, Typed };
+
+// The 200 for passing GO on a walk that wraps round the board.
+enum class GoMoney : std::int8_t { None, Due, Paid };
 
 struct GameState {
-  SquareTable board;
-
   // Per square 1..40.
-  SquareRow owner{};
+  std::array<PlayerId, kSquareCount + 1> owner{};
   SquareRow mortgaged{};
   SquareRow buildings{};
   SquareRow selectable{};
+  int offerSquare = 0;  // the bank's square the current player stopped on; 0 for none
+  std::array<std::string, kSquareCount + 1> squareName;  // in the current language
 
   // Per player 1..4; in cash, capital, debt and bankrupt index 0 is the bank.
   Row<5> position{};
@@ -33,20 +52,54 @@ struct GameState {
   Row<5> tokenCurX{};
   Row<5> tokenCurY{};
   std::array<std::array<Money, 5>, 5> debt{};  // [creditor][debtor]
+  std::array<std::string, 5> playerName{};     // as the panels show it, with its leading blank
+  std::array<std::string, 5> nameBox{};        // the set-up panel's name boxes
 
+  Phase phase = Phase::Setup;
+  bool startUpDone = false;  // the window has been shown once
+  RuleSet rules = RuleSet::Own;
+  Language language = Language::English;
+  int languageIndex = -1;  // the language list's entry; -1 while none is picked
+  NameEdit nameEdit = NameEdit::Untouched;
   std::int16_t playerCount = 0;
   std::int16_t currentPlayer = 0;
-  std::int16_t menuPlayer = 0;
-  std::int16_t diceTotal = 0;  // also the pass-GO marker: 0 still due, -1 paid
+  std::int16_t diceTotal = 0;
+  GoMoney goMoney = GoMoney::None;
   std::int16_t rollCount = 0;
   std::int16_t moveDirection = 0;
   std::int16_t moveAxis = 0;
-  std::int16_t gameStarted = 0;
+  bool moving = false;  // a move is set up or walking
   std::int16_t infoSquare = 0;
   std::array<std::int16_t, kCardCount + 1> cardDeck{};  // entry 1 is the top card
-  std::int16_t language = 0;
-  std::int16_t nameEditState = 0;
-  bool dragging = false;
+  std::string message;
+
+  // The player's menu.
+  bool menuOpen = false;
+  std::int16_t menuPlayer = 0;
+  int pickedSquare = 0;
+  Option chosenOption = Option::None;
+  std::string amountText;
+
+  GameState() { squareName.fill(std::string(kNameLength, '\0')); }
 };
+
+// The square's owner is this player (not the bank).
+inline bool OwnedBy(const GameState& s, int square, int player) { return s.owner[square] == player; }
+// Nobody owns it and nobody has been offered it.
+inline bool IsFree(const GameState& s, int square) {
+  return HasFlag(square) && s.owner[square] == kBank && s.offerSquare != square;
+}
+
+// The first square from `first` up to 40 whose trimmed name equals the trimmed label text;
+// 0 when none does.
+int FindSquareByName(const GameState& s, std::string_view labelText, int first);
+
+// The dice total the GO rules compare with: a wrap round the board stands in for it with 0
+// while the 200 is due and -1 once paid, so that passing GO pays once.
+int GoReference(const GameState& s);
+
+// The game is over when one player alone has capital left, or when fewer than two players
+// are still in it.
+bool OnePlayerLeft(const GameState& s);
 
 }  // namespace zi

@@ -1,8 +1,5 @@
 #include "model/money.h"
 
-#include "business/menu.h"
-#include "texts/texts.h"
-
 namespace zi {
 
 std::string AmountText(Money amount) {
@@ -23,7 +20,7 @@ void ChargeCurrent(Game& g, Money amount) {
   if (g.s.cash[g.s.currentPlayer] >= amount) {
     CreditCurrent(g, -amount);
   } else {
-    g.s.debt[0][g.s.currentPlayer] += amount;
+    g.s.debt[kBank][g.s.currentPlayer] += amount;
   }
 }
 
@@ -37,8 +34,9 @@ void PayOrOwe(Game& g, Money amount, int square) {
   }
 }
 
-void SettleDebts(Game& g, int debtor) {
+bool SettleDebts(Game& g, int debtor) {
   GameState& s = g.s;
+  bool paid = false;
   for (int creditor = 0; creditor <= s.playerCount; ++creditor) {
     const Money owed = s.debt[creditor][debtor];
     // Whole or not at all; a later, smaller debt may still be paid.
@@ -49,23 +47,20 @@ void SettleDebts(Game& g, int debtor) {
     if (creditor > 0 && s.capital[creditor] > 0) AddMoney(g, owed, creditor);
     s.debt[creditor][debtor] = 0;
     SetMessage(g, "");
-    if (!TokenMoving(g)) OpenPlayerMenu(g, debtor);
+    paid = true;
   }
   g.ui.Picture1[debtor].kapital = AmountText(s.capital[debtor]);
+  return paid;
 }
 
-bool DebtsOutstanding(Game& g) {
-  const GameState& s = g.s;
+bool DebtsOutstanding(const GameState& s) {
   Money total = 0;
   for (int debtor = 1; debtor <= s.playerCount; ++debtor) {
     for (int creditor = 0; creditor <= s.playerCount; ++creditor) {
       if (s.bankrupt[debtor] == 0 && s.bankrupt[creditor] == 0) total += s.debt[creditor][debtor];
     }
   }
-  if (total <= 0) return false;
-  SetMessage(g, std::string(Tr(Text::MsgPayDebts, s.language)));
-  Beep(g);
-  return true;
+  return total > 0;
 }
 
 }  // namespace zi

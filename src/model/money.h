@@ -13,8 +13,9 @@ void AddMoney(Game& g, Money amount, int player);
 void CreditCurrent(Game& g, Money amount);
 void ChargeCurrent(Game& g, Money amount);
 void PayOrOwe(Game& g, Money amount, int square);
-void SettleDebts(Game& g, int debtor);
-// True, with a message and a beep, while any active player owes anything.
-bool DebtsOutstanding(Game& g);
+// Pays what the debtor's cash covers, debt by debt; answers whether any debt was paid.
+bool SettleDebts(Game& g, int debtor);
+// Whether any active player owes anything to anybody still in the game.
+bool DebtsOutstanding(const GameState& s);
 
 }  // namespace zi

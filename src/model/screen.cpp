@@ -1,5 +1,7 @@
 #include "model/screen.h"
 
+#include "texts/texts.h"
+
 namespace zi {
 
 // The controls as the window is designed, before start-up has run.
@@ -14,7 +16,7 @@ Screen::Screen() {
   cmdStartGame.caption = "OK";
   zatvok.caption = "OK";
   Prihvati_p.caption = "OK";
-  lblvisitHomePage.text = "Zembaron INT HomePage";
+  lblvisitHomePage.text = Tr(Text::HomePageLink, Language::English);
   Cifra.maxLength = 5;
   Odabir_terena.text = "";
   // Figures of the info panels that are fixed by the rules rather than computed.

@@ -69,7 +69,7 @@ struct ComboBox : Control {
 };
 
 struct Timer {
-  int interval = 0;  // ms; anything but 0 means a move is pending or running
+  int interval = 0;  // ms until a move that has been set up takes its first step; 0 for none
   bool enabled = false;
 };
 
@@ -135,7 +135,6 @@ struct Screen {
   Control Posao_podloga;
   Image Vlasnik_p;
   Label Ime_l, Label10, Gotovina_l, Label12, Dug_l, Odabir_terena, Label13;
-  int pickedSquare = 0;  // the square Odabir_terena names; 0 while it is empty
   Label Frame5;                          // the frame's caption
   std::array<OptionButton, 7> Posao_op;  // indices 1..6
   TextBox Cifra;

@@ -19,18 +19,18 @@ std::string Value(Money amount) {
 void ShowSquareInfo(Game& g, int square) {
   GameState& s = g.s;
   Screen& ui = g.ui;
-  if (s.gameStarted == 0) return;
+  if (s.phase == Phase::Setup) return;
   if (s.infoSquare != square) {
     ui.Info_terena.visible = false;
     ui.Info_sredstva.visible = false;
     ui.Info_VS.visible = false;
   }
   s.infoSquare = static_cast<std::int16_t>(square);
-  const int owner = s.owner[square] == kOfferMarker ? 0 : s.owner[square];
-  const SquareTable& b = s.board;
-  const std::string name = " " + b.squareName[square];
-  const int group = b.group[square];
-  if (group < 9) {
+  const int owner = s.owner[square];
+  const SquareTable& b = Board();
+  const std::string name = " " + s.squareName[square];
+  const SquareKind kind = Square(square).kind;
+  if (kind == SquareKind::Country) {
     ui.Grad_ID.text = name;
     ui.Vlasnik_ID.picture = OwnerPic(owner);
     ui.Hipoteka_ID.picture = MortgagePic(s.mortgaged[square]);
@@ -46,13 +46,13 @@ void ShowSquareInfo(Game& g, int square) {
     ui.Hotel_r.text = Value(b.rent[5][square]);
     ui.Info_terena.visible = true;
   }
-  if (group == 9) {
+  if (kind == SquareKind::Transport) {
     ui.Sredstvo_SR.text = name;
     ui.Vlasnik_SR.picture = OwnerPic(owner);
     ui.Hipoteka_SR.picture = MortgagePic(s.mortgaged[square]);
     ui.Info_sredstva.visible = true;
   }
-  if (group == 10) {
+  if (kind == SquareKind::Utility) {
     ui.Naziv_VS.text = name;
     ui.Vlasnik_VS.picture = OwnerPic(owner);
     ui.Hipoteka_VS.picture = MortgagePic(s.mortgaged[square]);

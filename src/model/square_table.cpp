@@ -3,43 +3,53 @@
 namespace zi {
 namespace {
 
-struct Property {
-  int square;
-  std::string_view english;
-  std::string_view croatian;
-  std::int16_t price;
-  std::array<std::int16_t, 6> rent;  // transport and utility rents are computed on landing
-};
+using K = SquareKind;
 
-constexpr std::array<Property, 28> kProperties = {{
-    {2, "Haiti", "Haiti", 60, {2, 10, 30, 90, 160, 250}},
-    {4, "Brazil", "Brazil", 60, {4, 20, 60, 180, 320, 450}},
-    {6, "Highway", "Auto put", 200, {}},
-    {7, "Egypt", "Egipat", 100, {6, 30, 90, 270, 400, 550}},
-    {9, "Mexico", "Meksiko", 100, {6, 30, 90, 270, 400, 550}},
-    {10, "Japan", "Japan", 120, {8, 40, 100, 300, 450, 600}},
-    {12, "Denmark", "Danska", 140, {10, 50, 150, 450, 620, 750}},
-    {13, "Current", "Struja", 150, {}},
-    {14, "Sweden", "Švedska", 140, {10, 50, 150, 450, 620, 750}},
-    {15, "Israel", "Izrael", 160, {12, 60, 180, 500, 700, 900}},
-    {16, "Railway", "Pruga", 200, {}},
-    {17, "Turkey", "Turska", 180, {14, 70, 200, 550, 750, 950}},
-    {19, "Kenya", "Kenija", 180, {14, 70, 200, 550, 750, 950}},
-    {20, "Italy", "Italija", 200, {16, 80, 220, 600, 800, 1000}},
-    {22, "India", "Indija", 220, {18, 90, 250, 700, 880, 1050}},
-    {24, "China", "Kina", 220, {18, 90, 250, 700, 880, 1050}},
-    {25, "Germany", "Njemačka", 240, {20, 100, 300, 750, 900, 1100}},
-    {26, "Harbour", "Luka", 200, {}},
-    {27, "Russia", "Rusija", 260, {22, 110, 330, 800, 1000, 1200}},
-    {28, "Spain", "Španjolska", 260, {22, 110, 330, 800, 1000, 1200}},
-    {29, "Water", "Voda", 150, {}},
-    {30, "France", "Francuska", 280, {24, 120, 360, 850, 1050, 1250}},
-    {32, "UK", "UK", 300, {26, 130, 400, 900, 1100, 1300}},
-    {33, "Australia", "Australija", 300, {26, 130, 400, 900, 1100, 1300}},
-    {35, "Canada", "Kanada", 320, {28, 150, 450, 1000, 1200, 1400}},
-    {36, "Airport", "Zračna luka", 200, {}},
-    {38, "USA", "SAD", 350, {35, 200, 500, 1100, 1300, 1500}},
-    {40, "Croatia", "Hrvatska", 400, {50, 200, 600, 1400, 1700, 2000}},
+constexpr int HouseCost(int square) { return ((square - 1) / 10 + 1) * 50; }
+
+// Square 0 is a placeholder so that squares are numbered as on the board.
+constexpr std::array<SquareFacts, kSquareCount + 1> kSquares = {{
+    {},
+    {K::Go, 0, {}, {}, 0, {}, 0, {}, "corner-go", {}, 0},
+    {K::Country, 1, "Haiti", "Haiti", 60, {2, 10, 30, 90, 160, 250}, HouseCost(2), "ht", {}, {1305, 570, 615, 420}, 0},
+    {K::Card, 0, {}, {}, 0, {}, 0, {}, {}, {}, 0},
+    {K::Country, 1, "Brazil", "Brazil", 60, {4, 20, 60, 180, 320, 450}, HouseCost(4), "br", {}, {3135, 570, 615, 420}, 0},
+    {K::Tax, 0, {}, {}, 0, {}, 0, {}, "tax-property", {}, 200},
+    {K::Transport, kTransportGroup, "Highway", "Auto put", 200, {}, HouseCost(6), {}, "transport-highway", {4965, 390, 615, 605}, 0},
+    {K::Country, 2, "Egypt", "Egipat", 100, {6, 30, 90, 270, 400, 550}, HouseCost(7), "eg", {}, {5880, 570, 615, 420}, 0},
+    {K::Card, 0, {}, {}, 0, {}, 0, {}, {}, {}, 0},
+    {K::Country, 2, "Mexico", "Meksiko", 100, {6, 30, 90, 270, 400, 550}, HouseCost(9), "mx", {}, {7710, 570, 615, 420}, 0},
+    {K::Country, 2, "Japan", "Japan", 120, {8, 40, 100, 300, 450, 600}, HouseCost(10), "jp", {}, {8625, 570, 615, 420}, 0},
+    {K::Jail, 0, {}, {}, 0, {}, 0, {}, "corner-jail", {}, 0},
+    {K::Country, 3, "Denmark", "Danska", 140, {10, 50, 150, 450, 620, 750}, HouseCost(12), "dk", {}, {9255, 1275, 420, 615}, 0},
+    {K::Utility, kUtilityGroup, "Current", "Struja", 150, {}, HouseCost(13), {}, "utility-current", {9255, 2205, 583, 605}, 0},
+    {K::Country, 3, "Sweden", "Švedska", 140, {10, 50, 150, 450, 620, 750}, HouseCost(14), "se", {}, {9255, 3105, 420, 615}, 0},
+    {K::Country, 3, "Israel", "Izrael", 160, {12, 60, 180, 500, 700, 900}, HouseCost(15), "il", {}, {9255, 4020, 420, 615}, 0},
+    {K::Transport, kTransportGroup, "Railway", "Pruga", 200, {}, HouseCost(16), {}, "transport-railway", {9255, 4950, 583, 605}, 0},
+    {K::Country, 4, "Turkey", "Turska", 180, {14, 70, 200, 550, 750, 950}, HouseCost(17), "tr", {}, {9255, 5865, 420, 615}, 0},
+    {K::Card, 0, {}, {}, 0, {}, 0, {}, {}, {}, 0},
+    {K::Country, 4, "Kenya", "Kenija", 180, {14, 70, 200, 550, 750, 950}, HouseCost(19), "ke", {}, {9255, 7695, 420, 615}, 0},
+    {K::Country, 4, "Italy", "Italija", 200, {16, 80, 220, 600, 800, 1000}, HouseCost(20), "it", {}, {9255, 8610, 420, 615}, 0},
+    {K::FreeParking, 0, {}, {}, 0, {}, 0, {}, "corner-free", {}, 0},
+    {K::Country, 5, "India", "Indija", 220, {18, 90, 250, 700, 880, 1050}, HouseCost(22), "in", {}, {8340, 9225, 615, 420}, 0},
+    {K::Card, 0, {}, {}, 0, {}, 0, {}, {}, {}, 0},
+    {K::Country, 5, "China", "Kina", 220, {18, 90, 250, 700, 880, 1050}, HouseCost(24), "cn", {}, {6495, 9225, 615, 420}, 0},
+    {K::Country, 5, "Germany", "Njemačka", 240, {20, 100, 300, 750, 900, 1100}, HouseCost(25), "de", {}, {5565, 9225, 615, 420}, 0},
+    {K::Transport, kTransportGroup, "Harbour", "Luka", 200, {}, HouseCost(26), {}, "transport-harbour", {4665, 9225, 615, 583}, 0},
+    {K::Country, 6, "Russia", "Rusija", 260, {22, 110, 330, 800, 1000, 1200}, HouseCost(27), "ru", {}, {3750, 9225, 615, 420}, 0},
+    {K::Country, 6, "Spain", "Španjolska", 260, {22, 110, 330, 800, 1000, 1200}, HouseCost(28), "es", {}, {2835, 9225, 615, 420}, 0},
+    {K::Utility, kUtilityGroup, "Water", "Voda", 150, {}, HouseCost(29), {}, "utility-water", {1920, 9225, 615, 583}, 0},
+    {K::Country, 6, "France", "Francuska", 280, {24, 120, 360, 850, 1050, 1250}, HouseCost(30), "fr", {}, {1005, 9225, 615, 420}, 0},
+    {K::GoToJail, 0, {}, {}, 0, {}, 0, {}, "corner-go-to-jail", {}, 0},
+    {K::Country, 7, "UK", "UK", 300, {26, 130, 400, 900, 1100, 1300}, HouseCost(32), "gb", {}, {585, 8310, 420, 615}, 0},
+    {K::Country, 7, "Australia", "Australija", 300, {26, 130, 400, 900, 1100, 1300}, HouseCost(33), "au", {}, {585, 7395, 420, 615}, 0},
+    {K::Card, 0, {}, {}, 0, {}, 0, {}, {}, {}, 0},
+    {K::Country, 7, "Canada", "Kanada", 320, {28, 150, 450, 1000, 1200, 1400}, HouseCost(35), "ca", {}, {585, 5565, 420, 615}, 0},
+    {K::Transport, kTransportGroup, "Airport", "Zračna luka", 200, {}, HouseCost(36), {}, "transport-airport", {420, 4650, 583, 605}, 0},
+    {K::Card, 0, {}, {}, 0, {}, 0, {}, {}, {}, 0},
+    {K::Country, 8, "USA", "SAD", 350, {35, 200, 500, 1100, 1300, 1500}, HouseCost(38), "us", {}, {585, 2820, 420, 615}, 0},
+    {K::Tax, 0, {}, {}, 0, {}, 0, {}, "tax-luxury", {}, 100},
+    {K::Country, 8, "Croatia", "Hrvatska", 400, {50, 200, 600, 1400, 1700, 2000}, HouseCost(40), "hr", {}, {585, 1005, 420, 615}, 0},
 }};
 
 struct Point {
@@ -75,22 +85,15 @@ void FillTokenPlaces(SquareTable& t) {
   for (int n = 2; n <= 10; ++n) {
     const int a = 916 * n - 48;
     const int b = 10358 - 916 * n;
-    set(1, n, a, 288);
-    set(2, n, a - 256, 288);
-    set(3, n, a - 512, 288);
-    set(4, n, a - 64, 224);
-    set(1, n + 10, 9986, a);
-    set(2, n + 10, 9986, a - 256);
-    set(3, n + 10, 9986, a - 512);
-    set(4, n + 10, 10050, a - 64);
-    set(1, n + 20, b, 9986);
-    set(2, n + 20, b + 256, 9986);
-    set(3, n + 20, b + 512, 9986);
-    set(4, n + 20, b + 64, 10050);
-    set(1, n + 30, 320, b);
-    set(2, n + 30, 320, b + 256);
-    set(3, n + 30, 320, b + 512);
-    set(4, n + 30, 256, b + 64);
+    const int along[] = {0, a, a - 256, a - 512, a - 64};
+    const int back[] = {0, b, b + 256, b + 512, b + 64};
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+      const int out = p == 4 ? 64 : 0;  // player 4 stands a little further out
+      set(p, n, along[p], 288 - out);
+      set(p, n + 10, 9986 + out, along[p]);
+      set(p, n + 20, back[p], 9986 + out);
+      set(p, n + 30, 320 - out, back[p]);
+    }
   }
   for (int c = 0; c < 4; ++c) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -102,43 +105,33 @@ void FillTokenPlaces(SquareTable& t) {
 
 }  // namespace
 
-SquareTable::SquareTable() { squareName.fill(std::string(kNameLength, '\0')); }
+const SquareFacts& Square(int square) { return kSquares[static_cast<std::size_t>(square)]; }
 
-void BuildBoardTable(SquareTable& t) {
-  FillAxisTable(t);
-  for (const Property& p : kProperties) {
-    for (int level = 0; level <= 5; ++level) t.rent[level][p.square] = p.rent[level];
-  }
-  for (const Property& p : kProperties) t.price[p.square] = p.price;
+bool HasFlag(int square) { return square >= 1 && square <= kSquareCount && IsOwnable(kSquares[square].kind); }
+
+bool IsCountry(int square) { return square >= 1 && square <= kSquareCount && kSquares[square].kind == K::Country; }
+
+SquareTable::SquareTable() {
+  FillAxisTable(*this);
   for (int sq = 1; sq <= kSquareCount; ++sq) {
-    t.houseCost[sq] = static_cast<std::int16_t>(((sq - 1) / 10 + 1) * 50);
+    const SquareFacts& f = kSquares[sq];
+    group[sq] = static_cast<std::int16_t>(f.group);
+    price[sq] = static_cast<std::int16_t>(f.price);
+    houseCost[sq] = static_cast<std::int16_t>(HouseCost(sq));
+    for (int level = 0; level <= 5; ++level) rent[level][sq] = static_cast<std::int16_t>(f.rent[level]);
   }
-  for (int sq = 1; sq <= kSquareCount; ++sq) {
-    t.group[sq] = static_cast<std::int16_t>((sq - 1) / 5 + 1);
-  }
-  for (int sq : {6, 16, 26, 36}) t.group[sq] = 9;
-  for (int sq : {13, 29}) t.group[sq] = 10;
-  FillTokenPlaces(t);
+  FillTokenPlaces(*this);
 }
 
-void WriteSquareNames(SquareTable& t, int language) {
-  // The four names both languages share are written first, as the game always has.
-  for (int sq : {2, 4, 10, 32}) {
-    for (const Property& p : kProperties) {
-      if (p.square == sq) t.squareName[sq] = PadName(p.english);
-    }
-  }
-  for (const Property& p : kProperties) {
-    if (p.english == p.croatian) continue;
-    t.squareName[p.square] = PadName(language == 1 ? p.croatian : p.english);
-  }
+const SquareTable& Board() {
+  static const SquareTable board;
+  return board;
 }
 
-bool HasFlag(int square) {
-  for (const Property& p : kProperties) {
-    if (p.square == square) return true;
-  }
-  return false;
+std::string SquareName(int square, Language language) {
+  const SquareFacts& f = Square(square);
+  if (!HasFlag(square)) return std::string(kNameLength, '\0');
+  return PadName(language == Language::Croatian ? f.croatian : f.english);
 }
 
 std::size_t CharacterCount(std::string_view text) {
@@ -172,14 +165,6 @@ std::string_view TrimBlanks(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
   return text.substr(first, last - first + 1);
-}
-
-int FindSquareByName(const SquareTable& t, std::string_view labelText, int first) {
-  const std::string_view wanted = TrimBlanks(labelText);
-  for (int sq = first < 1 ? 1 : first; sq <= kSquareCount; ++sq) {
-    if (TrimBlanks(t.squareName[sq]) == wanted) return sq;
-  }
-  return 0;
 }
 
 }  // namespace zi

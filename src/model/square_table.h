@@ -1,25 +1,60 @@
 #pragma once
-// The fixed board: what a square is worth and where the tokens stand on it.
+// The fixed board: every fact of every square in one table, and where the tokens stand.
+// Nothing writes it after it is built; every other list of squares derives from it.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "texts/texts.h"
 
 namespace zi {
 
 constexpr int kSquareCount = 40;
 constexpr int kMaxPlayers = 4;
 constexpr int kNameLength = 12;  // characters, not bytes: Croatian letters take two bytes
-constexpr std::int16_t kNotProperty = 127;
 
 template <std::size_t N>
 using Row = std::array<std::int16_t, N>;
 using SquareRow = Row<kSquareCount + 1>;  // index 0 unused
 
+enum class SquareKind : std::int8_t { Go, Country, Transport, Utility, Card, Tax, Jail, FreeParking, GoToJail };
+
+// A rectangle in twips, the window's own unit.
+struct TwipRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+// Groups 1..8 are the countries', 9 the transport squares', 10 the utilities'.
+constexpr int kTransportGroup = 9;
+constexpr int kUtilityGroup = 10;
+
+struct SquareFacts {
+  SquareKind kind = SquareKind::Card;
+  int group = 0;  // 0 for squares that nobody can own
+  std::string_view english;
+  std::string_view croatian;
+  int price = 0;
+  std::array<int, 6> rent{};  // countries only: bare, 1..4 houses, hotel
+  int houseCost = 0;
+  std::string_view flag;     // a country's flag file, such as "hr"
+  std::string_view picture;  // the ring's picture of a square without a flag
+  TwipRect flagArea;         // a property's click area beside the board
+  int tax = 0;
+};
+
+// Square 1..40.
+const SquareFacts& Square(int square);
+
+constexpr bool IsOwnable(SquareKind kind) {
+  return kind == SquareKind::Country || kind == SquareKind::Transport || kind == SquareKind::Utility;
+}
+// The 28 properties are the squares with a flag beside them.
+bool HasFlag(int square);
+bool IsCountry(int square);
+
 struct SquareTable {
-  // Each name is exactly kNameLength characters. Squares that are not properties keep twelve
-  // NUL characters, which no trimmed label text can equal, so a lookup never finds them.
-  std::array<std::string, kSquareCount + 1> squareName;
   SquareRow group{};
   SquareRow price{};
   SquareRow houseCost{};
@@ -31,27 +66,21 @@ struct SquareTable {
   SquareTable();
 };
 
-void BuildBoardTable(SquareTable& table);
+// The one board every game plays on.
+const SquareTable& Board();
 
-// The square names of one language (0 English, 1 Croatian); the flags' tool tips are the
-// caller's, since they live on the screen.
-void WriteSquareNames(SquareTable& table, int language);
+// A property's name in one language, exactly kNameLength characters; twelve NUL characters
+// for squares without a name, which no trimmed label text can equal.
+std::string SquareName(int square, Language language);
 
 // The first square of the block of five that holds `square`; a country's group lies in its block.
 constexpr int BlockStart(int square) { return (square - 1) / 5 * 5 + 1; }
-
-// The 28 properties are the squares with a flag beside them.
-bool HasFlag(int square);
 
 // Pads (or cuts) a name to exactly kNameLength characters.
 std::string PadName(std::string_view name);
 
 // Blanks at both ends removed; NUL and every other character stay.
 std::string_view TrimBlanks(std::string_view text);
-
-// The first square from `first` up to 40 whose trimmed name equals the trimmed label text;
-// 0 when none does.
-int FindSquareByName(const SquareTable& table, std::string_view labelText, int first);
 
 // Number of characters in UTF-8 text.
 std::size_t CharacterCount(std::string_view text);

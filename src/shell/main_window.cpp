@@ -14,10 +14,6 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "business/menu.h"
-#include "engine/turn.h"
-#include "model/language.h"
-#include "model/setup.h"
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
 #include "view/board_layout.h"
@@ -121,7 +117,7 @@ class FlagClickArea : public QWidget {
 }  // namespace
 
 MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* parent)
-    : QWidget(parent), game_(settings, locale, counter_) {
+    : QWidget(parent), session_(settings, locale, counter_) {
   setObjectName("frmZembaron");
   board_ = std::make_unique<view::BoardSurface>(QSize(kClient, kClient), devicePixelRatioF());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -141,6 +137,13 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   connect(&moveTimer_, &QTimer::timeout, this, &MainWindow::FirstTick);
   connect(&frameWait_, &PreciseWait::timeout, this, &MainWindow::FrameWait);
   BuildControls();
+  BuildBindings();
+}
+
+void MainWindow::Act(const Action& action) {
+  // A refused click changes nothing: the window shows the control as the rules have it.
+  session_.Apply(action);
+  AfterEvent();
 }
 
 MainWindow::~MainWindow() = default;
@@ -187,10 +190,7 @@ void MainWindow::BuildControls() {
     panel->SetBackColor(FromBgr(colours[p]));
     panel->SetPanelFont(view::GameFont(view::FontKind::ComicBold));
     panel->hide();
-    connect(panel, &view::PlayerPanel::Click, this, [this, p] {
-      OpenPlayerMenu(game_, p);
-      AfterEvent();
-    });
+    connect(panel, &view::PlayerPanel::Click, this, [this, p] { Act(act::ClickPanel{p}); });
     panels_[p] = panel;
   }
   BuildFlags();
@@ -204,36 +204,14 @@ void MainWindow::BuildControls() {
     tokens_[i] = token;
   }
 
-  // A click gets to the rules only while the rules have the button enabled: the button itself
-  // may come back on for a moment after its own Click.
-  auto clickThen = [this](SkinButton* button, auto action) {
-    connect(button, &SkinButton::Click, this, [this, button, action] {
-      if (!ModelButton(button).enabled || !ModelButton(button).visible) return;
-      action();
-      AfterEvent();
-      // The button restores its own Enabled once its Click has run; the rules' word on it
-      // is put back right after.
-      QTimer::singleShot(0, this, [this] { Mirror(); });
-    });
+  const std::pair<SkinButton*, Action> buttons[] = {
+      {cmdNewGame_, act::PressNewGame{}}, {cmdHelp_, act::PressHelp{}}, {zatvok_, act::CloseHelp{}},
+      {cmdRoll_, act::PressRoll{}},       {cmdNext_, act::PressNext{}}, {cmdStartGame_, act::PressStart{}},
+      {prihvati_, act::PressOk{}},
   };
-  clickThen(cmdNewGame_, [this] { NewGame(game_); });
-  clickThen(cmdHelp_, [this] { ShowHelp(game_, true); });
-  clickThen(zatvok_, [this] { ShowHelp(game_, false); });
-  clickThen(cmdRoll_, [this] { Roll(game_); });
-  clickThen(cmdNext_, [this] { Next(game_); });
-  clickThen(cmdStartGame_, [this] { StartGame(game_); });
-  clickThen(prihvati_, [this] { ExecuteOperation(game_); });
-}
-
-const Button& MainWindow::ModelButton(const SkinButton* button) const {
-  const Screen& ui = game_.ui;
-  if (button == cmdNewGame_) return ui.cmdNewGame;
-  if (button == cmdHelp_) return ui.cmdHelp;
-  if (button == cmdRoll_) return ui.cmdRoll;
-  if (button == cmdNext_) return ui.cmdNext;
-  if (button == cmdStartGame_) return ui.cmdStartGame;
-  if (button == zatvok_) return ui.zatvok;
-  return ui.Prihvati_p;
+  for (const auto& [button, action] : buttons) {
+    connect(button, &SkinButton::Click, this, [this, action = action] { Act(action); });
+  }
 }
 
 void MainWindow::BuildSetupPanel(QWidget* board) {
@@ -252,11 +230,7 @@ void MainWindow::BuildSetupPanel(QWidget* board) {
     option->setGeometry(FromTwips(options[n]));
     option->setFont(view::GameFont(view::FontKind::Tahoma));
     option->setAutoExclusive(false);  // the game decides which one is chosen
-    connect(option, &QRadioButton::clicked, this, [this, n] {
-      for (int k = 2; k <= 4; ++k) game_.ui.Odabir[k].value = k == n;
-      ChoosePlayerCount(game_, n);
-      AfterEvent();
-    });
+    connect(option, &QRadioButton::clicked, this, [this, n] { Act(act::ChoosePlayers{n}); });
     odabir_[n] = option;
   }
   combo1_ = new QComboBox(picture3_);
@@ -264,17 +238,13 @@ void MainWindow::BuildSetupPanel(QWidget* board) {
   combo1_->setGeometry(FromTwips(QRect(75, 1170, 1455, 315)));
   combo1_->setFont(view::GameFont(view::FontKind::Tahoma));
   combo1_->setAccessibleName("English / Hrvatski");
-  connect(combo1_, &QComboBox::activated, this, [this](int index) {
-    SelectLanguage(game_, index);
-    AfterEvent();
-  });
+  connect(combo1_, &QComboBox::activated, this, [this](int index) { Act(act::ChooseLanguage{index}); });
   pravila_ = new QCheckBox(picture3_);
   pravila_->setObjectName("pravila");
   pravila_->setGeometry(FromTwips(QRect(75, 1545, 1695, 255)));
   pravila_->setFont(view::GameFont(view::FontKind::Tahoma));
   connect(pravila_, &QCheckBox::toggled, this, [this](bool on) {
-    if (mirroring_) return;
-    game_.ui.pravila.value = on;
+    if (!mirroring_) Act(act::SetRules{on ? RuleSet::Classic : RuleSet::Own});
   });
   homeLink_ = MakeLabel(picture3_, "lblvisitHomePage", {120, 1800, 2655, 255}, view::FontKind::TahomaBold);
   QFont underlined = homeLink_->font();
@@ -294,9 +264,7 @@ void MainWindow::BuildSetupPanel(QWidget* board) {
     name->setMaxLength(8);
     name->installEventFilter(this);
     connect(name, &QLineEdit::textChanged, this, [this, p](const QString& text) {
-      if (mirroring_) return;
-      SetNameBoxText(game_, p, text.toStdString());
-      AfterEvent();
+      if (!mirroring_) Act(act::TypeName{p, text.toStdString()});
     });
     imeId_[p] = name;
   }
@@ -345,11 +313,7 @@ void MainWindow::BuildMenu(QWidget* board) {
     option->setGeometry(FromTwips(QRect(places[o], QSize(width, 255))));
     option->setFont(view::GameFont(view::FontKind::Tahoma));
     option->setAutoExclusive(false);
-    connect(option, &QRadioButton::clicked, this, [this, o] {
-      for (int k = 1; k <= 6; ++k) game_.ui.Posao_op[k].value = k == o;
-      ShowAmountBox(game_, o);
-      AfterEvent();
-    });
+    connect(option, &QRadioButton::clicked, this, [this, o] { Act(act::ChooseOption{static_cast<Option>(o)}); });
     posaoOp_[o] = option;
   }
   cifra_ = new QLineEdit(frame5_);
@@ -360,7 +324,7 @@ void MainWindow::BuildMenu(QWidget* board) {
   cifra_->setAccessibleName(QStringLiteral("Amount"));
   cifra_->installEventFilter(this);
   connect(cifra_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!mirroring_) game_.ui.Cifra.text = text.toStdString();
+    if (!mirroring_) Act(act::SetAmount{text.toStdString()});
   });
   prihvati_ = MakeButton(frame5_, "Prihvati_p", {2400, 2010, 855, 375});
 }
@@ -368,10 +332,7 @@ void MainWindow::BuildMenu(QWidget* board) {
 void MainWindow::BuildFlags() {
   for (int square = 1; square <= kSquareCount; ++square) {
     if (!HasFlag(square)) continue;
-    auto* area = new FlagClickArea(this, square, [this](int picked) {
-      ChooseSquare(game_, picked);
-      AfterEvent();
-    });
+    auto* area = new FlagClickArea(this, square, [this](int picked) { Act(act::ClickFlag{picked}); });
     area->setGeometry(view::FlagArea(square).translated(kBorder, kBorder));
     flags_[square] = area;
   }
@@ -388,10 +349,10 @@ QPoint MainWindow::Placement(const QRect& available, const QSize& outer) {
 }
 
 void MainWindow::StartUp(std::uint64_t seed) {
-  zi::StartUp(game_, seed);
+  session_.StartUp(seed);
   AfterEvent();
   if (const QScreen* screen = this->screen()) move(Placement(screen->availableGeometry(), size()));
-  ShowMainWindow(game_);
+  session_.ShowWindow();
   Mirror();
   show();
 }
@@ -413,7 +374,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::OnHomePageLink() {
-  homeLinkVisited_ = true;
   QPalette purple = homeLink_->palette();
   purple.setColor(QPalette::WindowText, FromBgr(0x800080));
   homeLink_->setPalette(purple);

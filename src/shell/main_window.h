@@ -4,9 +4,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
-#include "model/game.h"
+#include "session/session.h"
 #include "shell/precise_wait.h"
 
 class QCheckBox;
@@ -43,7 +44,9 @@ class MainWindow : public QWidget {
   // and kept inside the screen's available area so the title bar can always be reached.
   static QPoint Placement(const QRect& available, const QSize& outerSize);
 
-  Game& game() { return game_; }
+  // The game behind the window, for scripted play and tests: actions go through it like the
+  // window's own clicks.
+  Session& session() { return session_; }
   // Takes up what the rules left after a change made from outside the window's own events
   // (a replayed script): paints, the screen model, a move set up.
   void SyncWithRules() { AfterEvent(); }
@@ -67,13 +70,16 @@ class MainWindow : public QWidget {
   void BuildHelpPanel(QWidget* board);
   void BuildMenu(QWidget* board);
   void BuildFlags();
-  const Button& ModelButton(const SkinButton* button) const;
+  void BuildBindings();
+  // A player's action from one of the window's controls, then what the rules left.
+  void Act(const Action& action);
 
   // After every event: carry out what the rules asked for, mirror the screen model, and
   // start a move that has been set up.
   void AfterEvent();
   void DrainEvents();
   void Mirror();
+  void MirrorPlayer(int player, const Screen& ui);
   void MirrorFrame();
   void ScheduleMove();
   void FirstTick();
@@ -82,9 +88,8 @@ class MainWindow : public QWidget {
 
   void OnHomePageLink();
 
-  MemorySettings fallbackSettings_;
   SteadyCounter counter_;
-  Game game_;
+  Session session_;
 
   TitleBar* titleBar_ = nullptr;
   QWidget* podloga_ = nullptr;
@@ -116,8 +121,9 @@ class MainWindow : public QWidget {
   QLineEdit* cifra_ = nullptr;
   std::unique_ptr<view::InfoPanels> info_;
 
-  bool homeLinkVisited_ = false;
   bool mirroring_ = false;
+  // The screen model's controls, each bound to the widget that shows it.
+  std::vector<std::function<void(const Screen&)>> bindings_;
   bool walking_ = false;
   QTimer moveTimer_;   // the 50 ms from setting a move up to its first frame
   PreciseWait frameWait_;  // the rest of a frame's 25 ms

@@ -12,9 +12,6 @@
 #include <QRegion>
 #include <cmath>
 
-#include "business/menu.h"
-#include "engine/movement.h"
-#include "model/setup.h"
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
@@ -39,7 +36,9 @@ void SetShown(QWidget* w, const Control& c) {
 void MirrorButton(SkinButton* w, const Button& b) {
   if (w->Caption() != Q(b.caption)) w->SetCaption(Q(b.caption));
   if (w->isVisibleTo(w->parentWidget()) != b.visible) w->setVisible(b.visible);
-  if (w->SkinEnabled() != b.enabled || w->isEnabled() != b.enabled) w->SetSkinEnabled(b.enabled);
+  // Disabling is always said out loud: inside its own Click the button is already dark and
+  // would otherwise light up again when the Click returns. Disabling draws nothing.
+  if (!b.enabled || w->SkinEnabled() != b.enabled || w->isEnabled() != b.enabled) w->SetSkinEnabled(b.enabled);
 }
 
 void MirrorOption(QRadioButton* w, const OptionButton& o) {
@@ -58,6 +57,29 @@ void MirrorLineEdit(QLineEdit* w, const TextBox& t) {
   if (w->text() != text) w->setText(text);
 }
 
+void MirrorCombo(QComboBox* w, const ComboBox& c) {
+  if (w->count() != static_cast<int>(c.items.size())) {
+    w->clear();
+    for (const std::string& item : c.items) w->addItem(Q(item));
+  }
+  if (w->currentIndex() != c.listIndex) w->setCurrentIndex(c.listIndex);
+}
+
+void MirrorCheckBox(QCheckBox* w, const CheckBox& c) {
+  if (w->text() != Q(c.caption)) {
+    w->setText(Q(c.caption));
+    w->setAccessibleName(Q(c.caption));
+  }
+  if (w->isChecked() != c.value) w->setChecked(c.value);
+}
+
+void MirrorFlag(QWidget* w, const Image& flag) {
+  const QString tip = Q(flag.toolTip);
+  if (w->toolTip() == tip) return;
+  w->setToolTip(tip);
+  w->setAccessibleName(tip.trimmed());
+}
+
 // Where a token's widget goes: its place in twips, inside the window's border.
 QPoint TokenPoint(const Token& placed) {
   return QPoint(view::Px(placed.left), view::Px(placed.top)) + QPoint(MainWindow::kBorder, MainWindow::kBorder);
@@ -72,122 +94,124 @@ void MainWindow::AfterEvent() {
 }
 
 void MainWindow::DrainEvents() {
-  // Copied first: painting steps never add events, but a beep must not run twice.
-  std::vector<Event> events;
-  events.swap(game_.events);
   bool repaint = false;
-  for (const Event& e : events) {
+  for (const Event& e : session_.TakeEvents()) {
     switch (e.kind) {
       case Event::Kind::Beep: QApplication::beep(); break;
       case Event::Kind::Message: break;
       case Event::Kind::PaintTitleBar: titleBar_->PaintTitleBar(); break;
-      case Event::Kind::PrepareCentrePanel: board_->PrepareCentrePanel(); repaint = true; break;
-      case Event::Kind::PaintBoardStrips: board_->PaintBoardStrips(game_.s.language); repaint = true; break;
-      case Event::Kind::PaintOwnershipMarkers: board_->PaintOwnershipMarkers(game_.s); repaint = true; break;
-      case Event::Kind::PaintBuildings: board_->PaintBuildings(game_.s, e.square); repaint = true; break;
+      case Event::Kind::PaintBoardStrips: board_->PaintBoardStrips(e.language); repaint = true; break;
+      case Event::Kind::PaintOwnershipMarkers: board_->PaintOwnershipMarkers(e.marks); repaint = true; break;
+      case Event::Kind::PaintBuildings: board_->PaintBuildings(e.square, e.buildings); repaint = true; break;
     }
   }
   if (repaint) update();
 }
 
+namespace {
+
+using Binding = std::function<void(const Screen&)>;
+
+Binding Bind(QWidget* w, const Control Screen::*control) {
+  return [w, control](const Screen& ui) { SetShown(w, ui.*control); };
+}
+Binding Bind(QLabel* w, const Label Screen::*label) {
+  return [w, label](const Screen& ui) { view::ShowText(w, (ui.*label).text); };
+}
+Binding BindShown(QLabel* w, const Label Screen::*label) {
+  return [w, label](const Screen& ui) {
+    SetShown(w, ui.*label);
+    view::ShowText(w, (ui.*label).text);
+  };
+}
+Binding Bind(QLabel* w, const Image Screen::*image, bool shown) {
+  return [w, image, shown](const Screen& ui) {
+    if (shown) SetShown(w, ui.*image);
+    view::ShowPicture(w, (ui.*image).picture, w->devicePixelRatioF());
+  };
+}
+Binding Bind(SkinButton* w, const Button Screen::*button) {
+  return [w, button](const Screen& ui) { MirrorButton(w, ui.*button); };
+}
+
+}  // namespace
+
+void MainWindow::BuildBindings() {
+  bindings_ = {
+      Bind(shape3_, &Screen::Shape3),           Bind(cmdNewGame_, &Screen::cmdNewGame),
+      Bind(cmdHelp_, &Screen::cmdHelp),         Bind(cmdRoll_, &Screen::cmdRoll),
+      Bind(cmdNext_, &Screen::cmdNext),         Bind(cmdStartGame_, &Screen::cmdStartGame),
+      Bind(zatvok_, &Screen::zatvok),           Bind(prihvati_, &Screen::Prihvati_p),
+      Bind(slikaTekuceg_, &Screen::Slika_tekuceg, true), BindShown(imeTekuceg_, &Screen::Ime_tekuceg),
+      Bind(prvaKocka_, &Screen::Prva_kocka, true),       Bind(drugaKocka_, &Screen::Druga_kocka, true),
+      Bind(poruke_, &Screen::Poruke),           BindShown(tekstPoruke_, &Screen::Tekst_poruke),
+      Bind(picture3_, &Screen::Picture3),       Bind(homeLink_, &Screen::lblvisitHomePage),
+      Bind(picHelp_, &Screen::picHelp),         Bind(lblHelp_, &Screen::lblHelp),
+      Bind(posao_, &Screen::Posao_podloga),     Bind(vlasnikP_, &Screen::Vlasnik_p, false),
+      Bind(imeL_, &Screen::Ime_l),               Bind(label10_, &Screen::Label10),
+      Bind(gotovina_, &Screen::Gotovina_l),     Bind(label12_, &Screen::Label12),
+      Bind(dug_, &Screen::Dug_l),               Bind(odabirTerena_, &Screen::Odabir_terena),
+      Bind(label13_, &Screen::Label13),
+  };
+  for (int n = 2; n <= 4; ++n) {
+    bindings_.push_back([w = odabir_[n], n](const Screen& ui) { MirrorOption(w, ui.Odabir[n]); });
+  }
+  for (int o = 1; o <= kOptionCount; ++o) {
+    bindings_.push_back([w = posaoOp_[o], o](const Screen& ui) { MirrorOption(w, ui.Posao_op[o]); });
+  }
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    bindings_.push_back([w = slicica_[p], p](const Screen& ui) {
+      SetShown(w, ui.Slicica[p]);
+      view::ShowPicture(w, ui.Slicica[p].picture, w->devicePixelRatioF());
+    });
+    bindings_.push_back([w = imeId_[p], p](const Screen& ui) { MirrorLineEdit(w, ui.Ime_ID[p]); });
+    bindings_.push_back([this, p](const Screen& ui) { MirrorPlayer(p, ui); });
+  }
+  bindings_.push_back([w = cifra_](const Screen& ui) { MirrorLineEdit(w, ui.Cifra); });
+  bindings_.push_back([w = frame5_](const Screen& ui) {
+    if (w->title() != Q(ui.Frame5.text)) w->setTitle(Q(ui.Frame5.text));
+  });
+  bindings_.push_back([w = combo1_](const Screen& ui) { MirrorCombo(w, ui.Combo1); });
+  bindings_.push_back([w = pravila_](const Screen& ui) { MirrorCheckBox(w, ui.pravila); });
+  bindings_.push_back([this](const Screen& ui) { info_->Mirror(ui, devicePixelRatioF()); });
+  for (int sq = 1; sq <= kSquareCount; ++sq) {
+    if (flags_[sq] != nullptr) bindings_.push_back([w = flags_[sq], sq](const Screen& ui) { MirrorFlag(w, ui.Zastava[sq]); });
+  }
+}
+
 void MainWindow::Mirror() {
   mirroring_ = true;
-  const Screen& ui = game_.ui;
-  const qreal dpr = devicePixelRatioF();
-  SetShown(shape3_, ui.Shape3);
-  MirrorButton(cmdNewGame_, ui.cmdNewGame);
-  MirrorButton(cmdHelp_, ui.cmdHelp);
-  MirrorButton(cmdRoll_, ui.cmdRoll);
-  MirrorButton(cmdNext_, ui.cmdNext);
-  MirrorButton(cmdStartGame_, ui.cmdStartGame);
-  MirrorButton(zatvok_, ui.zatvok);
-  MirrorButton(prihvati_, ui.Prihvati_p);
-  SetShown(slikaTekuceg_, ui.Slika_tekuceg);
-  view::ShowPicture(slikaTekuceg_, ui.Slika_tekuceg.picture, dpr);
-  SetShown(imeTekuceg_, ui.Ime_tekuceg);
-  view::ShowText(imeTekuceg_, ui.Ime_tekuceg.text);
-  SetShown(prvaKocka_, ui.Prva_kocka);
-  view::ShowPicture(prvaKocka_, ui.Prva_kocka.picture, dpr);
-  SetShown(drugaKocka_, ui.Druga_kocka);
-  view::ShowPicture(drugaKocka_, ui.Druga_kocka.picture, dpr);
-  SetShown(poruke_, ui.Poruke);
-  SetShown(tekstPoruke_, ui.Tekst_poruke);
-  view::ShowText(tekstPoruke_, ui.Tekst_poruke.text);
-
-  SetShown(picture3_, ui.Picture3);
-  for (int n = 2; n <= 4; ++n) MirrorOption(odabir_[n], ui.Odabir[n]);
-  if (combo1_->count() != static_cast<int>(ui.Combo1.items.size())) {
-    combo1_->clear();
-    for (const std::string& item : ui.Combo1.items) combo1_->addItem(Q(item));
-  }
-  if (combo1_->currentIndex() != ui.Combo1.listIndex) combo1_->setCurrentIndex(ui.Combo1.listIndex);
-  if (pravila_->text() != Q(ui.pravila.caption)) {
-    pravila_->setText(Q(ui.pravila.caption));
-    pravila_->setAccessibleName(Q(ui.pravila.caption));
-  }
-  if (pravila_->isChecked() != ui.pravila.value) pravila_->setChecked(ui.pravila.value);
-  view::ShowText(homeLink_, ui.lblvisitHomePage.text);
-  for (int p = 1; p <= 4; ++p) {
-    SetShown(slicica_[p], ui.Slicica[p]);
-    view::ShowPicture(slicica_[p], ui.Slicica[p].picture, dpr);
-    MirrorLineEdit(imeId_[p], ui.Ime_ID[p]);
-  }
-  SetShown(picHelp_, ui.picHelp);
-  view::ShowText(lblHelp_, ui.lblHelp.text);
-
-  SetShown(posao_, ui.Posao_podloga);
-  view::ShowPicture(vlasnikP_, ui.Vlasnik_p.picture, dpr);
-  view::ShowText(imeL_, ui.Ime_l.text);
-  view::ShowText(label10_, ui.Label10.text);
-  view::ShowText(gotovina_, ui.Gotovina_l.text);
-  view::ShowText(label12_, ui.Label12.text);
-  view::ShowText(dug_, ui.Dug_l.text);
-  view::ShowText(odabirTerena_, ui.Odabir_terena.text);
-  if (frame5_->title() != Q(ui.Frame5.text)) frame5_->setTitle(Q(ui.Frame5.text));
-  view::ShowText(label13_, ui.Label13.text);
-  for (int o = 1; o <= 6; ++o) MirrorOption(posaoOp_[o], ui.Posao_op[o]);
-  MirrorLineEdit(cifra_, ui.Cifra);
-  info_->Mirror(ui, dpr);
-
-  for (int p = 1; p <= 4; ++p) {
-    view::PlayerPanel* panel = panels_[p];
-    const PlayerPanel& model = ui.Picture1[p];
-    if (panel->isVisibleTo(this) != model.visible) panel->setVisible(model.visible);
-    panel->SetPanelEnabled(model.enabled);
-    if (panel->property("pic").toInt() != static_cast<int>(model.picture)) {
-      panel->setProperty("pic", static_cast<int>(model.picture));
-      panel->SetPicture(view::PicturePixmap(model.picture, dpr));
-    }
-    panel->SetImee(Q(model.imee));
-    panel->SetKapital(Q(model.kapital));
-    panel->SetJaile(Q(model.jaile));
-    if (panel->T1() != Q(model.t1)) panel->SetT1(Q(model.t1));
-    if (panel->T2() != Q(model.t2)) panel->SetT2(Q(model.t2));
-    if (panel->T3() != Q(model.t3)) panel->SetT3(Q(model.t3));
-    view::TokenWidget* token = tokens_[p - 1];
-    const Token& placed = ui.Igracx[p - 1];
-    const QPoint at = TokenPoint(placed);
-    if (token->pos() != at) token->move(at);
-    if (token->isVisibleTo(this) != placed.visible) token->setVisible(placed.visible);
-  }
-  for (int sq = 1; sq <= kSquareCount; ++sq) {
-    if (flags_[sq] == nullptr) continue;
-    const QString tip = Q(ui.Zastava[sq].toolTip);
-    if (flags_[sq]->toolTip() != tip) {
-      flags_[sq]->setToolTip(tip);
-      flags_[sq]->setAccessibleName(tip.trimmed());
-    }
-  }
+  const Screen& ui = session_.Ui();
+  for (const auto& bind : bindings_) bind(ui);
   mirroring_ = false;
+}
+
+void MainWindow::MirrorPlayer(int p, const Screen& ui) {
+  view::PlayerPanel* panel = panels_[p];
+  const PlayerPanel& model = ui.Picture1[p];
+  if (panel->isVisibleTo(this) != model.visible) panel->setVisible(model.visible);
+  panel->SetPanelEnabled(model.enabled);
+  if (panel->property("pic").toInt() != static_cast<int>(model.picture)) {
+    panel->setProperty("pic", static_cast<int>(model.picture));
+    panel->SetPicture(view::PicturePixmap(model.picture, devicePixelRatioF()));
+  }
+  panel->SetImee(Q(model.imee));
+  panel->SetKapital(Q(model.kapital));
+  panel->SetJaile(Q(model.jaile));
+  if (panel->T1() != Q(model.t1)) panel->SetT1(Q(model.t1));
+  if (panel->T2() != Q(model.t2)) panel->SetT2(Q(model.t2));
+  if (panel->T3() != Q(model.t3)) panel->SetT3(Q(model.t3));
+  view::TokenWidget* token = tokens_[p - 1];
+  const Token& placed = ui.Igracx[p - 1];
+  const QPoint at = TokenPoint(placed);
+  if (token->pos() != at) token->move(at);
+  if (token->isVisibleTo(this) != placed.visible) token->setVisible(placed.visible);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     for (int p = 1; p <= 4; ++p) {
-      if (watched == imeId_[p]) {
-        NameBoxFocus(game_, p);
-        AfterEvent();
-      }
+      if (watched == imeId_[p]) Act(act::FocusNameBox{p});
     }
   }
   if (watched == cifra_ && event->type() == QEvent::KeyPress) {
@@ -195,7 +219,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // usual editing effect.
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && FilterAmountKey(text.at(0).unicode()) == 0) return true;
+    if (!text.isEmpty() && text.at(0).isPrint() && AmountKeyFilter(text.at(0).unicode()) == 0) return true;
   }
   if (watched == homeLink_ && event->type() == QEvent::MouseButtonRelease) {
     OnHomePageLink();
@@ -207,19 +231,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // A move that has been set up starts 50 ms later, unless one is walking already.
 void MainWindow::ScheduleMove() {
   if (walking_ || moveTimer_.isActive()) return;
-  if (TokenMoving(game_) && game_.ui.Timer1.enabled) moveTimer_.start(game_.ui.Timer1.interval);
+  if (session_.MovePending()) moveTimer_.start(session_.MoveDelayMs());
 }
 
 void MainWindow::FirstTick() {
-  if (!TokenMoving(game_) || !game_.ui.Timer1.enabled) return;  // New Game called it off
+  if (!session_.MovePending()) return;  // New Game called it off
   walking_ = true;
-  BeginWalk(game_);
+  session_.BeginWalk();
   RunFrame();
 }
 
 // What a frame of the walk can change: the tokens, the message line and the panels.
 void MainWindow::MirrorFrame() {
-  const Screen& ui = game_.ui;
+  const Screen& ui = session_.Ui();
   view::ShowText(tekstPoruke_, ui.Tekst_poruke.text);
   QRegion moved;
   for (int p = 1; p <= 4; ++p) {
@@ -239,14 +263,14 @@ void MainWindow::MirrorFrame() {
 }
 
 void MainWindow::RunFrame() {
-  const bool arrived = WalkFrame(game_);
+  const bool arrived = session_.WalkFrame();
   DrainEvents();
   MirrorFrame();
   if (!arrived) {
     FrameWait();
     return;
   }
-  FinishWalk(game_);
+  session_.FinishWalk();
   walking_ = false;
   AfterEvent();
 }
@@ -255,14 +279,13 @@ void MainWindow::RunFrame() {
 // simply started again for what is left.
 void MainWindow::FrameWait() {
   if (!walking_) return;
-  game_.frameTimer->StopTimer();
-  const double elapsed = game_.frameTimer->TimeElapsed(1'000'000);
-  if (elapsed >= kFrameMicroseconds) {
+  const double elapsed = session_.FrameElapsedMicroseconds();
+  if (elapsed >= kWalkFrameMicroseconds) {
     frameLengths_.push_back(elapsed);
     RunFrame();
     return;
   }
-  frameWait_.Start(static_cast<long long>(std::ceil(kFrameMicroseconds - elapsed)));
+  frameWait_.Start(static_cast<long long>(std::ceil(kWalkFrameMicroseconds - elapsed)));
 }
 
 }  // namespace zi::shell

@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "model/ports.h"
+#include "session/types.h"
 
 namespace zi::shell {
 

@@ -8,6 +8,8 @@
 
 namespace zi {
 
+enum class Language : signed char { English = 0, Croatian = 1 };
+
 enum class Text : int {
   // Captions and fixed labels of the window.
   CmdNewGame,
@@ -113,5 +115,10 @@ using TextArg = std::pair<std::string_view, std::string_view>;
 
 // Tr() with every {key} replaced by its value; unknown keys are left as they stand.
 std::string Format(Text id, int language, std::initializer_list<TextArg> args);
+
+inline std::string_view Tr(Text id, Language language) { return Tr(id, static_cast<int>(language)); }
+inline std::string Format(Text id, Language language, std::initializer_list<TextArg> args) {
+  return Format(id, static_cast<int>(language), args);
+}
 
 }  // namespace zi

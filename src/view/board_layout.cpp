@@ -1,41 +1,13 @@
 #include "view/board_layout.h"
 
+#include "session/types.h"
 #include "view/geometry.h"
 
 namespace zi::view {
-// The flags' click areas beside the board, as the window lays them out (twips).
 QRect FlagArea(int square) {
-  switch (square) {
-    case 2: return FromTwips(QRect(1305, 570, 615, 420));
-    case 4: return FromTwips(QRect(3135, 570, 615, 420));
-    case 6: return FromTwips(QRect(4965, 390, 615, 605));
-    case 7: return FromTwips(QRect(5880, 570, 615, 420));
-    case 9: return FromTwips(QRect(7710, 570, 615, 420));
-    case 10: return FromTwips(QRect(8625, 570, 615, 420));
-    case 12: return FromTwips(QRect(9255, 1275, 420, 615));
-    case 13: return FromTwips(QRect(9255, 2205, 583, 605));
-    case 14: return FromTwips(QRect(9255, 3105, 420, 615));
-    case 15: return FromTwips(QRect(9255, 4020, 420, 615));
-    case 16: return FromTwips(QRect(9255, 4950, 583, 605));
-    case 17: return FromTwips(QRect(9255, 5865, 420, 615));
-    case 19: return FromTwips(QRect(9255, 7695, 420, 615));
-    case 20: return FromTwips(QRect(9255, 8610, 420, 615));
-    case 22: return FromTwips(QRect(8340, 9225, 615, 420));
-    case 24: return FromTwips(QRect(6495, 9225, 615, 420));
-    case 25: return FromTwips(QRect(5565, 9225, 615, 420));
-    case 26: return FromTwips(QRect(4665, 9225, 615, 583));
-    case 27: return FromTwips(QRect(3750, 9225, 615, 420));
-    case 28: return FromTwips(QRect(2835, 9225, 615, 420));
-    case 29: return FromTwips(QRect(1920, 9225, 615, 583));
-    case 30: return FromTwips(QRect(1005, 9225, 615, 420));
-    case 32: return FromTwips(QRect(585, 8310, 420, 615));
-    case 33: return FromTwips(QRect(585, 7395, 420, 615));
-    case 35: return FromTwips(QRect(585, 5565, 420, 615));
-    case 36: return FromTwips(QRect(420, 4650, 583, 605));
-    case 38: return FromTwips(QRect(585, 2820, 420, 615));
-    case 40: return FromTwips(QRect(585, 1005, 420, 615));
-    default: return {};
-  }
+  if (!HasFlag(square)) return {};
+  const TwipRect area = Square(square).flagArea;
+  return FromTwips(QRect(area.x, area.y, area.width, area.height));
 }
 
 int Turn(Side side) {
@@ -96,31 +68,15 @@ SquareLayout LayoutOf(int square) {
 }
 
 QString FlagCode(int square) {
-  switch (square) {
-    case 2: return "ht";
-    case 4: return "br";
-    case 7: return "eg";
-    case 9: return "mx";
-    case 10: return "jp";
-    case 12: return "dk";
-    case 14: return "se";
-    case 15: return "il";
-    case 17: return "tr";
-    case 19: return "ke";
-    case 20: return "it";
-    case 22: return "in";
-    case 24: return "cn";
-    case 25: return "de";
-    case 27: return "ru";
-    case 28: return "es";
-    case 30: return "fr";
-    case 32: return "gb";
-    case 33: return "au";
-    case 35: return "ca";
-    case 38: return "us";
-    case 40: return "hr";
-    default: return {};
-  }
+  if (!IsCountry(square)) return {};
+  const std::string_view flag = Square(square).flag;
+  return QString::fromLatin1(flag.data(), static_cast<qsizetype>(flag.size()));
+}
+
+QString PictureOf(int square) {
+  const std::string_view picture = Square(square).picture;
+  if (picture.empty()) return {};
+  return QStringLiteral(":/assets/board/%1.svg").arg(QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size())));
 }
 
 }  // namespace zi::view

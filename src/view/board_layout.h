@@ -25,6 +25,8 @@ int Turn(Side side);
 
 // The flag file of a country square, such as "hr" for Croatia; empty for other squares.
 QString FlagCode(int square);
+// The picture resource of a square drawn without a flag; empty for countries and card squares.
+QString PictureOf(int square);
 
 // Where the card emblem is drawn on the ring: square 8 and square 37.
 constexpr QRect kEmblemOfSquare8{448, 31, 32, 32};

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "model/square_table.h"
+#include "session/types.h"
 #include "view/board_layout.h"
 #include "view/geometry.h"
 #include "view/pictures.h"
@@ -98,42 +98,12 @@ void DrawName(QPainter& p, QRect box, Side side, const QString& name) {
   p.restore();
 }
 
-struct Names {
-  SquareTable english;
-  SquareTable croatian;
-  Names() {
-    BuildBoardTable(english);
-    BuildBoardTable(croatian);
-    WriteSquareNames(english, 0);
-    WriteSquareNames(croatian, 1);
-  }
-  static QString Of(const SquareTable& t, int square) {
-    if (!HasFlag(square)) {
-      // Language-free labels for the taxes; the other nameless squares show only pictures.
-      if (square == 5) return "200";
-      if (square == 39) return "100";
-      return {};
-    }
-    return QString::fromStdString(std::string(TrimBlanks(t.squareName[square])));
-  }
-};
-
-QString PictureOf(int square) {
-  switch (square) {
-    case 1: return ":/assets/board/corner-go.svg";
-    case 11: return ":/assets/board/corner-jail.svg";
-    case 21: return ":/assets/board/corner-free.svg";
-    case 31: return ":/assets/board/corner-go-to-jail.svg";
-    case 6: return ":/assets/board/transport-highway.svg";
-    case 16: return ":/assets/board/transport-railway.svg";
-    case 26: return ":/assets/board/transport-harbour.svg";
-    case 36: return ":/assets/board/transport-airport.svg";
-    case 13: return ":/assets/board/utility-current.svg";
-    case 29: return ":/assets/board/utility-water.svg";
-    case 5: return ":/assets/board/tax-property.svg";
-    case 39: return ":/assets/board/tax-luxury.svg";
-    default: return {};
-  }
+// A square's name on the ring; the taxes carry their amount instead, which needs no language.
+QString NameOf(int square, Language language) {
+  const SquareFacts& f = Square(square);
+  if (f.kind == SquareKind::Tax) return QString::number(f.tax);
+  if (!HasFlag(square)) return {};
+  return QString::fromStdString(std::string(TrimBlanks(SquareName(square, language))));
 }
 
 void DrawFlag(QPainter& p, int square, const SquareLayout& l) {
@@ -168,14 +138,14 @@ void DrawLines(QPainter& p) {
   }
 }
 
-QImage BuildRing(qreal dpr, const Names& names) {
+QImage BuildRing(qreal dpr) {
   QImage ring = NewImage(kRing, dpr, Qt::white);
   QPainter p(&ring);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   for (int sq = 1; sq <= 40; ++sq) {
     const SquareLayout l = LayoutOf(sq);
-    if (HasFlag(sq) && names.english.group[sq] <= 8) p.fillRect(NameBand(l), GroupTint(names.english.group[sq]));
+    if (IsCountry(sq)) p.fillRect(NameBand(l), GroupTint(Square(sq).group));
   }
   DrawLines(p);
   for (int sq = 1; sq <= 40; ++sq) {
@@ -189,7 +159,7 @@ QImage BuildRing(qreal dpr, const Names& names) {
                                                 : QRectF(l.picture.center().x() - 19.5, l.picture.center().y() - 19.5, 40, 40);
       svg.render(&p, box);
     }
-    DrawName(p, l.name, l.side, Names::Of(names.english, sq));
+    DrawName(p, l.name, l.side, NameOf(sq, Language::English));
   }
   // The card emblem on squares 8 and 37 only; the others get theirs copied on the board.
   QSvgRenderer emblem(QStringLiteral(":/assets/board/card-emblem.svg"));
@@ -200,17 +170,17 @@ QImage BuildRing(qreal dpr, const Names& names) {
 
 // The Croatian names on the key colour, in the same boxes as the English ones, over the
 // ground those had, so that laid over the ring they hide exactly the names that differ.
-QImage BuildOverlayRing(qreal dpr, const Names& names) {
+QImage BuildOverlayRing(qreal dpr) {
   QImage ring = NewImage(kRing, dpr, QColor::fromRgb(kOverlayKey));
   QPainter p(&ring);
   for (int sq = 1; sq <= 40; ++sq) {
-    const QString english = Names::Of(names.english, sq);
-    const QString croatian = Names::Of(names.croatian, sq);
+    const QString english = NameOf(sq, Language::English);
+    const QString croatian = NameOf(sq, Language::Croatian);
     if (english == croatian) continue;
     const SquareLayout l = LayoutOf(sq);
     // Box edges on whole device pixels and not smoothed: no pixel may mix with the key.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(l.name, GroupTint(names.english.group[sq]));
+    p.fillRect(l.name, GroupTint(Square(sq).group));
     p.setRenderHint(QPainter::TextAntialiasing);
     DrawName(p, l.name, l.side, croatian);
   }
@@ -268,9 +238,8 @@ std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr) {
 
 
 BoardPictures BuildBoardPictures(qreal dpr) {
-  const Names names;
   BoardPictures pictures;
-  const QImage ring = BuildRing(dpr, names);
+  const QImage ring = BuildRing(dpr);
   // Dio(0): the top strip over the bottom strip.
   QImage top = NewImage({680, 130}, dpr, Qt::white);
   {
@@ -281,7 +250,7 @@ BoardPictures BuildBoardPictures(qreal dpr) {
   pictures.dio[0] = top;
   pictures.dio[1] = Cut(ring, kLeftStrip);
   pictures.dio[2] = Cut(ring, kRightStrip);
-  const QImage overlays = BuildOverlayRing(dpr, names).convertToFormat(QImage::Format_ARGB32);
+  const QImage overlays = BuildOverlayRing(dpr).convertToFormat(QImage::Format_ARGB32);
   pictures.dio[3] = WithoutKey(Cut(overlays, kRightNames));
   pictures.dio[4] = WithoutKey(Cut(overlays, kTopNames));
   pictures.dio[5] = WithoutKey(Cut(overlays, kLeftNames));

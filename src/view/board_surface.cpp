@@ -53,7 +53,7 @@ void BoardSurface::Copy(const QImage& source, QRect from, QRect to) {
   p.drawImage(QRectF(0, 0, std::abs(target.width()), std::abs(target.height())), source, Device(source, from));
 }
 
-void BoardSurface::PaintBoardStrips(int language) {
+void BoardSurface::PaintBoardStrips(Language language) {
   const auto& dio = Pictures().dio;
   Copy(dio[0], {0, 0, 10200, 975}, {15, 15, 10200, 975});
   Copy(dio[0], {0, 975, 10200, 975}, {15, 9240, 10200, 975});
@@ -63,7 +63,7 @@ void BoardSurface::PaintBoardStrips(int language) {
   Copy(dio[0], {6705, 450, 480, 480}, {2145, 450, 480, 480});
   Copy(dio[1], {420, 2970, 480, 480}, {435, 6705, 480, 480});
   Copy(dio[1], {420, 2970, 480, 480}, {9795, 6720, -480, 480});
-  if (language != 1) return;
+  if (language != Language::Croatian) return;
   // The Croatian names, laid over the English ones in pixels, their key colour left out.
   QPainter p(&surface_);
   const QPoint places[] = {{668, 68}, {69, 667}, {3, 75}, {255, 3}};
@@ -92,16 +92,13 @@ QPoint BoardSurface::MortgageCell(int i) {
   return at;
 }
 
-void BoardSurface::PaintOwnershipMarkers(const GameState& s) {
-  for (int i = 1; i <= 40; ++i) {
-    int owner = s.owner[i];
-    if (owner == kOfferMarker) owner = 0;
-    if (owner < 7 && owner >= 0 && owner <= 4) {
-      Copy(Pictures().vlasnik[owner], {0, 0, 240, 240}, QRect(OwnerCell(i), QSize(240, 240)));
-    }
-    if (s.mortgaged[i] == 0 || s.mortgaged[i] == 1) {
-      Copy(Pictures().hipot[s.mortgaged[i]], {0, 0, 240, 240}, QRect(MortgageCell(i), QSize(240, 240)));
-    }
+void BoardSurface::PaintOwnershipMarkers(const std::vector<SquareMarks>& marks) {
+  for (std::size_t i = 1; i < marks.size(); ++i) {
+    const SquareMarks& m = marks[i];
+    if (!m.property || m.owner < 0 || m.owner > kMaxPlayers) continue;
+    const int square = static_cast<int>(i);
+    Copy(Pictures().vlasnik[m.owner], {0, 0, 240, 240}, QRect(OwnerCell(square), QSize(240, 240)));
+    Copy(Pictures().hipot[m.mortgaged ? 1 : 0], {0, 0, 240, 240}, QRect(MortgageCell(square), QSize(240, 240)));
   }
 }
 
@@ -112,10 +109,9 @@ QRect BoardSurface::BuildingStrip(int s) {
   return {450, 37620 - 915 * s, 120, 555};
 }
 
-void BoardSurface::PaintBuildings(const GameState& s, int square) {
-  const int group = s.board.group[square];
-  if (group < 1 || group > 8) return;
-  const int k = s.buildings[square] - 1;
+void BoardSurface::PaintBuildings(int square, int buildings) {
+  if (!IsCountry(square)) return;
+  const int k = buildings - 1;
   const QRect strip = BuildingStrip(square);
   if (k == -1) {
     // The blank colour is the frames' top-left pixel, stretched over the strip.
@@ -128,10 +124,6 @@ void BoardSurface::PaintBuildings(const GameState& s, int square) {
   } else {
     Copy(Pictures().objektiV, {150 * k, 0, strip.width(), strip.height()}, strip);
   }
-}
-
-void BoardSurface::PrepareCentrePanel() {
-  // The centre panel is a white widget of its own: cleared, it shows its plain back colour.
 }
 
 }  // namespace zi::view

@@ -5,7 +5,9 @@
 #include <QPixmap>
 #include <future>
 
-#include "model/game_state.h"
+#include <vector>
+
+#include "session/types.h"
 #include "view/board_pictures.h"
 
 namespace zi::view {
@@ -17,10 +19,11 @@ class BoardSurface {
   BoardSurface(QSize size, qreal dpr);
   ~BoardSurface();
 
-  void PaintBoardStrips(int language);
-  void PaintOwnershipMarkers(const GameState& s);
-  void PaintBuildings(const GameState& s, int square);
-  void PrepareCentrePanel();
+  void PaintBoardStrips(Language language);
+  // Every property's owner and mortgage cells; `marks` is indexed by square.
+  void PaintOwnershipMarkers(const std::vector<SquareMarks>& marks);
+  // A country's building strip with `buildings` on it (0 for none).
+  void PaintBuildings(int square, int buildings);
 
   const QImage& Surface() const { return surface_; }
   const BoardPictures& Pictures() const;

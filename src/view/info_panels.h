@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "model/screen.h"
+#include "session/types.h"
 
 class QLabel;
 

@@ -8,7 +8,7 @@
 
 class QLabel;
 
-#include "model/screen.h"
+#include "session/types.h"
 
 namespace zi::view {
 

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "model/square_table.h"
+#include "model/game_state.h"
 
 namespace zi {
 namespace {
 
-SquareTable Built() {
-  SquareTable t;
-  BuildBoardTable(t);
-  return t;
+const SquareTable& Built() { return Board(); }
+
+// The names a game holds in one language.
+GameState Named(Language language) {
+  GameState s;
+  for (int sq = 1; sq <= kSquareCount; ++sq) s.squareName[sq] = SquareName(sq, language);
+  return s;
 }
 
 struct PropertyRow {
@@ -64,13 +67,18 @@ TEST(BoardTable, HouseCostFollowsTheSide) {
   EXPECT_EQ(t.houseCost[40], 200);
 }
 
-TEST(BoardTable, GroupsAreBlockNumbersBeforeNewGameMarksTheOthers) {
-  const SquareTable t = Built();
-  // Until New Game, card, tax and corner squares keep their block number.
-  EXPECT_EQ(t.group[3], 1);
-  EXPECT_EQ(t.group[31], 7);
-  EXPECT_EQ(t.group[36], 9);
-  EXPECT_EQ(t.group[37], 8);
+TEST(BoardTable, SquaresNobodyCanOwnBelongToNoGroup) {
+  const SquareTable& t = Built();
+  for (int sq = 1; sq <= kSquareCount; ++sq) {
+    EXPECT_EQ(t.group[sq] != 0, HasFlag(sq)) << sq;
+    EXPECT_EQ(IsOwnable(Square(sq).kind), HasFlag(sq)) << sq;
+    // A flag or a picture for every square but the cards', never both.
+    EXPECT_NE(Square(sq).flag.empty(), IsCountry(sq)) << sq;
+    EXPECT_EQ(Square(sq).picture.empty(), IsCountry(sq) || Square(sq).kind == SquareKind::Card) << sq;
+    EXPECT_EQ(Square(sq).flagArea.Empty(), !HasFlag(sq)) << sq;
+  }
+  EXPECT_EQ(t.group[36], kTransportGroup);
+  EXPECT_EQ(t.group[29], kUtilityGroup);
 }
 
 struct TokenCase {
@@ -128,21 +136,18 @@ TEST(BoardTable, AxisRowsTurnOnlyAtTheCornersWhenGoingBackwards) {
 }
 
 TEST(SquareNames, ArePaddedToTwelveCharactersAndNamelessSquaresKeepNuls) {
-  SquareTable t = Built();
-  WriteSquareNames(t, 0);
+  GameState t = Named(Language::English);
   EXPECT_EQ(t.squareName[32], "UK          ");
   EXPECT_EQ(t.squareName[1], std::string(12, '\0'));
-  WriteSquareNames(t, 1);
+  t = Named(Language::Croatian);
   // The longest name, 11 characters but 12 bytes, fits uncut.
   EXPECT_EQ(t.squareName[36], "Zračna luka ");
   for (int sq = 1; sq <= kSquareCount; ++sq) EXPECT_EQ(CharacterCount(t.squareName[sq]), 12u) << sq;
 }
 
 TEST(SquareNames, SwitchingLanguageKeepsTheFourSharedNames) {
-  SquareTable t = Built();
-  WriteSquareNames(t, 1);
-  const SquareTable croatian = t;
-  WriteSquareNames(t, 0);
+  const GameState croatian = Named(Language::Croatian);
+  const GameState t = Named(Language::English);
   int changed = 0;
   for (int sq = 1; sq <= kSquareCount; ++sq) changed += t.squareName[sq] != croatian.squareName[sq];
   EXPECT_EQ(changed, 24);
@@ -166,8 +171,7 @@ struct LookupCase {
 class NameLookup : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(NameLookup, FindsTheFirstSquareWhoseTrimmedNameMatches) {
-  SquareTable t = Built();
-  WriteSquareNames(t, 0);
+  const GameState t = Named(Language::English);
   const LookupCase c = GetParam();
   EXPECT_EQ(FindSquareByName(t, c.label, c.first), c.expected);
 }

@@ -31,7 +31,7 @@ TEST_P(Cards, ApplyTheirEffectAndShowTheirMessage) {
     TestGame t;
     t.Play(2);
     GameState& s = t.s();
-    s.language = static_cast<std::int16_t>(language);
+    s.language = static_cast<Language>(language);
     s.cash[1] = 1000;
     s.owner[2] = 1;
     s.buildings[2] = 3;
@@ -117,6 +117,7 @@ TEST(Deck, IsAQueueThatComesBackToItsOrderAfter28Draws) {
   EXPECT_EQ(t.s().cardDeck[1], start[2]);
   for (int i = 1; i < 28; ++i) {
     t.s().position[1] = 23;  // keep moves from stacking up
+    t.s().moving = false;
     t.ui().Timer1.interval = 0;
     DrawCard(t.g);
   }

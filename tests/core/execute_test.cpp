@@ -15,9 +15,8 @@ void Operate(TestGame& t, int player, int square, int option, const char* amount
   OpenPlayerMenu(t.g, player);
   if (square != 0) ChooseSquare(t.g, square);
   ASSERT_TRUE(t.ui().Posao_op[option].enabled) << "option " << option << " is not offered";
-  t.ui().Posao_op[option].value = true;
-  ShowAmountBox(t.g, option);
-  if (amount != nullptr) t.ui().Cifra.text = amount;
+  ChooseOption(t.g, static_cast<Option>(option));
+  if (amount != nullptr) SetAmountText(t.g, amount);
   ExecuteOperation(t.g);
 }
 
@@ -29,8 +28,8 @@ void ExpectCapitalRule(const TestGame& t) {
     Money worth = s.cash[p];
     for (int sq = 1; sq <= kSquareCount; ++sq) {
       if (s.owner[sq] != p) continue;
-      if (s.mortgaged[sq] == 0) worth += s.board.price[sq] / 2;
-      worth += s.buildings[sq] * (s.board.houseCost[sq] / 2);
+      if (s.mortgaged[sq] == 0) worth += Board().price[sq] / 2;
+      worth += s.buildings[sq] * (Board().houseCost[sq] / 2);
     }
     EXPECT_EQ(s.capital[p], worth) << "player " << p;
     EXPECT_EQ(t.g.ui.Picture1[p].kapital, AmountText(s.capital[p])) << "player " << p;
@@ -62,8 +61,8 @@ TEST_P(MoneyEffects, MoveCashAndCapitalAsTheRulesSay) {
     s.capital[p] = s.cash[p];
     for (const auto& [sq, owner, mortgaged, buildings] : c.squares) {
       if (owner != p) continue;
-      if (mortgaged == 0) s.capital[p] += s.board.price[sq] / 2;
-      s.capital[p] += buildings * (s.board.houseCost[sq] / 2);
+      if (mortgaged == 0) s.capital[p] += Board().price[sq] / 2;
+      s.capital[p] += buildings * (Board().houseCost[sq] / 2);
     }
     t.ui().Picture1[p].kapital = AmountText(s.capital[p]);
   }
@@ -76,7 +75,7 @@ TEST_P(MoneyEffects, MoveCashAndCapitalAsTheRulesSay) {
   EXPECT_EQ(s.capital[2] - capital[2], c.capital2);
   ExpectCapitalRule(t);
   EXPECT_TRUE(t.ui().Posao_podloga.visible) << "the menu comes back";
-  EXPECT_EQ(t.ui().pickedSquare, 0);
+  EXPECT_EQ(t.s().pickedSquare, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{"exchange: buy for 0", {{26, 2, 0, 0}}, 26, 1, "0", 0, 100, 0, -100},
         MoneyCase{"an empty box buys for 0", {{26, 2, 0, 0}}, 26, 1, "", 0, 100, 0, -100},
         MoneyCase{"buy a mortgaged square", {{38, 2, 1, 0}}, 38, 1, nullptr, -17, -17, 17, 17},
-        MoneyCase{"take the offer marker below its price", {{7, 7, 0, 0}}, 7, 1, "10", -10, 40, 0, 0},
+        MoneyCase{"take the offer marker below its price", {{7, TestGame::kOffer, 0, 0}}, 7, 1, "10", -10, 40, 0, 0},
         MoneyCase{"lift one's own mortgage", {{38, 1, 1, 0}}, 38, 1, nullptr, -192, -17, 0, 0},
         MoneyCase{"buy a building", {{38, 1, 0, 0}, {40, 1, 0, 0}}, 38, 2, nullptr, -200, -100, 0, 0},
         MoneyCase{"the fifth building costs one houseCost", {{38, 1, 0, 4}, {40, 1, 0, 4}}, 38, 2, nullptr,
@@ -104,8 +103,9 @@ TEST(Buying, MoreThanTheCashIsRefusedWithABeepAndTheMenuIsRefreshed) {
   EXPECT_EQ(t.s().owner[40], 2);
   EXPECT_EQ(t.s().cash[1], 300);
   EXPECT_EQ(t.Beeps(), 1);
-  EXPECT_EQ(t.ui().pickedSquare, 0);
+  EXPECT_EQ(t.s().pickedSquare, 0);
   EXPECT_FALSE(t.ui().Posao_op[1].value);
+  EXPECT_EQ(t.s().chosenOption, Option::None);
 }
 
 TEST(Buying, TheSellersDebtsArePaidFromTheAmountAndTheSquareStillChangesHands) {
@@ -135,8 +135,7 @@ TEST(Buying, AMortgagedSquareStaysMortgagedAndIsOfferedForUnmortgaging) {
   EXPECT_EQ(t.s().mortgaged[38], 1);
   ChooseSquare(t.g, 38);
   EXPECT_EQ(t.ui().Posao_op[1].caption, "Unmortgage");
-  t.ui().Posao_op[1].value = true;
-  ShowAmountBox(t.g, 1);
+  ChooseOption(t.g, Option::Buy);
   EXPECT_EQ(t.ui().Cifra.text, " 192");
   EXPECT_FALSE(t.ui().Cifra.enabled) << "the unmortgage amount cannot be changed";
 }
@@ -148,14 +147,14 @@ TEST(AmountBox, SuggestsThePriceOrTheMortgagedOfferOnlyForOptionOne) {
   t.Own(2, 2, 1);
   OpenPlayerMenu(t.g, 1);
   ChooseSquare(t.g, 40);
-  ShowAmountBox(t.g, 1);
+  ShowAmountBox(t.g, Option::Buy);
   EXPECT_TRUE(t.ui().Cifra.visible);
   EXPECT_TRUE(t.ui().Cifra.enabled);
   EXPECT_EQ(t.ui().Cifra.text, " 400");
-  ShowAmountBox(t.g, 5);
+  ShowAmountBox(t.g, Option::Bankrupt);
   EXPECT_FALSE(t.ui().Cifra.visible);
   ChooseSquare(t.g, 2);
-  ShowAmountBox(t.g, 1);
+  ShowAmountBox(t.g, Option::Buy);
   EXPECT_EQ(t.ui().Cifra.text, " 3");
   OpenPlayerMenu(t.g, 1);
   EXPECT_FALSE(t.ui().Cifra.visible) << "reopening hides the box";
@@ -209,7 +208,7 @@ TEST(LeavingJail, OnTheLastJailTurnMovesAtOnceByTheLastRoll) {
   EXPECT_FALSE(t.ui().cmdNext.enabled);
   for (int p = 1; p <= 4; ++p) EXPECT_FALSE(t.ui().Picture1[p].enabled);
   t.RunMoves();
-  EXPECT_EQ(s.owner[19], kOfferMarker) << "the landing is resolved as after any move";
+  EXPECT_EQ(s.offerSquare, 19) << "the landing is resolved as after any move";
   EXPECT_TRUE(t.ui().cmdNext.enabled);
 }
 
@@ -310,7 +309,7 @@ TEST(Ok, RefreshesAnOpenInfoPanel) {
   OpenPlayerMenu(t.g, 1);
   ChooseSquare(t.g, 40);
   EXPECT_EQ(t.ui().Hipoteka_ID.picture, MortgagePic(0));
-  t.ui().Posao_op[4].value = true;
+  ChooseOption(t.g, Option::Mortgage);
   ExecuteOperation(t.g);
   EXPECT_EQ(t.ui().Hipoteka_ID.picture, MortgagePic(1));
   EXPECT_EQ(t.ui().Vlasnik_ID.picture, OwnerPic(1));

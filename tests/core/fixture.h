@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/movement.h"
+#include "business/menu.h"
 #include "engine/turn.h"
 #include "model/game.h"
-#include "model/setup.h"
+#include "session/setup.h"
 
 namespace zi::test {
 
@@ -76,15 +77,22 @@ struct TestGame {
   // Stands player's token on `square`, as if it had walked there.
   void PutOn(int player, int square) {
     g.s.position[player] = static_cast<std::int16_t>(square);
-    g.s.tokenCurX[player] = g.s.board.tokenX[player][square];
-    g.s.tokenCurY[player] = g.s.board.tokenY[player][square];
+    g.s.tokenCurX[player] = Board().tokenX[player][square];
+    g.s.tokenCurY[player] = Board().tokenY[player][square];
     PlaceToken(g, player, g.s.tokenCurX[player], g.s.tokenCurY[player]);
   }
 
   // Runs every move that is set up to rest; answers the paced frames of each walk.
   std::vector<int> RunMoves() {
     std::vector<int> walks;
-    while (TokenMoving(g)) walks.push_back(MovementTick(g));
+    while (TokenMoving(g)) {
+      walks.push_back(MovementTick(g));
+      // As the session does once a walk is over: a debtor who paid gets his menu back.
+      if (const int debtor = g.reopenMenuFor; debtor != 0) {
+        g.reopenMenuFor = 0;
+        if (!TokenMoving(g)) OpenPlayerMenu(g, debtor);
+      }
+    }
     return walks;
   }
 
@@ -100,14 +108,22 @@ struct TestGame {
     for (int i = 1; i <= kCardCount; ++i) g.s.cardDeck[i] = static_cast<std::int16_t>(card);
   }
 
-  // Sets a square's owner, mortgage flag and buildings.
+  // Sets a square's owner, mortgage flag and buildings; owner kOffer puts it on offer.
+  static constexpr int kOffer = -1;
   void Own(int square, int owner, int mortgaged = 0, int buildings = 0) {
-    g.s.owner[square] = static_cast<std::int16_t>(owner);
+    if (owner == kOffer) {
+      g.s.offerSquare = square;
+      owner = kBank;
+    }
+    g.s.owner[square] = static_cast<PlayerId>(owner);
     g.s.mortgaged[square] = static_cast<std::int16_t>(mortgaged);
     g.s.buildings[square] = static_cast<std::int16_t>(buildings);
   }
 
-  void Classic(bool on) { g.ui.pravila.value = on; }
+  void Classic(bool on) {
+    g.s.rules = on ? RuleSet::Classic : RuleSet::Own;
+    g.ui.pravila.value = on;
+  }
 
   GameState& s() { return g.s; }
   Screen& ui() { return g.ui; }

@@ -31,15 +31,13 @@ TEST_P(Landing, ChargesTheRightAmountToTheRightCreditor) {
   t.Play(3);
   GameState& s = t.s();
   for (const auto& [sq, owner, mortgaged, buildings] : c.squares) {
-    s.owner[sq] = static_cast<std::int16_t>(owner);
-    s.mortgaged[sq] = static_cast<std::int16_t>(mortgaged);
-    s.buildings[sq] = static_cast<std::int16_t>(buildings);
+    t.Own(sq, owner, mortgaged, buildings);
   }
   s.cash[1] = c.cash;
   s.capital[1] = c.cash;
   SetMessage(t.g, " before");
   s.moveDirection = 1;
-  s.diceTotal = -1;  // the walk has settled GO
+  s.goMoney = GoMoney::Paid;  // the walk has settled GO
   t.PutOn(1, c.square);
   ResolveLanding(t.g);
   if (c.owed) {
@@ -93,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     " Pay 100 for the water and/or electricity to the player Player 2."},
         LandingCase{"utilities of two owners", {{13, 2, 0, 0}, {29, 3, 0, 0}}, 29, 3000, 20, 3,
                     false, " Pay 20 for the water and/or electricity to the player Player 3."},
-        LandingCase{"utility on the offer marker", {{13, 7, 0, 0}}, 13, 3000, 0, -1, false, kBefore},
+        LandingCase{"utility on offer", {{13, TestGame::kOffer, 0, 0}}, 13, 3000, 0, -1, false, kBefore},
         LandingCase{"property tax", {}, 5, 3000, 200, 0, false, " Pay 200 for the property tax."},
         LandingCase{"property tax beyond cash", {}, 5, 150, 200, 0, true,
                     " Pay 200 for the property tax."},
@@ -105,7 +103,7 @@ TEST(Landing, RentMessagesInCroatian) {
   TestGame t;
   t.Play(2);
   GameState& s = t.s();
-  s.language = 1;
+  s.language = Language::Croatian;
   s.owner[6] = 2;
   s.owner[16] = 2;
   t.PutOn(1, 16);

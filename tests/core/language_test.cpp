@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "model/language.h"
+#include "session/language.h"
 
 namespace zi {
 namespace {
@@ -21,7 +21,7 @@ TEST_P(Detect, PicksTheStoredLanguageOrTheSystemsAndStoresIt) {
   TestGame t(c.locale);
   if (c.stored) t.settings.Write(kAppName, kSettingsSection, kLanguageKey, *c.stored);
   t.Boot();
-  EXPECT_EQ(t.s().language, c.language);
+  EXPECT_EQ(static_cast<int>(t.s().language), c.language);
   EXPECT_EQ(t.ui().Combo1.listIndex, c.language);
   EXPECT_EQ(t.settings.Read(kAppName, kSettingsSection, kLanguageKey),
             std::optional<std::string>(std::to_string(c.language)));
@@ -56,7 +56,7 @@ TEST(ApplyLanguage, RewritesEveryFixedTextAndTheSquareNames) {
   EXPECT_EQ(ui.Zastava[6].toolTip, "Auto put    ");
   EXPECT_EQ(ui.Zastava[2].toolTip, "Haiti       ");
   EXPECT_EQ(ui.Zastava[3].toolTip, "");  // no flag on a card square
-  EXPECT_EQ(t.s().board.squareName[40], "Hrvatska    ");
+  EXPECT_EQ(t.s().squareName[40], "Hrvatska    ");
   SelectLanguage(t.g, 0);
   EXPECT_EQ(ui.cmdNewGame.caption, "New Game");
   EXPECT_EQ(ui.Zastava[6].toolTip, "Highway     ");
@@ -97,7 +97,7 @@ TEST(ApplyLanguage, ADefaultNameWrittenAfterAFocusCountsAsAnEdit) {
   StartUp(t.g, 1);  // the window is not shown yet
   NameBoxFocus(t.g, 1);
   SelectLanguage(t.g, 1);
-  EXPECT_EQ(t.s().nameEditState, 2);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Typed);
   // Edited names are not overwritten by a later switch.
   SelectLanguage(t.g, 0);
   EXPECT_EQ(t.ui().Ime_ID[1].text, "Igrač 1");

@@ -62,14 +62,14 @@ TEST_P(Selection, FollowsTheRuleSet) {
   t.s().cash[1] = c.cash;
   OpenPlayerMenu(t.g, 1);
   EXPECT_EQ(t.s().selectable[c.square], c.selectable ? 1 : 0);
-  EXPECT_EQ(SelectableFor(t.g, c.square, 1), c.selectable);
+  EXPECT_EQ(SelectableFor(t.s(), c.square, 1), c.selectable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, Selection,
     testing::Values(
         SelectCase{"the bank's square", false, {}, 3000, 7, false},
-        SelectCase{"the offer marker", false, {{7, 7, 0, 0}}, 3000, 7, true},
+        SelectCase{"the offer marker", false, {{7, TestGame::kOffer, 0, 0}}, 3000, 7, true},
         SelectCase{"a card square", false, {}, 3000, 8, false},
         SelectCase{"another's bare square", true, {{7, 2, 0, 0}}, 3000, 7, true},
         SelectCase{"classic: another's group has a house", true, {{7, 2, 0, 0}, {9, 2, 0, 1}}, 3000, 7, false},
@@ -98,7 +98,7 @@ TEST(OpenPlayerMenu, ShowsThePlayerAndADebtWithoutBankruptCreditors) {
   s.debt[3][2] = 7;
   s.bankrupt[3] = 1;
   t.ui().Odabir_terena.text = " Haiti";
-  t.ui().pickedSquare = 2;
+  t.s().pickedSquare = 2;
   OpenPlayerMenu(t.g, 2);
   EXPECT_TRUE(t.ui().Posao_podloga.visible);
   EXPECT_EQ(s.menuPlayer, 2);
@@ -107,13 +107,13 @@ TEST(OpenPlayerMenu, ShowsThePlayerAndADebtWithoutBankruptCreditors) {
   EXPECT_EQ(t.ui().Gotovina_l.text, " 3000");
   EXPECT_EQ(t.ui().Dug_l.text, " 120");
   EXPECT_EQ(t.ui().Odabir_terena.text, "") << "opening clears the pick";
-  EXPECT_EQ(t.ui().pickedSquare, 0);
+  EXPECT_EQ(t.s().pickedSquare, 0);
 }
 
 TEST(OpenPlayerMenu, DoesNothingWhileATokenMoves) {
   TestGame t;
   t.Play(2);
-  t.ui().Timer1.interval = 50;
+  t.s().moving = true;
   OpenPlayerMenu(t.g, 2);
   EXPECT_FALSE(t.ui().Posao_podloga.visible);
   EXPECT_EQ(t.Beeps(), 0);
@@ -129,11 +129,11 @@ TEST(ChooseSquare, PicksOnlySelectableSquaresOfAnOpenMenuAndBeepsOtherwise) {
   OpenPlayerMenu(t.g, 1);
   ChooseSquare(t.g, 2);  // the bank's
   EXPECT_EQ(t.Beeps(), 2);
-  EXPECT_EQ(t.ui().pickedSquare, 0);
+  EXPECT_EQ(t.s().pickedSquare, 0);
   ChooseSquare(t.g, 40);
   EXPECT_EQ(t.Beeps(), 2);
   EXPECT_EQ(t.ui().Odabir_terena.text, " Croatia     ");
-  EXPECT_EQ(FindSquareByName(t.s().board, t.ui().Odabir_terena.text, 2), 40);
+  EXPECT_EQ(FindSquareByName(t.s(), t.ui().Odabir_terena.text, 2), 40);
   EXPECT_TRUE(t.ui().Posao_op[1].enabled);
 }
 

@@ -85,7 +85,7 @@ TEST(SettleDebts, PaysWhatCashCoversAndSkipsTheRest) {
   EXPECT_EQ(s.capital[2], 400);
   EXPECT_EQ(s.cash[1], 3600);
   EXPECT_EQ(t.ui().Picture1[2].kapital, " 400");
-  EXPECT_TRUE(DebtsOutstanding(t.g));
+  EXPECT_TRUE(DebtsOutstanding(t.s()));
 }
 
 TEST(SettleDebts, ADebtToACreditorWithoutCapitalLeavesTheGame) {
@@ -97,7 +97,7 @@ TEST(SettleDebts, ADebtToACreditorWithoutCapitalLeavesTheGame) {
   s.bankrupt[3] = 1;
   s.debt[3][1] = 100;
   // Owed to a player who is out: nobody is blocked by it ...
-  EXPECT_FALSE(DebtsOutstanding(t.g));
+  EXPECT_FALSE(DebtsOutstanding(t.s()));
   // ... yet it is paid and cleared when cash covers it, and nobody receives it.
   SettleDebts(t.g, 1);
   EXPECT_EQ(s.debt[3][1], 0);
@@ -114,7 +114,7 @@ TEST(SettleDebts, EachPaidDebtClearsTheMessageAndReopensTheMenu) {
   s.debt[3][2] = 20;
   SetMessage(t.g, " Something");
   t.g.events.clear();
-  SettleDebts(t.g, 2);
+  SettleDebtsAndReopen(t.g, 2);
   EXPECT_EQ(t.Messages(), std::vector<std::string>{""});
   EXPECT_EQ(s.menuPlayer, 2);
   EXPECT_TRUE(t.ui().Posao_podloga.visible);
@@ -126,9 +126,9 @@ TEST(SettleDebts, OpensNoMenuWhileATokenMovesAndRefreshesTheCapitalEvenWhenNothi
   TestGame t;
   t.Play(2);
   GameState& s = t.s();
-  t.ui().Timer1.interval = 50;
+  s.moving = true;
   s.debt[0][1] = 10;
-  SettleDebts(t.g, 1);
+  SettleDebtsAndReopen(t.g, 1);
   EXPECT_FALSE(t.ui().Posao_podloga.visible);
   EXPECT_EQ(s.debt[0][1], 0);
 
@@ -142,14 +142,16 @@ TEST(SettleDebts, OpensNoMenuWhileATokenMovesAndRefreshesTheCapitalEvenWhenNothi
 TEST(DebtsOutstanding, BlocksOnAnyActiveDebtWithAMessageInTheCurrentLanguage) {
   TestGame t;
   t.Play(2);
-  EXPECT_FALSE(DebtsOutstanding(t.g));
+  EXPECT_FALSE(RefuseWhileInDebt(t.g));
   EXPECT_EQ(t.Beeps(), 0);
   t.s().debt[2][1] = 1;
-  EXPECT_TRUE(DebtsOutstanding(t.g));
+  EXPECT_TRUE(DebtsOutstanding(t.s()));
+  EXPECT_EQ(t.Beeps(), 0);  // the question alone neither speaks nor beeps
+  EXPECT_TRUE(RefuseWhileInDebt(t.g));
   EXPECT_EQ(t.ui().Tekst_poruke.text, " Pay debts!");
   EXPECT_EQ(t.Beeps(), 1);
-  t.s().language = 1;
-  EXPECT_TRUE(DebtsOutstanding(t.g));
+  t.s().language = Language::Croatian;
+  EXPECT_TRUE(RefuseWhileInDebt(t.g));
   EXPECT_EQ(t.ui().Tekst_poruke.text, " Prethodno netko od igrača mora vratiti dug!");
 }
 
@@ -160,9 +162,9 @@ TEST(DebtsOutstanding, IgnoresDebtsOfABankruptPlayerAndToOne) {
   s.bankrupt[2] = 1;
   s.debt[0][2] = 500;  // owed by a bankrupt player
   s.debt[2][1] = 500;  // owed to a bankrupt player
-  EXPECT_FALSE(DebtsOutstanding(t.g));
+  EXPECT_FALSE(DebtsOutstanding(t.s()));
   s.debt[0][3] = 1;
-  EXPECT_TRUE(DebtsOutstanding(t.g));
+  EXPECT_TRUE(DebtsOutstanding(t.s()));
 }
 
 }  // namespace

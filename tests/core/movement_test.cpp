@@ -144,7 +144,7 @@ TEST(PassingGo, ARollThatWrapsPaysWhenTheTokenLeavesGo) {
   t.PutOn(1, 38);
   t.g.forcedDice = {2, 3};
   Roll(t.g);
-  EXPECT_EQ(t.s().diceTotal, 0) << "marked as due when the move is set up";
+  EXPECT_EQ(t.s().goMoney, GoMoney::Due) << "marked as due when the move is set up";
   BeginWalk(t.g);
   int frame = 0;
   int paidAt = 0;
@@ -156,7 +156,7 @@ TEST(PassingGo, ARollThatWrapsPaysWhenTheTokenLeavesGo) {
     }
   }
   EXPECT_GT(paidAt, 0);
-  EXPECT_EQ(t.s().diceTotal, -1);
+  EXPECT_EQ(t.s().goMoney, GoMoney::Paid);
   EXPECT_EQ(t.ui().Tekst_poruke.text,
             " You've passed the 'Go' and have got 200 from the bank.");
   FinishWalk(t.g);
@@ -195,10 +195,11 @@ TEST(OfferMarker, MarksTheUnownedSquareTheTokenStopsOnUntilTheNextRoll) {
   TestGame t;
   t.Play(2);
   t.RollDice(2, 4);
-  EXPECT_EQ(t.s().owner[7], kOfferMarker);
+  EXPECT_EQ(t.s().offerSquare, 7);
+  EXPECT_EQ(t.s().owner[7], kBank);
   t.s().owner[12] = 2;
   t.RollDice(2, 3);  // to 12, owned
-  EXPECT_EQ(t.s().owner[7], 0) << "the roll takes it off";
+  EXPECT_EQ(t.s().offerSquare, 0) << "the roll takes it off";
   EXPECT_EQ(t.s().owner[12], 2);
 }
 
@@ -211,11 +212,11 @@ TEST(OfferMarker, ACardMoveMarksItsTargetAtOnceAndTheLandingThereChargesNothing)
   Roll(t.g);
   MovementTick(t.g);  // the walk to 37 and its landing
   EXPECT_TRUE(TokenMoving(t.g));
-  EXPECT_EQ(t.s().owner[36], kOfferMarker);
+  EXPECT_EQ(t.s().offerSquare, 36);
   const Money before = t.s().cash[1];
   t.RunMoves();
   EXPECT_EQ(t.s().cash[1], before + 200) << "wrapping to 36 from 37 passes GO; no rent";
-  EXPECT_EQ(t.s().owner[36], kOfferMarker);
+  EXPECT_EQ(t.s().offerSquare, 36);
 }
 
 }  // namespace

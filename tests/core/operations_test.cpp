@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"jailed with 49 and no card", Y, {}, 49, 0, {n, n, n, n, Y, n}, "Buy property", 3},
         OfferCase{"jailed with 50", Y, {}, 50, 0, {n, n, n, n, Y, Y}, "Buy property", 2},
         OfferCase{"jailed with the card and no cash", Y, {}, 0, 0, {n, n, n, n, Y, Y}, "Buy property", 1, 1},
-        OfferCase{"the offer marker", Y, {{7, 7, 0, 0}}, 3000, 7, {Y, n, n, n, Y, n}},
+        OfferCase{"the offer marker", Y, {{7, TestGame::kOffer, 0, 0}}, 3000, 7, {Y, n, n, n, Y, n}},
         OfferCase{"another's mortgaged square: buy", Y, {{7, 2, 1, 0}}, 3000, 7, {Y, n, n, n, Y, n}},
         OfferCase{"own mortgaged square: unmortgage", Y, {{7, 1, 1, 0}}, 3000, 7, {Y, n, n, n, Y, n},
                   "Unmortgage"},
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{7, 1, 1, 0}, {9, 2, 0, 0}, {10, 3, 0, 0}}, 3000, 7, {Y, n, n, n, Y, n}, "Unmortgage"},
         OfferCase{"own rules: a bank square in the group", n, {{7, 1, 0, 0}, {9, 2, 0, 0}}, 3000, 7,
                   {n, n, n, Y, Y, n}},
-        OfferCase{"own rules: the offer marker counts as owned", n, {{7, 1, 0, 0}, {9, 2, 0, 0}, {10, 7, 0, 0}},
+        OfferCase{"own rules: the offer marker counts as owned", n, {{7, 1, 0, 0}, {9, 2, 0, 0}, {10, TestGame::kOffer, 0, 0}},
                   3000, 7, {n, Y, n, Y, Y, n}},
         OfferCase{"own rules: mortgaging with buildings elsewhere", n, {{7, 1, 0, 0}, {9, 1, 0, 3}, {10, 1, 0, 0}},
                   3000, 7, {n, Y, n, Y, Y, n}},
@@ -109,7 +109,7 @@ TEST(Offers, NothingForABankruptPlayerOrWhenOnlyOnePlayerIsLeft) {
 TEST(Offers, CaptionOfTheFirstOptionFollowsTheLanguage) {
   TestGame t;
   t.Play(2);
-  t.s().language = 1;
+  t.s().language = Language::Croatian;
   t.Own(7, 1, 1);
   OpenPlayerMenu(t.g, 1);
   EXPECT_EQ(t.ui().Posao_op[1].caption, "Kupi teren");

@@ -29,8 +29,8 @@ TEST_P(StartingMoney, EveryPlayerGetsItAndPlayerOneRollsFirst) {
       EXPECT_EQ(t.s().position[p], 1);
       EXPECT_EQ(t.ui().Picture1[p].jaile, "");
       // On GO: the control's corner is 150 and 165 twips up and left of the token's point.
-      EXPECT_EQ(t.ui().Igracx[p - 1].left, t.s().board.tokenX[p][1] - 150);
-      EXPECT_EQ(t.ui().Igracx[p - 1].top, t.s().board.tokenY[p][1] - 165);
+      EXPECT_EQ(t.ui().Igracx[p - 1].left, Board().tokenX[p][1] - 150);
+      EXPECT_EQ(t.ui().Igracx[p - 1].top, Board().tokenY[p][1] - 165);
     }
   }
   EXPECT_EQ(t.s().currentPlayer, 1);
@@ -42,7 +42,7 @@ TEST_P(StartingMoney, EveryPlayerGetsItAndPlayerOneRollsFirst) {
   EXPECT_FALSE(t.ui().picHelp.visible);
   EXPECT_TRUE(t.ui().zatvok.visible);
   EXPECT_TRUE(t.ui().Tekst_poruke.visible);
-  EXPECT_EQ(t.s().gameStarted, 1);
+  EXPECT_EQ(t.s().phase, Phase::Playing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Setup, StartingMoney,
@@ -61,7 +61,7 @@ TEST_P(PanelNames, AreTrimmedWithOneBlankInFrontOrFallBack) {
   const NameCase c = GetParam();
   TestGame t;
   t.Boot();
-  t.s().language = static_cast<std::int16_t>(c.language);
+  t.s().language = static_cast<Language>(c.language);
   NameBoxFocus(t.g, 2);
   SetNameBoxText(t.g, 2, c.typed);
   StartGame(t.g);
@@ -77,22 +77,22 @@ INSTANTIATE_TEST_SUITE_P(Setup, PanelNames,
 TEST(NameEditState, MovesFromFocusToChangeAndBackOnlyWithNewGame) {
   TestGame t;
   t.Boot();
-  EXPECT_EQ(t.s().nameEditState, 0);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Untouched);
   SetNameBoxText(t.g, 1, "Early");  // a change before any focus changes nothing
-  EXPECT_EQ(t.s().nameEditState, 0);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Untouched);
   NameBoxFocus(t.g, 1);
-  EXPECT_EQ(t.s().nameEditState, 1);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Focused);
   SetNameBoxText(t.g, 1, "Early");  // the same text is no change
-  EXPECT_EQ(t.s().nameEditState, 1);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Focused);
   NameBoxFocus(t.g, 2);
-  EXPECT_EQ(t.s().nameEditState, 1);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Focused);
   SetNameBoxText(t.g, 2, "Bo");
-  EXPECT_EQ(t.s().nameEditState, 2);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Typed);
   NameBoxFocus(t.g, 3);
-  EXPECT_EQ(t.s().nameEditState, 2);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Typed);
   StartGame(t.g);
   NewGame(t.g);
-  EXPECT_EQ(t.s().nameEditState, 0);
+  EXPECT_EQ(t.s().nameEdit, NameEdit::Untouched);
 }
 
 TEST(NewGame, ResetsTheBoardButLeavesMoneyAndPlayerCountToStartGame) {
@@ -102,13 +102,13 @@ TEST(NewGame, ResetsTheBoardButLeavesMoneyAndPlayerCountToStartGame) {
   s.owner[2] = 2;
   s.mortgaged[2] = 1;
   s.buildings[4] = 3;
-  s.owner[4] = 7;
+  s.offerSquare = 4;
   s.position[2] = 17;
   s.currentPlayer = 3;
   s.debt[0][2] = 40;
   s.jailTurns[3] = 2;
   s.cash[1] = 123;
-  t.ui().Posao_podloga.visible = true;
+  SetMenuOpen(t.g, true);
   NewGame(t.g);
   for (int sq = 1; sq <= kSquareCount; ++sq) {
     SCOPED_TRACE(sq);
@@ -117,9 +117,8 @@ TEST(NewGame, ResetsTheBoardButLeavesMoneyAndPlayerCountToStartGame) {
       EXPECT_EQ(s.mortgaged[sq], 0);
       EXPECT_EQ(s.buildings[sq], 0);
     } else {
-      EXPECT_EQ(s.owner[sq], kNotProperty);
-      EXPECT_EQ(s.mortgaged[sq], kNotProperty);
-      EXPECT_EQ(s.board.group[sq], kNotProperty);
+      EXPECT_EQ(s.owner[sq], kBank);
+      EXPECT_EQ(Board().group[sq], 0);  // nobody can own it, so it belongs to no group
     }
   }
   for (int p = 1; p <= 4; ++p) {
@@ -132,7 +131,8 @@ TEST(NewGame, ResetsTheBoardButLeavesMoneyAndPlayerCountToStartGame) {
   }
   EXPECT_EQ(s.currentPlayer, 1);
   EXPECT_EQ(s.playerCount, 3);
-  EXPECT_EQ(s.gameStarted, 0);
+  EXPECT_EQ(s.offerSquare, 0);
+  EXPECT_EQ(s.phase, Phase::Setup);
   EXPECT_TRUE(t.ui().Picture3.visible);
   EXPECT_TRUE(t.ui().picHelp.visible);
   EXPECT_FALSE(t.ui().zatvok.visible);
@@ -181,7 +181,7 @@ TEST(StartUp, RunsItsStepsInOrderAndEndsWithAnEmptyMessageLine) {
     if (e.kind != Event::Kind::PaintBuildings) kinds.push_back(e.kind);
   }
   const std::vector<Event::Kind> expected = {
-      Event::Kind::PaintTitleBar,     Event::Kind::PrepareCentrePanel,
+      Event::Kind::PaintTitleBar,
       Event::Kind::Message,           Event::Kind::PaintBoardStrips,
       Event::Kind::Message,           Event::Kind::PaintOwnershipMarkers};
   EXPECT_EQ(kinds, expected);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/stopwatch.h"
+#include "model/stopwatch.h"
 #include "fixture.h"
 
 namespace zi {

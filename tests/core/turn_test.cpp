@@ -90,7 +90,7 @@ TEST(Jail, CountsDownOverThreeRollsThenNextRefusesUntilThePlayerLeaves) {
   EXPECT_EQ(t.s().currentPlayer, 1);
   EXPECT_EQ(t.ui().Tekst_poruke.text, " Player Player 1 has to go out from the jail!");
   EXPECT_EQ(t.Beeps(), 1);
-  t.s().language = 1;
+  t.s().language = Language::Croatian;
   Next(t.g);
   EXPECT_EQ(t.ui().Tekst_poruke.text, " Igrač Player 1 prvo mora izaći iz zatvora!");
 }

@@ -4,9 +4,6 @@
 #include <QTest>
 
 #include "board_test.h"
-#include "business/menu.h"
-#include "model/language.h"
-#include "model/setup.h"
 #include "shell/main_window.h"
 #include "view/board_surface.h"
 #include "view/geometry.h"
@@ -23,9 +20,15 @@ struct Game {
     w = std::make_unique<zi::shell::MainWindow>(settings, locale);
     w->StartUp(3);
   }
-  zi::GameState& s() { return w->game().s; }
+  void Act(const zi::Action& action) {
+    QCOMPARE(w->session().Apply(action).outcome, zi::Outcome::Applied);
+    w->SyncWithRules();
+  }
+  void Start(int players = 2) {
+    Act(zi::act::ChoosePlayers{players});
+    Act(zi::act::PressStart{});
+  }
   const QImage& surface() const { return w->board().Surface(); }
-  void Sync() { w->SyncWithRules(); }
 };
 
 // The part of an image under a rectangle of twips.
@@ -74,66 +77,62 @@ void BoardTest::cellAndStripPlaces() {
 }
 
 void BoardTest::ownerAndMortgageCellsFollowTheBoard() {
-  Game g;
-  zi::ChoosePlayerCount(g.w->game(), 3);
-  zi::StartGame(g.w->game());
-  const auto& pictures = g.w->board().Pictures();
+  BoardSurface board(QSize(682, 682), 1.0);
+  const auto& pictures = board.Pictures();
   const QRect owner(BoardSurface::OwnerCell(15), QSize(240, 240));
   const QRect mortgage(BoardSurface::MortgageCell(15), QSize(240, 240));
-  auto paint = [&] {
-    zi::Request(g.w->game(), zi::Event::Kind::PaintOwnershipMarkers);
-    g.Sync();
-  };
-  g.s().owner[15] = 3;
-  g.s().mortgaged[15] = 1;
-  paint();
-  QCOMPARE(Plain(Region(g.surface(), owner)), Plain(pictures.vlasnik[3]));
-  QCOMPARE(Plain(Region(g.surface(), mortgage)), Plain(pictures.hipot[1]));
-  g.s().mortgaged[15] = 0;
-  paint();
-  QCOMPARE(Plain(Region(g.surface(), mortgage)), Plain(pictures.hipot[0]));
-  // The offer marker shows as a blank cell, like the bank's.
-  g.s().owner[15] = 7;
-  paint();
-  QCOMPARE(Plain(Region(g.surface(), owner)), Plain(pictures.vlasnik[0]));
+  std::vector<zi::SquareMarks> marks(41);
+  for (int sq = 1; sq <= 40; ++sq) marks[sq].property = zi::HasFlag(sq);
+  marks[15] = {true, 3, true};
+  board.PaintOwnershipMarkers(marks);
+  QCOMPARE(Plain(Region(board.Surface(), owner)), Plain(pictures.vlasnik[3]));
+  QCOMPARE(Plain(Region(board.Surface(), mortgage)), Plain(pictures.hipot[1]));
+  marks[15] = {true, 0, false};
+  board.PaintOwnershipMarkers(marks);
+  QCOMPARE(Plain(Region(board.Surface(), owner)), Plain(pictures.vlasnik[0]));
+  QCOMPARE(Plain(Region(board.Surface(), mortgage)), Plain(pictures.hipot[0]));
   // Square 13's cells sit a pixel higher than the rule would put them.
-  g.s().owner[13] = 2;
-  paint();
-  QCOMPARE(Plain(Region(g.surface(), QRect(BoardSurface::OwnerCell(13), QSize(240, 240)))),
+  marks[13] = {true, 2, false};
+  board.PaintOwnershipMarkers(marks);
+  QCOMPARE(Plain(Region(board.Surface(), QRect(BoardSurface::OwnerCell(13), QSize(240, 240)))),
            Plain(pictures.vlasnik[2]));
-  QVERIFY(Plain(Region(g.surface(), QRect(9255, 1935, 240, 240))) != Plain(pictures.vlasnik[2]));
+  QVERIFY(Plain(Region(board.Surface(), QRect(9255, 1935, 240, 240))) != Plain(pictures.vlasnik[2]));
+}
+
+void BoardTest::theSquareOnOfferShowsTheBanksCell() {
+  Game g;
+  g.Start();
+  const auto& pictures = g.w->board().Pictures();
+  // A 2 and a 4 from GO stop on Egypt, the bank's: it is offered, and its cell stays blank.
+  g.w->session().ForceDice(2, 4);
+  g.Act(zi::act::PressRoll{});
+  g.w->session().RunMoves();
+  g.w->SyncWithRules();
+  QCOMPARE(g.w->session().State().offerSquare, 7);
+  QCOMPARE(Plain(Region(g.surface(), QRect(BoardSurface::OwnerCell(7), QSize(240, 240)))),
+           Plain(pictures.vlasnik[0]));
 }
 
 void BoardTest::aHotelSoldDownToNothing() {
-  Game g;
-  zi::StartGame(g.w->game());
-  const auto& pictures = g.w->board().Pictures();
+  BoardSurface board(QSize(682, 682), 1.0);
+  const auto& pictures = board.Pictures();
   const QRect strip = BoardSurface::BuildingStrip(40);
   auto show = [&](int buildings) {
-    g.s().owner[40] = 1;
-    g.s().buildings[40] = static_cast<std::int16_t>(buildings);
-    zi::Request(g.w->game(), zi::Event::Kind::PaintBuildings, 40);
-    g.Sync();
-    return Plain(Region(g.surface(), strip));
+    board.PaintBuildings(40, buildings);
+    return Plain(Region(board.Surface(), strip));
   };
   QCOMPARE(show(5), Frame(pictures.objektiV, QRect(600, 0, 120, 555)));
   QCOMPARE(show(4), Frame(pictures.objektiV, QRect(450, 0, 120, 555)));
   const QImage blank = show(0);
   QCOMPARE(CountColour(blank, 0xFFFFFFFF), blank.width() * blank.height());
   // Lying frames on the top and bottom sides.
-  g.s().owner[25] = 1;
-  g.s().buildings[25] = 2;
-  zi::Request(g.w->game(), zi::Event::Kind::PaintBuildings, 25);
-  g.Sync();
-  QCOMPARE(Plain(Region(g.surface(), BoardSurface::BuildingStrip(25))),
+  board.PaintBuildings(25, 2);
+  QCOMPARE(Plain(Region(board.Surface(), BoardSurface::BuildingStrip(25))),
            Frame(pictures.objektiH, QRect(0, 150, 555, 120)));
   // Transport squares and utilities never get a strip.
-  const QImage before = Plain(Region(g.surface(), BoardSurface::BuildingStrip(6)));
-  g.s().owner[6] = 1;
-  g.s().buildings[6] = 3;
-  zi::Request(g.w->game(), zi::Event::Kind::PaintBuildings, 6);
-  g.Sync();
-  QCOMPARE(Plain(Region(g.surface(), BoardSurface::BuildingStrip(6))), before);
+  const QImage before = Plain(Region(board.Surface(), BoardSurface::BuildingStrip(6)));
+  board.PaintBuildings(6, 3);
+  QCOMPARE(Plain(Region(board.Surface(), BoardSurface::BuildingStrip(6))), before);
 }
 
 void BoardTest::croatianOverlaysCoverOnlyTheNamesThatDiffer() {
@@ -149,8 +148,7 @@ void BoardTest::croatianOverlaysCoverOnlyTheNamesThatDiffer() {
   QCOMPARE(Plain(Region(en, uk)), Plain(Region(hr, uk)));
   QCOMPARE(Plain(Region(en, haiti)), Plain(Region(hr, haiti)));
   // Choosing English again paints the English names back over the overlays.
-  zi::SelectLanguage(croatian.w->game(), 0);
-  croatian.Sync();
+  croatian.Act(zi::act::ChooseLanguage{0});
   QCOMPARE(Plain(Region(croatian.surface(), croatia)), Plain(Region(en, croatia)));
 }
 
@@ -164,9 +162,7 @@ void BoardTest::noKeyColourInTheWholeWindow() {
   QFETCH(QString, language);
   const std::string name = language.toStdString();
   Game g(name.c_str());
-  zi::ChoosePlayerCount(g.w->game(), 4);
-  zi::StartGame(g.w->game());
-  g.Sync();
+  g.Start(4);
   QVERIFY(QTest::qWaitForWindowExposed(g.w.get()));
   const QImage shot = g.w->grab().toImage();
   QCOMPARE(shot.devicePixelRatio(), g.w->devicePixelRatioF());
@@ -176,9 +172,8 @@ void BoardTest::noKeyColourInTheWholeWindow() {
 
 void BoardTest::infoPanels() {
   Game g;
-  zi::StartGame(g.w->game());
-  zi::ChooseSquare(g.w->game(), 40);
-  g.Sync();
+  g.Start();
+  g.Act(zi::act::ClickFlag{40});
   auto text = [&](const char* name) { return g.w->findChild<QLabel*>(name)->text(); };
   QVERIFY(g.w->findChild<QWidget*>("Info_terena")->isVisible());
   QCOMPARE(text("Grad_ID"), QString(" Croatia     "));
@@ -193,15 +188,13 @@ void BoardTest::infoPanels() {
   QCOMPARE(text("Kuca4_r"), QString("  1700"));
   QCOMPARE(text("Hotel_r"), QString("  2000"));
   QCOMPARE(text("Label3"), QString(" Property"));
-  zi::ChooseSquare(g.w->game(), 26);
-  g.Sync();
+  g.Act(zi::act::ClickFlag{26});
   QVERIFY(!g.w->findChild<QWidget*>("Info_terena")->isVisible());
   QVERIFY(g.w->findChild<QWidget*>("Info_sredstva")->isVisible());
   QCOMPARE(text("Sredstvo_SR"), QString(" Harbour     "));
   QCOMPARE(text("Label2(4)"), QString("  200"));
   QCOMPARE(text("Label2(13)"), QString("  100"));
-  zi::ChooseSquare(g.w->game(), 29);
-  g.Sync();
+  g.Act(zi::act::ClickFlag{29});
   QVERIFY(g.w->findChild<QWidget*>("Info_VS")->isVisible());
   QCOMPARE(text("Naziv_VS"), QString(" Water       "));
   QCOMPARE(text("Label2(15)"), QString("  150"));

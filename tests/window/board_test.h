@@ -6,6 +6,7 @@ class BoardTest : public QObject {
  private slots:
   void cellAndStripPlaces();
   void ownerAndMortgageCellsFollowTheBoard();
+  void theSquareOnOfferShowsTheBanksCell();
   void aHotelSoldDownToNothing();
   void croatianOverlaysCoverOnlyTheNamesThatDiffer();
   void noKeyColourInTheWholeWindow_data();

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   zi::FixedLocale locale(argc > 3 ? argv[3] : "English");
   zi::shell::MainWindow window(settings, locale);
   window.StartUp(7);
-  zi::cli::Driver driver(std::cout, window.game(), /*takeEvents=*/false);
+  zi::cli::Driver driver(std::cout, window.session(), /*takeEvents=*/false);
   std::ifstream script(argv[1]);
   std::string line;
   int number = 0;

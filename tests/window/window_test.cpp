@@ -53,7 +53,7 @@ struct Window {
   }
 
   void WaitForRest(int timeoutMs = 20000) {
-    QTRY_VERIFY_WITH_TIMEOUT(!zi::TokenMoving(w->game()) && !w->Walking(), timeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->session().State().moving && !w->Walking(), timeoutMs);
   }
 };
 
@@ -184,21 +184,21 @@ void WindowTest::controlsStandWhereTheBoardPutsThem() {
 void WindowTest::aRollWalksFrameByFramePacedOnTheStopwatch() {
   Window t;
   t.Click("cmdStartGame");
-  t.w->game().forcedDice = {2, 4};
+  t.w->session().ForceDice(2, 4);
   QElapsedTimer clock;
   clock.start();
   t.Click("cmdRoll");
-  QVERIFY(zi::TokenMoving(t.w->game()));
+  QVERIFY(t.w->session().State().moving);
   auto* panel = t.Find<zi::view::PlayerPanel>("Picture1(1)");
   auto* roll = t.Find<SkinButton>("cmdRoll");
   auto* next = t.Find<SkinButton>("cmdNext");
   auto* token = t.Find("Igracx(0)");
   const QPoint start = token->pos();
   int checks = 0;
-  const zi::Screen& model = t.w->game().ui;
+  const zi::Screen& model = t.w->session().Ui();
   QVERIFY(!model.cmdRoll.enabled && !model.cmdNext.enabled && !model.Picture1[1].enabled);
   QTest::qWait(5);
-  while (zi::TokenMoving(t.w->game()) || t.w->Walking()) {
+  while (t.w->session().State().moving || t.w->Walking()) {
     QVERIFY(!panel->PanelEnabled());
     QVERIFY(!next->isEnabled());
     QVERIFY(!roll->isEnabled());
@@ -215,16 +215,16 @@ void WindowTest::aRollWalksFrameByFramePacedOnTheStopwatch() {
   QVERIFY(panel->PanelEnabled());
   QVERIFY(next->isEnabled() && next->isVisible());
   QVERIFY(token->pos() != start);
-  const zi::Token& placed = t.w->game().ui.Igracx[0];
+  const zi::Token& placed = t.w->session().Ui().Igracx[0];
   QCOMPARE(token->pos(), QPoint(zi::view::Px(placed.left), zi::view::Px(placed.top)) +
                              QPoint(MainWindow::kBorder, MainWindow::kBorder));
-  QCOMPARE(t.w->game().s.position[1], 7);
+  QCOMPARE(t.w->session().State().position[1], 7);
 }
 
 void WindowTest::aMenuOperationByClicks() {
   Window t;
   t.Click("cmdStartGame");
-  t.w->game().forcedDice = {2, 4};
+  t.w->session().ForceDice(2, 4);
   t.Click("cmdRoll");
   t.WaitForRest();
   auto* panel = t.Find<zi::view::PlayerPanel>("Picture1(1)");
@@ -244,8 +244,8 @@ void WindowTest::aMenuOperationByClicks() {
   QTest::keyClicks(amount, "8x0");
   QCOMPARE(amount->text(), QString("80"));
   t.Click("Prihvati_p");
-  QCOMPARE(t.w->game().s.owner[7], 1);
-  QCOMPARE(t.w->game().s.cash[1], 3420);
+  QCOMPARE(t.w->session().State().owner[7], 1);
+  QCOMPARE(t.w->session().State().cash[1], 3420);
   QCOMPARE(t.Find<QLabel>("Gotovina_l")->text(), QString(" 3420"));
   QCOMPARE(panel->Kapital(), QString(" 3470"));
 }
@@ -316,7 +316,7 @@ void WindowTest::settingsThatCannotBeUsedNeverStopTheGame() {
     zi::FixedLocale locale("Croatian");
     MainWindow w(settings, locale);
     w.StartUp(1);
-    QCOMPARE(static_cast<int>(w.game().s.language), language);
+    QCOMPARE(static_cast<int>(w.session().State().language), language);
     QCOMPARE(w.findChild<SkinButton*>("cmdStartGame")->isVisible(), true);
   }
   QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -399,7 +399,7 @@ void WindowTest::accessibleNamesFollowTheLanguage() {
 void WindowTest::closingDuringAWalkEndsCleanly() {
   auto t = std::make_unique<Window>();
   t->Click("cmdStartGame");
-  t->w->game().forcedDice = {6, 5};
+  t->w->session().ForceDice(6, 5);
   t->Click("cmdRoll");
   QTRY_VERIFY(t->w->Walking());
   t->w->close();

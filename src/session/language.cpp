@@ -1,11 +1,11 @@
-#include "model/language.h"
+#include "session/language.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <string>
 
-#include "model/setup.h"
+#include "session/setup.h"
 #include "texts/texts.h"
 
 namespace zi {
@@ -17,16 +17,15 @@ std::string Lower(std::string text) {
   return text;
 }
 
-void SetSquareNames(Game& g, int language) {
-  WriteSquareNames(g.s.board, language);
+void SetSquareNames(Game& g, Language language) {
   for (int sq = 2; sq <= kSquareCount; ++sq) {
-    const int group = g.s.board.group[sq];
-    if (group < 1 || group > 10 || !HasFlag(sq)) continue;
-    g.ui.Zastava[sq].toolTip = g.s.board.squareName[sq];
+    if (!HasFlag(sq)) continue;
+    g.s.squareName[sq] = SquareName(sq, language);
+    g.ui.Zastava[sq].toolTip = g.s.squareName[sq];
   }
 }
 
-void ApplyFixedTexts(Game& g, int lang) {
+void ApplyFixedTexts(Game& g, Language lang) {
   Screen& ui = g.ui;
   auto tr = [lang](Text id) { return std::string(Tr(id, lang)); };
   ui.cmdNewGame.caption = tr(Text::CmdNewGame);
@@ -95,13 +94,14 @@ void DetectLanguage(Game& g) {
 
 void SelectLanguage(Game& g, int index) {
   g.ui.Combo1.listIndex = index;
+  g.s.languageIndex = index;
   ApplyLanguage(g);
 }
 
 void ApplyLanguage(Game& g) {
-  const int lang = g.ui.Combo1.listIndex == 1 ? 1 : 0;
-  g.s.language = static_cast<std::int16_t>(lang);
-  if (!g.ui.frmZembaron.visible && g.s.nameEditState != 2) {
+  const Language lang = g.s.languageIndex == 1 ? Language::Croatian : Language::English;
+  g.s.language = lang;
+  if (!g.s.startUpDone && g.s.nameEdit != NameEdit::Typed) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       SetNameBoxText(g, p, std::string(Tr(Text::DefaultPlayerName, lang)) + std::to_string(p));
     }
@@ -116,8 +116,8 @@ void ApplyLanguage(Game& g) {
   g.ui.Label2[2].text = Tr(Text::CostHotel, lang);
   ApplyFixedTexts(g, lang);
   SetMessage(g, std::string(Tr(Text::Greeting, lang)));
-  Request(g, Event::Kind::PaintBoardStrips);
-  g.settings.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(lang));
+  RequestBoardStrips(g);
+  g.settings.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(lang)));
 }
 
 }  // namespace zi

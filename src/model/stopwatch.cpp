@@ -1,4 +1,4 @@
-#include "engine/stopwatch.h"
+#include "model/stopwatch.h"
 
 #include <chrono>
 #include <cmath>

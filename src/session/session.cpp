@@ -1,0 +1,192 @@
+#include "session/session.h"
+
+#include <string>
+
+#include "business/menu.h"
+#include "engine/movement.h"
+#include "engine/turn.h"
+#include "model/money.h"
+#include "session/language.h"
+#include "session/setup.h"
+
+namespace zi {
+namespace {
+
+std::string Indexed(const char* control, int index) {
+  return std::string(control) + "(" + std::to_string(index) + ")";
+}
+
+ApplyResult NotShown(std::string control) { return {Outcome::NotShown, std::move(control)}; }
+
+// A click on a control: refused while it is hidden or disabled, else `run`.
+template <typename Run>
+ApplyResult Click(const Control& control, std::string name, Run run) {
+  if (!control.visible) return NotShown(std::move(name));
+  if (!control.enabled) return {Outcome::Disabled, std::move(name)};
+  run();
+  return {};
+}
+
+// The controls of the new-game panel can only be used while it is shown.
+template <typename Run>
+ApplyResult OnSetupPanel(const Screen& ui, const Control& control, std::string name, Run run) {
+  if (!ui.Picture3.visible || !control.visible) return NotShown(std::move(name));
+  run();
+  return {};
+}
+
+// The controls of the menu can only be used while it is open.
+template <typename Run>
+ApplyResult InMenu(const Screen& ui, const Control& control, std::string name, Run run) {
+  if (!ui.Posao_podloga.visible) return NotShown("the menu Posao_podloga");
+  return Click(control, std::move(name), run);
+}
+
+bool ValidPlayer(int p) { return p >= 1 && p <= kMaxPlayers; }
+
+// One handler per action; each does what the click does in the window.
+struct Handler {
+  Game& g;
+
+  ApplyResult operator()(const act::ChoosePlayers& a) const {
+    if (a.count < 2 || a.count > kMaxPlayers) return NotShown(Indexed("Odabir", a.count));
+    return OnSetupPanel(g.ui, g.ui.Odabir[a.count], Indexed("Odabir", a.count),
+                        [&] { ChoosePlayerCount(g, a.count); });
+  }
+  ApplyResult operator()(const act::FocusNameBox& a) const {
+    if (!ValidPlayer(a.player)) return NotShown(Indexed("Ime_ID", a.player));
+    return OnSetupPanel(g.ui, g.ui.Ime_ID[a.player], Indexed("Ime_ID", a.player),
+                        [&] { NameBoxFocus(g, a.player); });
+  }
+  ApplyResult operator()(const act::TypeName& a) const {
+    if (!ValidPlayer(a.player)) return NotShown(Indexed("Ime_ID", a.player));
+    return OnSetupPanel(g.ui, g.ui.Ime_ID[a.player], Indexed("Ime_ID", a.player), [&] {
+      NameBoxFocus(g, a.player);
+      SetNameBoxText(g, a.player, a.text);
+    });
+  }
+  ApplyResult operator()(const act::SetRules& a) const {
+    return OnSetupPanel(g.ui, g.ui.pravila, "pravila", [&] {
+      g.s.rules = a.rules;
+      g.ui.pravila.value = a.rules == RuleSet::Classic;
+    });
+  }
+  ApplyResult operator()(const act::ChooseLanguage& a) const {
+    if (a.index < 0 || a.index >= static_cast<int>(g.ui.Combo1.items.size())) return NotShown("Combo1");
+    return OnSetupPanel(g.ui, g.ui.Combo1, "Combo1", [&] { SelectLanguage(g, a.index); });
+  }
+  ApplyResult operator()(const act::PressStart&) const {
+    if (!g.ui.Picture3.visible) return NotShown("cmdStartGame");
+    return Click(g.ui.cmdStartGame, "cmdStartGame", [&] { StartGame(g); });
+  }
+  ApplyResult operator()(const act::PressNewGame&) const {
+    return Click(g.ui.cmdNewGame, "cmdNewGame", [&] { NewGame(g); });
+  }
+  ApplyResult operator()(const act::PressHelp&) const {
+    return Click(g.ui.cmdHelp, "cmdHelp", [&] { ShowHelp(g, true); });
+  }
+  ApplyResult operator()(const act::CloseHelp&) const {
+    if (!g.ui.picHelp.visible) return NotShown("zatvok");
+    return Click(g.ui.zatvok, "zatvok", [&] { ShowHelp(g, false); });
+  }
+  ApplyResult operator()(const act::PressRoll&) const { return Click(g.ui.cmdRoll, "cmdRoll", [&] { Roll(g); }); }
+  ApplyResult operator()(const act::PressNext&) const { return Click(g.ui.cmdNext, "cmdNext", [&] { Next(g); }); }
+  ApplyResult operator()(const act::ClickPanel& a) const {
+    if (!ValidPlayer(a.player)) return NotShown(Indexed("Picture1", a.player));
+    return Click(g.ui.Picture1[a.player], Indexed("Picture1", a.player), [&] { OpenPlayerMenu(g, a.player); });
+  }
+  ApplyResult operator()(const act::ClickFlag& a) const {
+    if (!HasFlag(a.square)) return NotShown(Indexed("Zastava", a.square));
+    ChooseSquare(g, a.square);
+    return {};
+  }
+  ApplyResult operator()(const act::ChooseOption& a) const {
+    const int o = static_cast<int>(a.option);
+    if (o < 1 || o > kOptionCount) return NotShown(Indexed("Posao_op", o));
+    return InMenu(g.ui, g.ui.Posao_op[o], Indexed("Posao_op", o), [&] { ChooseOption(g, a.option); });
+  }
+  ApplyResult operator()(const act::TypeAmount& a) const {
+    return InMenu(g.ui, g.ui.Cifra, "Cifra", [&] { TypeAmountKeys(g, a.keys); });
+  }
+  ApplyResult operator()(const act::SetAmount& a) const {
+    return InMenu(g.ui, g.ui.Cifra, "Cifra", [&] { SetAmountText(g, a.text); });
+  }
+  ApplyResult operator()(const act::PressOk&) const {
+    return InMenu(g.ui, g.ui.Prihvati_p, "Prihvati_p", [&] { ExecuteOperation(g); });
+  }
+};
+
+}  // namespace
+
+Session::Session(SettingsStore& settings, LocaleInfo& locale, PerformanceCounter& counter)
+    : game_(std::make_unique<Game>(settings, locale, counter)) {}
+
+Session::~Session() = default;
+
+void Session::StartUp(std::uint64_t seed) { zi::StartUp(*game_, seed); }
+
+void Session::ShowWindow() { ShowMainWindow(*game_); }
+
+ApplyResult Session::Apply(const Action& action) { return std::visit(Handler{*game_}, action); }
+
+bool Session::MovePending() const { return game_->s.moving && game_->ui.Timer1.enabled; }
+
+void Session::BeginWalk() {
+  Game& g = *game_;
+  lastWalk_ = {g.s.currentPlayer, g.walkFrom, g.s.position[g.s.currentPlayer], 0};
+  zi::BeginWalk(g);
+}
+
+bool Session::WalkFrame() {
+  const bool arrived = zi::WalkFrame(*game_);
+  lastWalk_.frames = game_->walkFrames;
+  return arrived;
+}
+
+void Session::FinishWalk() {
+  Game& g = *game_;
+  zi::FinishWalk(g);
+  // The landing may have paid a debt; its menu comes back now that the walk is over.
+  if (const int debtor = g.reopenMenuFor; debtor != 0) {
+    g.reopenMenuFor = 0;
+    if (!TokenMoving(g)) OpenPlayerMenu(g, debtor);
+  }
+}
+
+std::vector<WalkReport> Session::RunMoves() {
+  std::vector<WalkReport> walks;
+  while (TokenMoving(*game_)) {
+    BeginWalk();
+    while (!WalkFrame()) {
+    }
+    walks.push_back(lastWalk_);
+    FinishWalk();
+  }
+  return walks;
+}
+
+double Session::FrameElapsedMicroseconds() {
+  if (!game_->frameTimer) return 0;
+  game_->frameTimer->StopTimer();
+  return game_->frameTimer->TimeElapsed(1'000'000);
+}
+
+void Session::ForceDice(int first, int second) { game_->forcedDice = {first, second}; }
+
+void Session::StackDeck(const std::array<std::int16_t, kCardCount + 1>& deck) { game_->s.cardDeck = deck; }
+
+void Session::Reseed(std::uint64_t seed) { game_->rng.Seed(seed); }
+
+std::vector<Event> Session::TakeEvents() {
+  std::vector<Event> events;
+  events.swap(game_->events);
+  return events;
+}
+
+int AmountKeyFilter(int key) { return FilterAmountKey(key); }
+
+bool Pickable(const GameState& s, int square, int player) { return SelectableFor(s, square, player); }
+
+std::string MoneyText(Money amount) { return AmountText(amount); }
+
+}  // namespace zi
