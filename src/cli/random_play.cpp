@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "business/menu.h"
 #include "cli/driver.h"
 #include "cli/invariants.h"
-#include "model/random.h"
-#include "model/square_table.h"
+#include "session/types.h"
 
 namespace zi::cli {
 namespace {

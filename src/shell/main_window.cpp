@@ -180,6 +180,23 @@ void MainWindow::BuildControls() {
   BuildMenu(podloga_);
   info_ = std::make_unique<view::InfoPanels>(podloga_);
 
+  BuildPlayers();
+  BuildFlags();
+
+  const std::pair<SkinButton*, Action> buttons[] = {
+      {cmdNewGame_, act::PressNewGame{}}, {cmdHelp_, act::PressHelp{}}, {zatvok_, act::CloseHelp{}},
+      {cmdRoll_, act::PressRoll{}},       {cmdNext_, act::PressNext{}}, {cmdStartGame_, act::PressStart{}},
+      {prihvati_, act::PressOk{}},
+  };
+  for (const auto& [button, action] : buttons) {
+    connect(button, &SkinButton::Click, this, [this, action = action] { Act(action); });
+  }
+}
+
+// The players' panels and their tokens, on the window itself, above the board.
+void MainWindow::BuildPlayers() {
+  auto* client = this;
+  const QPoint origin(kBorder, kBorder);
   for (int p = 1; p <= 4; ++p) {
     auto* panel = new view::PlayerPanel(client);
     panel->setObjectName(QStringLiteral("Picture1(%1)").arg(p));
@@ -193,7 +210,6 @@ void MainWindow::BuildControls() {
     connect(panel, &view::PlayerPanel::Click, this, [this, p] { Act(act::ClickPanel{p}); });
     panels_[p] = panel;
   }
-  BuildFlags();
   for (int i = 0; i < 4; ++i) {
     auto* token = new view::TokenWidget(client);
     token->setObjectName(QStringLiteral("Igracx(%1)").arg(i));
@@ -202,15 +218,6 @@ void MainWindow::BuildControls() {
     token->move(-100, -100);
     token->hide();
     tokens_[i] = token;
-  }
-
-  const std::pair<SkinButton*, Action> buttons[] = {
-      {cmdNewGame_, act::PressNewGame{}}, {cmdHelp_, act::PressHelp{}}, {zatvok_, act::CloseHelp{}},
-      {cmdRoll_, act::PressRoll{}},       {cmdNext_, act::PressNext{}}, {cmdStartGame_, act::PressStart{}},
-      {prihvati_, act::PressOk{}},
-  };
-  for (const auto& [button, action] : buttons) {
-    connect(button, &SkinButton::Click, this, [this, action = action] { Act(action); });
   }
 }
 

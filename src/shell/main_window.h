@@ -70,6 +70,7 @@ class MainWindow : public QWidget {
   void BuildHelpPanel(QWidget* board);
   void BuildMenu(QWidget* board);
   void BuildFlags();
+  void BuildPlayers();
   void BuildBindings();
   // A player's action from one of the window's controls, then what the rules left.
   void Act(const Action& action);

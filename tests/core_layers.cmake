@@ -1,0 +1,36 @@
+cmake_policy(SET CMP0057 NEW)
+# The rules core is built in layers: each folder includes only its own headers and those of
+# the layers below it. Front ends see the session's public headers and the texts, nothing else.
+set(layer_texts texts)
+set(layer_model texts model)
+set(layer_engine texts model engine)
+set(layer_business texts model engine business)
+set(layer_session texts model engine business session)
+set(front_end_allowed session/session.h session/action.h session/types.h texts/texts.h)
+
+function(check_file file allowed_folders allowed_headers)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "/.*" "" folder "${header}")
+    if(NOT folder IN_LIST core_folders)
+      continue()  # the front end's own headers
+    endif()
+    if(NOT folder IN_LIST allowed_folders AND NOT header IN_LIST allowed_headers)
+      message(SEND_ERROR "${file} includes \"${header}\", above its layer or inside the core")
+    endif()
+  endforeach()
+endfunction()
+
+set(core_folders texts model engine business session)
+foreach(layer IN LISTS core_folders)
+  file(GLOB sources ${SRC}/${layer}/*)
+  foreach(file IN LISTS sources)
+    check_file(${file} "${layer_${layer}}" "")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE front_ends ${SRC}/cli/* ${SRC}/view/* ${SRC}/shell/* ${SRC}/../tools/*.cpp
+     ${SRC}/../fuzz/*.cpp ${SRC}/../tests/window/*)
+foreach(file IN LISTS front_ends)
+  check_file(${file} "" "${front_end_allowed}")
+endforeach()
