@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "session/session.h"
+
+namespace zi {
+namespace {
+
+// A session as a front end sees it: started up, its window shown.
+struct Front {
+  MemorySettings settings;
+  FixedLocale locale{"English"};
+  test::FakeCounter counter;
+  Session session{settings, locale, counter};
+  Front() {
+    session.StartUp(5);
+    session.ShowWindow();
+    session.TakeEvents();
+  }
+  Outcome Do(const Action& a) { return session.Apply(a).outcome; }
+  // Started, and player 1's first roll walked: the panels come alive after a walk.
+  void Started() {
+    Do(act::PressStart{});
+    session.ForceDice(1, 2);
+    Do(act::PressRoll{});
+    session.RunMoves();
+  }
+};
+
+struct RefusalCase {
+  std::string what;
+  bool started;
+  Action action;
+  Outcome outcome;
+  std::string control;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, NameTheControlAndChangeNothing) {
+  const RefusalCase c = GetParam();
+  Front f;
+  if (c.started) ASSERT_EQ(f.Do(act::PressStart{}), Outcome::Applied);
+  const GameState before = f.session.State();
+  const ApplyResult r = f.session.Apply(c.action);
+  EXPECT_EQ(r.outcome, c.outcome);
+  EXPECT_EQ(r.control, c.control);
+  EXPECT_EQ(f.session.State().phase, before.phase);
+  EXPECT_EQ(f.session.State().cash, before.cash);
+  EXPECT_EQ(f.session.State().menuOpen, before.menuOpen);
+  EXPECT_TRUE(f.session.TakeEvents().empty()) << "a refused click neither speaks nor beeps";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, Refusals,
+    testing::Values(
+        RefusalCase{"Roll on the set-up panel", false, act::PressRoll{}, Outcome::NotShown, "cmdRoll"},
+        RefusalCase{"OK with the menu closed", true, act::PressOk{}, Outcome::NotShown, "the menu Posao_podloga"},
+        RefusalCase{"an option with the menu closed", true, act::ChooseOption{Option::Buy}, Outcome::NotShown,
+                    "the menu Posao_podloga"},
+        RefusalCase{"a name box once the game runs", true, act::TypeName{1, "Ana"}, Outcome::NotShown, "Ime_ID(1)"},
+        RefusalCase{"a third player's box in a game of two", false, act::TypeName{3, "Ana"}, Outcome::NotShown,
+                    "Ime_ID(3)"},
+        RefusalCase{"a fifth player", false, act::ChoosePlayers{5}, Outcome::NotShown, "Odabir(5)"},
+        RefusalCase{"a square without a flag", true, act::ClickFlag{5}, Outcome::NotShown, "Zastava(5)"},
+        RefusalCase{"Next before rolling", true, act::PressNext{}, Outcome::NotShown, "cmdNext"},
+        RefusalCase{"a language the list does not hold", false, act::ChooseLanguage{2}, Outcome::NotShown,
+                    "Combo1"}));
+
+TEST(Session, ControlsGoDarkWhileATokenWalksAndClicksOnThemAreRefused) {
+  Front f;
+  f.Do(act::PressStart{});
+  f.session.ForceDice(2, 4);
+  ASSERT_EQ(f.Do(act::PressRoll{}), Outcome::Applied);
+  EXPECT_TRUE(f.session.MovePending());
+  EXPECT_EQ(f.Do(act::PressNewGame{}), Outcome::Disabled);
+  EXPECT_EQ(f.Do(act::ClickPanel{1}), Outcome::Disabled);
+  const std::vector<WalkReport> walks = f.session.RunMoves();
+  ASSERT_EQ(walks.size(), 1u);
+  EXPECT_EQ(walks[0].from, 1);
+  EXPECT_EQ(walks[0].to, 7);
+  EXPECT_EQ(walks[0].frames, 31);
+  EXPECT_EQ(f.session.State().offerSquare, 7);
+  EXPECT_EQ(f.Do(act::ClickPanel{1}), Outcome::Applied);
+  EXPECT_TRUE(f.session.State().menuOpen);
+}
+
+TEST(Session, TheMenusChoiceAndAmountAreTheRulesOwnFacts) {
+  Front f;
+  f.Do(act::PressStart{});
+  f.session.ForceDice(2, 4);
+  f.Do(act::PressRoll{});
+  f.session.RunMoves();
+  f.Do(act::ClickPanel{1});
+  f.Do(act::ClickFlag{7});
+  ASSERT_EQ(f.Do(act::ChooseOption{Option::Buy}), Outcome::Applied);
+  EXPECT_EQ(f.session.State().chosenOption, Option::Buy);
+  EXPECT_TRUE(f.session.Ui().Posao_op[1].value);
+  // Select all, type 9, a letter the filter swallows, 0 and a backspace: "9" is left.
+  f.Do(act::TypeAmount{"9x0\b"});
+  EXPECT_EQ(f.session.State().amountText, "9");
+  EXPECT_EQ(f.session.Ui().Cifra.text, "9");
+  // A paste skips the key filter but not the box's five characters.
+  f.Do(act::SetAmount{"1234567"});
+  EXPECT_EQ(f.session.State().amountText, "12345");
+  f.Do(act::SetAmount{"40"});
+  f.Do(act::PressOk{});
+  EXPECT_EQ(f.session.State().owner[7], 1);
+  EXPECT_EQ(f.session.State().offerSquare, 0) << "a bought square is no longer on offer";
+  EXPECT_EQ(f.session.State().cash[1], 3500 - 40);
+}
+
+TEST(Session, GameOverIsOneFactThatFrontEndsRead) {
+  Front f;
+  f.Started();
+  EXPECT_FALSE(f.session.Over());
+  ASSERT_EQ(f.Do(act::ClickPanel{2}), Outcome::Applied);
+  f.Do(act::ChooseOption{Option::Bankrupt});
+  f.Do(act::PressOk{});
+  EXPECT_TRUE(f.session.Over());
+  EXPECT_EQ(f.session.State().phase, Phase::Over);
+  EXPECT_FALSE(f.session.Ui().cmdRoll.visible);
+  EXPECT_FALSE(f.session.Ui().cmdNext.visible);
+  EXPECT_EQ(f.Do(act::PressRoll{}), Outcome::NotShown);
+  EXPECT_EQ(f.Do(act::PressNewGame{}), Outcome::Applied);
+  EXPECT_EQ(f.session.State().phase, Phase::Setup);
+}
+
+TEST(Session, PaintRequestsCarryTheStateTheRulesMeant) {
+  Front f;
+  f.Started();
+  f.session.TakeEvents();
+  f.Do(act::ClickPanel{2});
+  f.Do(act::ChooseOption{Option::Bankrupt});
+  f.Do(act::PressOk{});
+  bool marks = false;
+  for (const Event& e : f.session.TakeEvents()) {
+    if (e.kind != Event::Kind::PaintOwnershipMarkers) continue;
+    marks = true;
+    ASSERT_EQ(e.marks.size(), static_cast<std::size_t>(kSquareCount + 1));
+    for (int sq = 1; sq <= kSquareCount; ++sq) EXPECT_EQ(e.marks[sq].property, HasFlag(sq)) << sq;
+  }
+  EXPECT_TRUE(marks);
+  f.Do(act::PressNewGame{});
+  for (const Event& e : f.session.TakeEvents()) {
+    if (e.kind == Event::Kind::PaintBuildings) EXPECT_EQ(e.buildings, 0) << e.square;
+  }
+}
+
+}  // namespace
+}  // namespace zi
