@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-svg-dev
   fonts-wine fonts-comic-neue fonts-dejavu-core iso-flags-svg
   desktop-file-utils appstream strace binutils
+  xvfb libxcb1-dev
 )
 
 install_missing() {

@@ -22,6 +22,7 @@ add_library(zembaron_gui STATIC
   shell/main_window.cpp
   shell/main_window_events.cpp
   shell/precise_wait.cpp
+  shell/destroyed_window_watch.cpp
 )
 set_target_properties(zembaron_gui PROPERTIES AUTOMOC ON)
 target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

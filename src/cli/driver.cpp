@@ -1,6 +1,7 @@
 #include "cli/driver.h"
 
 #include "cli/invariants.h"
+#include "cli/script_reader.h"
 
 #include <charconv>
 #include <istream>
@@ -65,7 +66,7 @@ int ParseNumber(std::string_view word, int low, int high, std::string_view what)
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc{} || end != word.data() + word.size() || value < low || value > high) {
     Fail(std::string(what) + " must be a number from " + std::to_string(low) + " to " +
-         std::to_string(high) + ", not '" + std::string(word) + "'");
+         std::to_string(high) + ", not '" + EscapeForMessage(word) + "'");
   }
   return value;
 }
@@ -244,7 +245,7 @@ void Driver::Show(const Line& line) {
   if (line.words.size() > 2) ExpectArgs(line.words, 1);
   const std::string_view key = line.words.size() == 2 ? line.words[1] : std::string_view();
   std::string json = StateJson(*session_, key);
-  if (json.empty()) Fail("show knows no key '" + std::string(key) + "'");
+  if (json.empty()) Fail("show knows no key '" + EscapeForMessage(key) + "'");
   Flush();
   out_ << json << '\n';
 }
@@ -270,15 +271,26 @@ void Driver::RunCommand(const Line& line) {
   } else if (command == "show") {
     Show(line);
   } else {
-    Fail("unknown command '" + std::string(command) + "'");
+    Fail("unknown command '" + EscapeForMessage(command) + "'");
   }
 }
 
 int Driver::Run(std::istream& in, std::ostream& err, bool check) {
+  ScriptReader reader(in);
   std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  for (ScriptReader::Status status; (status = reader.Next(line)) != ScriptReader::Status::kEnd;) {
+    if (status == ScriptReader::Status::kReadError) {
+      out_.flush();
+      err << "error: " << reader.ErrorText() << '\n';
+      return 2;
+    }
     ++number;
+    if (status == ScriptReader::Status::kTooLong) {
+      out_.flush();
+      err << "error: line " << number << ": the line is longer than " << kMaxLineBytes << " bytes\n";
+      return 2;
+    }
     std::string error;
     if (!Execute(line, error)) {
       out_.flush();

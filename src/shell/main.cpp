@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "shell/destroyed_window_watch.h"
 #include "shell/first_paint_report.h"
 #include "shell/main_window.h"
 #include "shell/precise_wait.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   zi::shell::QtSettingsStore settings;
   zi::shell::QtLocale locale;
   zi::shell::MainWindow window(settings, locale);
+  zi::shell::DestroyedWindowWatch watch(window);
+  app.installNativeEventFilter(&watch);
   zi::shell::FirstPaintReport report;
   if (std::getenv("ZEMBARON_BENCH_FIRST_PAINT") != nullptr) window.installEventFilter(&report);
   window.StartUp(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));

@@ -1,35 +1,93 @@
 #include "shell/qt_ports.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QtGlobal>
 
 namespace zi::shell {
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 }  // namespace
 
-QSettings& QtSettingsStore::Settings(std::string_view app) {
-  if (!settings_) {
-    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Q(app));
+QString UserConfigFolder() {
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!config.isEmpty() && QDir::isAbsolutePath(config)) return QDir::cleanPath(config);
+  const QString home = qEnvironmentVariable("HOME");
+  if (!home.isEmpty() && QDir::isAbsolutePath(home)) return QDir::cleanPath(home + "/.config");
+  return {};
+}
+
+QString QtSettingsStore::Unusable() const {
+  // QFileInfo follows links: a link to a regular file is used as the file it points to, and
+  // saving replaces that file, so the link stays.
+  const QFileInfo file(path_);
+  if (!file.exists()) return {};
+  if (!file.isFile()) return path_ + " is not a regular file";
+  if (file.size() > kMaxFileBytes) return path_ + " is larger than 1 MiB";
+  return {};
+}
+
+QSettings* QtSettingsStore::Settings(std::string_view app) {
+  if (!opened_) {
+    opened_ = true;
+    const QString folder = UserConfigFolder();
+    if (folder.isEmpty()) {
+      unusable_ = QStringLiteral(
+          "no folder for settings (neither XDG_CONFIG_HOME nor HOME is an absolute path)");
+    } else {
+      path_ = folder + '/' + Q(app) + QStringLiteral(".conf");
+      // Checked before QSettings opens the file: it reads the whole file at once, and a FIFO
+      // would keep it waiting for ever.
+      unusable_ = Unusable();
+      if (unusable_.isEmpty()) settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    }
   }
-  return *settings_;
+  return settings_.get();
+}
+
+void QtSettingsStore::KeepForThisRun(const QString& why) {
+  if (warned_) return;
+  warned_ = true;
+  qWarning("zembaron: %s: the settings are kept for this run only", qPrintable(why));
 }
 
 std::optional<std::string> QtSettingsStore::Read(std::string_view app, std::string_view section,
                                                  std::string_view key) {
-  QSettings& settings = Settings(app);
-  if (settings.status() != QSettings::NoError) return std::nullopt;
+  QSettings* settings = Settings(app);
   const QString path = Q(section) + '/' + Q(key);
-  if (!settings.contains(path)) return std::nullopt;
-  return settings.value(path).toString().toStdString();
+  if (const auto kept = forThisRun_.find(path); kept != forThisRun_.end()) return kept->second;
+  if (settings == nullptr || settings->status() != QSettings::NoError) return std::nullopt;
+  if (!settings->contains(path)) return std::nullopt;
+  return settings->value(path).toString().toStdString();
 }
 
 void QtSettingsStore::Write(std::string_view app, std::string_view section, std::string_view key,
                             std::string_view value) {
-  QSettings& settings = Settings(app);
-  settings.setValue(Q(section) + '/' + Q(key), Q(value));
-  settings.sync();
+  // Unchanged values are not written: a start that changes nothing leaves the file alone.
+  if (Read(app, section, key) == std::optional<std::string>(value)) return;
+  QSettings* settings = Settings(app);
+  const QString path = Q(section) + '/' + Q(key);
+  QString why = unusable_;
+  if (settings != nullptr && why.isEmpty()) {
+    // The file may have been replaced since it was read.
+    why = Unusable();
+    if (why.isEmpty()) {
+      settings->setValue(path, Q(value));
+      settings->sync();
+      if (settings->status() == QSettings::NoError) {
+        forThisRun_.erase(path);
+        return;
+      }
+      why = QStringLiteral("cannot write ") + path_;
+    }
+  }
+  forThisRun_[path] = std::string(value);
+  KeepForThisRun(why);
 }
 
 std::string QtLocale::UserLanguage() {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <sys/stat.h>
 
 #include "shell/main_window.h"
 #include "shell/qt_ports.h"
@@ -78,6 +79,8 @@ class WindowTest : public QObject {
   void languageSwitchAndItsSetting();
   void settingsThatCannotBeUsedNeverStopTheGame_data();
   void settingsThatCannotBeUsedNeverStopTheGame();
+  void settingsThatCannotBeSavedAreKeptAndSaidOnce_data();
+  void settingsThatCannotBeSavedAreKeptAndSaidOnce();
   void titleBar();
   void titleBarDragFollowsTheMouseWithoutAWindowManager();
   void placement_data();
@@ -305,6 +308,7 @@ void WindowTest::settingsThatCannotBeUsedNeverStopTheGame() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   const QString config = folder.path();
+  qputenv("XDG_CONFIG_HOME", config.toUtf8());
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
   QFile file(config + "/ZembaronINT.conf");
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -324,6 +328,64 @@ void WindowTest::settingsThatCannotBeUsedNeverStopTheGame() {
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "ZembaronINT");
     QCOMPARE(stored.value("Settings/LangM").toString(), QString::number(language));
   }
+}
+
+namespace {
+
+QStringList capturedWarnings;
+
+void CaptureWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg) capturedWarnings << message;
+}
+
+}  // namespace
+
+void WindowTest::settingsThatCannotBeSavedAreKeptAndSaidOnce_data() {
+  QTest::addColumn<QString>("shape");
+  QTest::newRow("FIFO in place") << "fifo";
+  QTest::newRow("folder in place") << "folder";
+  QTest::newRow("no usable home") << "no home";
+}
+
+void WindowTest::settingsThatCannotBeSavedAreKeptAndSaidOnce() {
+  QFETCH(QString, shape);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString conf = folder.path() + "/ZembaronINT.conf";
+  const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  if (shape == "fifo") QCOMPARE(mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+  if (shape == "folder") QVERIFY(QDir().mkdir(conf));
+  if (shape == "no home") {
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    qunsetenv("HOME");
+  }
+  capturedWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(CaptureWarning);
+  {
+    zi::shell::QtSettingsStore settings;
+    zi::FixedLocale locale("Croatian");
+    MainWindow w(settings, locale);
+    w.StartUp(1);
+    QCOMPARE(static_cast<int>(w.game().s.language), 1);
+    auto* combo = w.findChild<QComboBox*>("Combo1");
+    for (int language : {0, 1, 0}) emit combo->activated(language);
+    // The choice holds for the run even though it could not be saved.
+    QCOMPARE(settings.Read("ZembaronINT", "Settings", "LangM"), std::optional<std::string>("0"));
+  }
+  qInstallMessageHandler(previous);
+  qputenv("XDG_CONFIG_HOME", savedConfig);
+  if (!savedHome.isNull()) qputenv("HOME", savedHome);
+  const QStringList said = capturedWarnings.filter("kept for this run only");
+  QCOMPARE(said.size(), 1);
+  if (shape == "fifo") {
+    struct stat info {};
+    QCOMPARE(stat(QFile::encodeName(conf).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+  }
+  if (shape == "folder") QVERIFY(QFileInfo(conf).isDir());
+  if (shape == "no home") QVERIFY(!QFileInfo::exists("relative"));
 }
 
 void WindowTest::titleBar() {
