@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -75,81 +76,93 @@ int CheckOutput(std::ostream& out, const StandardOutput& output, int status) {
   return status != 0 ? status : 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
   std::uint64_t seed =
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const char* scriptPath = nullptr;
   bool check = false;
-  StandardOutput output;
-  std::ostream out(&output);
+  bool help = false;
   zi::cli::RandomPlayOptions random;
   bool randomPlay = false;
   bool randomOnly = false;  // --players or --rules, which mean nothing to a script
+};
+
+// Reads one option and its value; answers an exit status when the command line is bad.
+std::optional<int> ParseOption(Options& o, int& i, int argc, char** argv) {
+  const std::string_view arg = argv[i];
+  const bool hasValue = i + 1 < argc;
+  if (arg == "--help" || arg == "-h") {
+    o.help = true;
+  } else if (arg == "--seed") {
+    if (!hasValue || ParseWhole(argv[++i], o.seed) != std::errc{}) {
+      return Usage("--seed needs a whole number from 0 to 18446744073709551615");
+    }
+  } else if (arg == "--check") {
+    o.check = true;
+  } else if (arg == "--random-games") {
+    const std::errc error = hasValue ? ParseWhole(argv[++i], o.random.games) : std::errc::invalid_argument;
+    if (error == std::errc::result_out_of_range && argv[i][0] != '-') {
+      return Usage("--random-games is too large: at most " +
+                   std::to_string(std::numeric_limits<decltype(o.random.games)>::max()) + " games");
+    }
+    if (error != std::errc{} || o.random.games < 1) return Usage("--random-games needs a number of games, at least 1");
+    o.randomPlay = true;
+  } else if (arg == "--players") {
+    if (!hasValue || ParseWhole(argv[++i], o.random.players) != std::errc{} || o.random.players < 2 ||
+        o.random.players > 4) {
+      return Usage("--players needs 2, 3 or 4");
+    }
+    o.randomOnly = true;
+  } else if (arg == "--rules") {
+    const std::string_view value = hasValue ? argv[++i] : "";
+    if (value != "classic" && value != "own") return Usage("--rules needs 'classic' or 'own'");
+    o.random.rules = value == "classic" ? 1 : 0;
+    o.randomOnly = true;
+  } else if (arg.size() > 1 && arg.front() == '-') {
+    return Usage("unknown option '" + zi::cli::EscapeForMessage(arg) + "'");
+  } else if (o.scriptPath == nullptr) {
+    o.scriptPath = argv[i];
+  } else {
+    return Usage("only one script can be given");
+  }
+  return std::nullopt;
+}
+
+int RunRandomGames(Options& o, std::ostream& out, const StandardOutput& output) {
+  if (o.scriptPath != nullptr) return Usage("random games take no script");
+  o.random.seed = o.seed;
+  const auto start = std::chrono::steady_clock::now();
+  const zi::cli::RandomPlayResult r = zi::cli::RunRandomPlay(o.random, out);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  out << "games: " << r.games << ", finished: " << r.finished << ", turns: " << r.turns
+      << ", commands: " << r.commands << ", violations: " << r.violations << "\n";
+  const int status = CheckOutput(out, output, r.violations == 0 ? 0 : 1);
+  std::cerr << "seed " << o.seed << ", " << seconds.count() << " s\n";
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  StandardOutput output;
+  std::ostream out(&output);
   for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--help" || arg == "-h") {
+    if (const std::optional<int> status = ParseOption(o, i, argc, argv)) return *status;
+    if (o.help) {
       out << kUsage;
       return CheckOutput(out, output, 0);
-    } else if (arg == "--seed") {
-      if (!hasValue || ParseWhole(argv[++i], seed) != std::errc{}) {
-        return Usage("--seed needs a whole number from 0 to 18446744073709551615");
-      }
-    } else if (arg == "--check") {
-      check = true;
-    } else if (arg == "--random-games") {
-      const std::errc error =
-          hasValue ? ParseWhole(argv[++i], random.games) : std::errc::invalid_argument;
-      if (error == std::errc::result_out_of_range && argv[i][0] != '-') {
-        return Usage("--random-games is too large: at most " +
-                     std::to_string(std::numeric_limits<decltype(random.games)>::max()) + " games");
-      }
-      if (error != std::errc{} || random.games < 1) {
-        return Usage("--random-games needs a number of games, at least 1");
-      }
-      randomPlay = true;
-    } else if (arg == "--players") {
-      if (!hasValue || ParseWhole(argv[++i], random.players) != std::errc{} || random.players < 2 ||
-          random.players > 4) {
-        return Usage("--players needs 2, 3 or 4");
-      }
-      randomOnly = true;
-    } else if (arg == "--rules") {
-      const std::string_view value = hasValue ? argv[++i] : "";
-      if (value != "classic" && value != "own") return Usage("--rules needs 'classic' or 'own'");
-      random.rules = value == "classic" ? 1 : 0;
-      randomOnly = true;
-    } else if (arg.size() > 1 && arg.front() == '-') {
-      return Usage("unknown option '" + zi::cli::EscapeForMessage(arg) + "'");
-    } else if (scriptPath == nullptr) {
-      scriptPath = argv[i];
-    } else {
-      return Usage("only one script can be given");
     }
   }
-  if (randomOnly && !randomPlay) return Usage("--players and --rules go with --random-games");
+  if (o.randomOnly && !o.randomPlay) return Usage("--players and --rules go with --random-games");
+  if (o.randomPlay) return RunRandomGames(o, out, output);
 
-  if (randomPlay) {
-    if (scriptPath != nullptr) return Usage("random games take no script");
-    random.seed = seed;
-    const auto start = std::chrono::steady_clock::now();
-    const zi::cli::RandomPlayResult r = zi::cli::RunRandomPlay(random, out);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    out << "games: " << r.games << ", finished: " << r.finished << ", turns: " << r.turns
-        << ", commands: " << r.commands << ", violations: " << r.violations << "\n";
-    const int status = CheckOutput(out, output, r.violations == 0 ? 0 : 1);
-    std::cerr << "seed " << seed << ", " << seconds.count() << " s\n";
-    return status;
-  }
-
-  zi::cli::InputFile input(scriptPath);
+  zi::cli::InputFile input(o.scriptPath);
   if (!input.IsOpen()) {
     std::cerr << "error: cannot read " << input.Name() << ": " << input.Error() << "\n";
     return 2;
   }
   std::istream in(&input);
-  zi::cli::Driver driver(out, seed);
-  return CheckOutput(out, output, driver.Run(in, std::cerr, check));
+  zi::cli::Driver driver(out, o.seed);
+  return CheckOutput(out, output, driver.Run(in, std::cerr, o.check));
 }

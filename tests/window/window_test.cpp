@@ -368,7 +368,7 @@ void WindowTest::settingsThatCannotBeSavedAreKeptAndSaidOnce() {
     zi::FixedLocale locale("Croatian");
     MainWindow w(settings, locale);
     w.StartUp(1);
-    QCOMPARE(static_cast<int>(w.game().s.language), 1);
+    QCOMPARE(static_cast<int>(w.session().State().language), 1);
     auto* combo = w.findChild<QComboBox*>("Combo1");
     for (int language : {0, 1, 0}) emit combo->activated(language);
     // The choice holds for the run even though it could not be saved.
