@@ -4,16 +4,16 @@
 
 namespace zi {
 
-void Beep(Game& g) { g.events.push_back({Event::Kind::Beep}); }
+void Beep(Game& g) { g.events.emplace_back(Event::Kind::Beep); }
 
 void SetMessage(Game& g, std::string text) {
   if (g.s.message == text) return;
   g.s.message = std::move(text);
   g.ui.Tekst_poruke.text = g.s.message;
-  g.events.push_back({Event::Kind::Message, 0, g.s.message});
+  g.events.emplace_back(Event::Kind::Message, 0, g.s.message);
 }
 
-void Request(Game& g, Event::Kind kind) { g.events.push_back({kind}); }
+void Request(Game& g, Event::Kind kind) { g.events.emplace_back(kind); }
 
 void RequestBuildings(Game& g, int square) {
   Event e{Event::Kind::PaintBuildings, square};

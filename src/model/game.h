@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/game_state.h"
@@ -33,6 +34,8 @@ struct Event {
     PaintOwnershipMarkers,  // every square's cells, in `marks` (index 0 unused)
     PaintBuildings,         // the building strip of `square`: `buildings` of them, or none
   };
+  explicit Event(Kind k, int sq = 0, std::string message = {}) : kind(k), square(sq), text(std::move(message)) {}
+
   Kind kind;
   int square = 0;
   std::string text;
