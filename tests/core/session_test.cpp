@@ -42,7 +42,9 @@ class Refusals : public testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusals, NameTheControlAndChangeNothing) {
   const RefusalCase c = GetParam();
   Front f;
-  if (c.started) ASSERT_EQ(f.Do(act::PressStart{}), Outcome::Applied);
+  if (c.started) {
+    ASSERT_EQ(f.Do(act::PressStart{}), Outcome::Applied);
+  }
   const GameState before = f.session.State();
   const ApplyResult r = f.session.Apply(c.action);
   EXPECT_EQ(r.outcome, c.outcome);
@@ -145,7 +147,9 @@ TEST(Session, PaintRequestsCarryTheStateTheRulesMeant) {
   EXPECT_TRUE(marks);
   f.Do(act::PressNewGame{});
   for (const Event& e : f.session.TakeEvents()) {
-    if (e.kind == Event::Kind::PaintBuildings) EXPECT_EQ(e.buildings, 0) << e.square;
+    if (e.kind == Event::Kind::PaintBuildings) {
+      EXPECT_EQ(e.buildings, 0) << e.square;
+    }
   }
 }
 
