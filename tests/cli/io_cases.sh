@@ -61,16 +61,17 @@ case "$case_name" in
     grep -qxF "error: cannot write to standard output: File too large" err || fail "no write error"
     ;;
   endless-line)
-    # Memory must not grow with the line: 200 MB of one line under a 256 MB address-space cap.
-    bash -c 'ulimit -v 262144; head -c 200000000 /dev/zero | tr "\0" x | "$@"' _ "$cli" > out 2> err
-    rc=$?
+    # An endless line must be refused at the cap, not read on for ever (the old driver grew
+    # its memory until the timeout).
+    yes x | tr -d '\n' | timeout 30 "$cli" > out 2> err
+    rc=${PIPESTATUS[2]}
     expect 2 "error: line 1: the line is longer than 65536 bytes"
     ;;
   longest-line)
-    { printf 'players 2\nname 1 '; head -c $((65536 - 7)) /dev/zero | tr '\0' a; printf '\nshow phase\n'; } > script.zs
+    { printf 'players 2\nname 1 '; yes a | tr -d '\n' | head -c $((65536 - 7)); printf '\nshow phase\n'; } > script.zs
     run --seed 1 script.zs
     [ "$rc" -eq 0 ] || fail "a line of exactly 65536 bytes was refused: $(cat err)"
-    { printf 'players 2\nname 1 '; head -c $((65536 - 6)) /dev/zero | tr '\0' a; printf '\nshow phase\n'; } > script.zs
+    { printf 'players 2\nname 1 '; yes a | tr -d '\n' | head -c $((65536 - 6)); printf '\nshow phase\n'; } > script.zs
     run --seed 1 script.zs
     expect 2 "error: line 2: the line is longer than 65536 bytes"
     ;;

@@ -91,7 +91,7 @@ case "$case_name" in
     expect_silent
     ;;
   huge-file)
-    { printf '[Settings]\nLangM=1\n'; head -c 1100000 /dev/zero | tr '\0' '#'; printf '\n'; } > "$conf"
+    { printf '[Settings]\nLangM=1\n'; yes '#' | tr -d '\n' | head -c 1100000; printf '\n'; } > "$conf"
     before=$(md5sum < "$conf")
     start_game "${home_env[@]}"
     [ "$(md5sum < "$conf")" = "$before" ] || fail "the large file was changed"

@@ -18,9 +18,10 @@ bool HasClass(xcb_connection_t* c, xcb_window_t window, std::string_view wanted)
   if (reply == nullptr) return false;
   const std::string_view value(static_cast<const char*>(xcb_get_property_value(reply)),
                                static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-  std::free(reply);
   // WM_CLASS holds the instance and the class, each ended by a zero byte.
-  return value.substr(0, value.find('\0')) == wanted;
+  const bool found = value.substr(0, value.find('\0')) == wanted;
+  std::free(reply);
+  return found;
 }
 
 bool Viewable(xcb_connection_t* c, xcb_window_t window) {
