@@ -6,7 +6,7 @@ set(layer_model texts model)
 set(layer_engine texts model engine)
 set(layer_business texts model engine business)
 set(layer_session texts model engine business session)
-set(front_end_allowed session/session.h session/action.h session/types.h texts/texts.h)
+set(front_end_allowed session/session.h session/action.h session/commands.h session/types.h texts/texts.h)
 
 function(check_file file allowed_folders allowed_headers)
   file(STRINGS ${file} includes REGEX "^#include \"")

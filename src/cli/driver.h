@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/commands.h"
 #include "session/session.h"
 
 namespace zi::cli {
@@ -29,18 +30,10 @@ class Driver {
 
   const Session& session() const { return *session_; }
 
-  // The words of a line and the line itself, for a command's handler.
-  struct Line {
-    std::vector<std::string_view> words;
-    std::string_view text;
-  };
-
  private:
-  void RunCommand(const Line& line);
-  void ApplyAction(const Action& action);
+  bool RunCommand(const Command& command, std::string& error);
   void Flush();
   void RunPendingMoves();
-  void Show(const Line& line);
 
   std::ostream& out_;
   MemorySettings settings_;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <limits>
@@ -19,8 +20,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: zembaron-cli [--seed N] [--check] [SCRIPT]\n"
-    "       zembaron-cli --random-games N [--seed S] [--players K] [--rules classic|own]\n"
+    "usage: zembaron-cli [--seed N] [--check] [--record JOURNAL] [SCRIPT]\n"
+    "       zembaron-cli --random-games N [--seed S] [--players K] [--rules classic|own] [--undo]\n"
     "Reads commands from SCRIPT, or from standard input without one.\n";
 
 int Usage(std::string_view problem) {
@@ -80,6 +81,7 @@ struct Options {
   std::uint64_t seed =
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const char* scriptPath = nullptr;
+  const char* recordPath = nullptr;
   bool check = false;
   bool help = false;
   zi::cli::RandomPlayOptions random;
@@ -99,6 +101,12 @@ std::optional<int> ParseOption(Options& o, int& i, int argc, char** argv) {
     }
   } else if (arg == "--check") {
     o.check = true;
+  } else if (arg == "--undo") {
+    o.random.undo = true;
+    o.randomOnly = true;
+  } else if (arg == "--record") {
+    if (!hasValue) return Usage("--record needs a file to write the game's journal to");
+    o.recordPath = argv[++i];
   } else if (arg == "--random-games") {
     const std::errc error = hasValue ? ParseWhole(argv[++i], o.random.games) : std::errc::invalid_argument;
     if (error == std::errc::result_out_of_range && argv[i][0] != '-') {
@@ -128,6 +136,16 @@ std::optional<int> ParseOption(Options& o, int& i, int argc, char** argv) {
   return std::nullopt;
 }
 
+// Writes the journal of the game played, also after bad input: what was played up to there.
+int Record(const zi::Session& session, const char* path, int status) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << session.Script();
+  file.close();
+  if (file) return status;
+  std::cerr << "error: cannot write the journal to '" << zi::cli::EscapeForMessage(path, 4096) << "'\n";
+  return status != 0 ? status : 2;
+}
+
 int RunRandomGames(Options& o, std::ostream& out, const StandardOutput& output) {
   if (o.scriptPath != nullptr) return Usage("random games take no script");
   o.random.seed = o.seed;
@@ -154,7 +172,8 @@ int main(int argc, char** argv) {
       return CheckOutput(out, output, 0);
     }
   }
-  if (o.randomOnly && !o.randomPlay) return Usage("--players and --rules go with --random-games");
+  if (o.randomOnly && !o.randomPlay) return Usage("--players, --rules and --undo go with --random-games");
+  if (o.randomPlay && o.recordPath != nullptr) return Usage("random games are not recorded");
   if (o.randomPlay) return RunRandomGames(o, out, output);
 
   zi::cli::InputFile input(o.scriptPath);
@@ -164,5 +183,6 @@ int main(int argc, char** argv) {
   }
   std::istream in(&input);
   zi::cli::Driver driver(out, o.seed);
-  return CheckOutput(out, output, driver.Run(in, std::cerr, o.check));
+  const int status = CheckOutput(out, output, driver.Run(in, std::cerr, o.check));
+  return o.recordPath == nullptr ? status : Record(driver.session(), o.recordPath, status);
 }

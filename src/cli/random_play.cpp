@@ -1,6 +1,7 @@
 #include "cli/random_play.h"
 
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ class Player {
 
   std::string NextCommand() {
     const Screen& ui = session_.Ui();
+    // Only with undo on does the choice cost a random number: the plain games stay as they were.
+    if (options_.undo) {
+      const double r = rng_.NextDouble();
+      if (r < 0.03) return "undo";
+      if (r < 0.045) return "redo";
+    }
     if (session_.State().phase == Phase::Setup) return SetupCommand();
     if (Chance(0.15)) return RandomClick();
     if (errand_.active) {
@@ -231,6 +238,59 @@ std::uint64_t GameSeed(std::uint64_t seed, long long game) {
   return mix.NextBits();
 }
 
+// The game as it stood with a given number of recorded actions, to hold undo and redo to.
+struct Snapshot {
+  GameState state;
+  Screen ui;
+};
+
+// Which part of the game differs, for the report.
+std::string FirstDifference(const GameState& s, const Screen& ui, const Snapshot& then) {
+  const GameState& t = then.state;
+#define ZI_FIELD(f) \
+  if (!(s.f == t.f)) return #f;
+  ZI_FIELD(owner) ZI_FIELD(mortgaged) ZI_FIELD(buildings) ZI_FIELD(selectable) ZI_FIELD(offerSquare)
+  ZI_FIELD(squareName) ZI_FIELD(position) ZI_FIELD(cash) ZI_FIELD(capital) ZI_FIELD(bankrupt)
+  ZI_FIELD(jailTurns) ZI_FIELD(jailCard) ZI_FIELD(stepSquare) ZI_FIELD(tokenCurX) ZI_FIELD(tokenCurY)
+  ZI_FIELD(debt) ZI_FIELD(playerName) ZI_FIELD(nameBox) ZI_FIELD(phase) ZI_FIELD(startUpDone)
+  ZI_FIELD(rules) ZI_FIELD(language) ZI_FIELD(languageIndex) ZI_FIELD(nameEdit) ZI_FIELD(playerCount)
+  ZI_FIELD(currentPlayer) ZI_FIELD(diceTotal) ZI_FIELD(goMoney) ZI_FIELD(rollCount) ZI_FIELD(moveDirection)
+  ZI_FIELD(moveAxis) ZI_FIELD(moving) ZI_FIELD(infoSquare) ZI_FIELD(cardDeck) ZI_FIELD(message)
+  ZI_FIELD(menuOpen) ZI_FIELD(menuPlayer) ZI_FIELD(pickedSquare) ZI_FIELD(chosenOption) ZI_FIELD(amountText)
+#undef ZI_FIELD
+  return ui == then.ui ? "nothing" : "the screen";
+}
+
+class UndoCheck {
+ public:
+  explicit UndoCheck(const Session& session) : session_(session) { Take(); }
+
+  // After a command: an undo or redo must bring back exactly the game it had at that length.
+  std::string After(const std::string& command) {
+    const std::size_t n = session_.HistorySize();
+    if (command != "undo" && command != "redo") {
+      Take();
+      return {};
+    }
+    if (n >= states_.size()) return "after " + command + " the game has " + std::to_string(n) + " actions, never seen";
+    const Snapshot& then = states_[n];
+    if (session_.State() == then.state && session_.Ui() == then.ui) return {};
+    return "after " + command + " the game differs from the one it was with " + std::to_string(n) +
+           " actions, first in " + FirstDifference(session_.State(), session_.Ui(), then);
+  }
+
+ private:
+  // The states past this length stay while they can still be redone.
+  void Take() {
+    const std::size_t n = session_.HistorySize();
+    if (!session_.CanRedo() || states_.size() < n + 1) states_.resize(n + 1);
+    states_[n] = {session_.State(), session_.Ui()};
+  }
+
+  const Session& session_;
+  std::vector<Snapshot> states_;
+};
+
 void WriteReplay(const std::string& path, std::uint64_t seed, const std::vector<std::string>& commands,
                  const std::string& failure) {
   std::ofstream file(path);
@@ -251,6 +311,8 @@ RandomPlayResult RunRandomPlay(const RandomPlayOptions& options, std::ostream& o
     Driver driver(quiet, seed);
     Random choices(seed ^ 0x5DEECE66DULL);
     Player player(driver.session(), choices, options);
+    std::optional<UndoCheck> undoCheck;
+    if (options.undo) undoCheck.emplace(driver.session());
     std::vector<std::string> commands;
     int turns = 0;
     ++result.games;
@@ -269,6 +331,7 @@ RandomPlayResult RunRandomPlay(const RandomPlayOptions& options, std::ostream& o
         failure = "the driver refused '" + command + "': " + error;
       } else {
         failure = CheckInvariants(driver.session());
+        if (failure.empty() && undoCheck) failure = undoCheck->After(command);
       }
       if (!failure.empty()) {
         ++result.violations;

@@ -14,6 +14,7 @@ struct RandomPlayOptions {
   int rules = -1;   // 1 classic, 0 own, -1 random in each game
   int turnCap = 2000;
   std::string replayDirectory = ".";
+  bool undo = false;  // also press undo and redo, and check that each restores the game exactly
 };
 
 struct RandomPlayResult {

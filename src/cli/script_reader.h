@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/commands.h"
+
 namespace zi::cli {
 
 // No command comes near this; a longer line is bad input, not something to grow memory for.
@@ -58,9 +60,6 @@ class ScriptReader {
   std::string error_;
 };
 
-// At most `maxChars` characters of `input` for quoting in a message, with "..." when cut:
-// control characters, DEL, the C1 controls and bytes that are not UTF-8 are written as \xNN
-// (\t, \r and \n by name), so nothing from the input reaches the terminal as a control.
-std::string EscapeForMessage(std::string_view input, std::size_t maxChars = 40);
+using zi::EscapeForMessage;
 
 }  // namespace zi::cli

@@ -43,6 +43,8 @@ void Roll(Game& g) {
   CloseMenu(g);
   const int first = ThrowDie(g, 0);
   const int second = ThrowDie(g, 1);
+  g.lastThrow = {first, second};
+  ++g.throws;
   s.diceTotal = static_cast<std::int16_t>(first + second);
   s.goMoney = GoMoney::None;
   g.ui.Prva_kocka.picture = DiePic(first);

@@ -50,13 +50,13 @@ inline constexpr std::string_view kLanguageKey = "LangM";
 
 struct Game {
   Game(SettingsStore& settingsStore, LocaleInfo& localeInfo, PerformanceCounter& counter)
-      : settings(settingsStore), locale(localeInfo), frameCounter(counter) {}
+      : settings(&settingsStore), locale(localeInfo), frameCounter(counter) {}
 
   GameState s;
   Screen ui;
   Random rng;
   std::optional<PerformanceTimer> frameTimer;  // created by start-up
-  SettingsStore& settings;
+  SettingsStore* settings;  // a replay reads and writes its own, then hands the real one back
   LocaleInfo& locale;
   PerformanceCounter& frameCounter;
 
@@ -65,6 +65,9 @@ struct Game {
 
   // Dice for the next roll instead of random ones (replays and tests); 0 means random.
   std::array<int, 2> forcedDice{};
+  // The dice of the last roll, and how many rolls have thrown dice, for the journal.
+  std::array<int, 2> lastThrow{};
+  long long throws = 0;
 
   // The last walk, for reports: whose token, where it started and its paced frames.
   int walkPlayer = 0;

@@ -81,6 +81,7 @@ struct GameState {
   std::string amountText;
 
   GameState() { squareName.fill(std::string(kNameLength, '\0')); }
+  bool operator==(const GameState&) const = default;
 };
 
 // The square's owner is this player (not the bank).

@@ -31,46 +31,55 @@ constexpr int DieFace(Pic p) {
 struct Control {
   bool visible = true;
   bool enabled = true;
+  bool operator==(const Control&) const = default;
 };
 
 struct Label : Control {
   std::string text;
   std::string toolTip;
+  bool operator==(const Label&) const = default;
 };
 
 struct Image : Control {
   Pic picture = Pic::None;
   std::string toolTip;
+  bool operator==(const Image&) const = default;
 };
 
 // The skinned push button; it starts with the caption "Caption" until a language is applied.
 struct Button : Control {
   std::string caption = "Caption";
+  bool operator==(const Button&) const = default;
 };
 
 struct OptionButton : Control {
   std::string caption;
   bool value = false;
+  bool operator==(const OptionButton&) const = default;
 };
 
 struct CheckBox : Control {
   std::string caption;
   bool value = false;
+  bool operator==(const CheckBox&) const = default;
 };
 
 struct TextBox : Control {
   std::string text;
   int maxLength = 0;  // characters; 0 means no limit
+  bool operator==(const TextBox&) const = default;
 };
 
 struct ComboBox : Control {
   std::vector<std::string> items;
   int listIndex = -1;
+  bool operator==(const ComboBox&) const = default;
 };
 
 struct Timer {
   int interval = 0;  // ms until a move that has been set up takes its first step; 0 for none
   bool enabled = false;
+  bool operator==(const Timer&) const = default;
 };
 
 // A player's panel: picture button, name, capital and jail counter.
@@ -81,16 +90,19 @@ struct PlayerPanel : Control {
   std::string jaile = "# 3";
   std::string t1, t2, t3;  // tool tips of the picture, the capital and the jail counter
   PlayerPanel() { enabled = false; }
+  bool operator==(const PlayerPanel&) const = default;
 };
 
 struct Token : Control {
   Pic picture = Pic::None;
   int left = -1000;  // twips, window client coordinates; kept off the board until placed
   int top = -1000;
+  bool operator==(const Token&) const = default;
 };
 
 struct MainWindow : Control {
   MainWindow() { visible = false; }
+  bool operator==(const MainWindow&) const = default;
 };
 
 struct Screen {
@@ -154,6 +166,7 @@ struct Screen {
   std::array<Label, 16> Label2;
 
   Screen();
+  bool operator==(const Screen&) const = default;
 };
 
 }  // namespace zi

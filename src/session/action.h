@@ -8,6 +8,9 @@
 
 namespace zi {
 
+// The key the amount box takes for backspace.
+constexpr int kAmountBackspace = 8;
+
 namespace act {
 struct ChoosePlayers { int count; };            // "N players" on the new-game panel, 2..4
 struct FocusNameBox { int player; };            // a name box takes the focus

@@ -85,7 +85,7 @@ int ParseStoredLanguage(const std::optional<std::string>& stored) {
 void DetectLanguage(Game& g) {
   g.ui.Combo1.items = {"English", "Hrvatski"};
   g.ui.Combo1.listIndex = -1;
-  int index = ParseStoredLanguage(g.settings.Read(kAppName, kSettingsSection, kLanguageKey));
+  int index = ParseStoredLanguage(g.settings->Read(kAppName, kSettingsSection, kLanguageKey));
   if (index == -1) {
     index = Lower(g.locale.UserLanguage()).find("croatian") != std::string::npos ? 1 : 0;
   }
@@ -117,7 +117,7 @@ void ApplyLanguage(Game& g) {
   ApplyFixedTexts(g, lang);
   SetMessage(g, std::string(Tr(Text::Greeting, lang)));
   RequestBoardStrips(g);
-  g.settings.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(lang)));
+  g.settings->Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(lang)));
 }
 
 }  // namespace zi

@@ -119,15 +119,30 @@ struct Handler {
 }  // namespace
 
 Session::Session(SettingsStore& settings, LocaleInfo& locale, PerformanceCounter& counter)
-    : game_(std::make_unique<Game>(settings, locale, counter)) {}
+    : settings_(settings), locale_(locale), counter_(counter), game_(std::make_unique<Game>(settings, locale, counter)) {}
 
 Session::~Session() = default;
 
-void Session::StartUp(std::uint64_t seed) { zi::StartUp(*game_, seed); }
+void Session::StartUp(std::uint64_t seed) {
+  seed_ = seed;
+  zi::StartUp(*game_, seed);
+  // A replay starts up in the language this start-up found, whatever is stored by then.
+  bootSettings_.Write(kAppName, kSettingsSection, kLanguageKey,
+                      std::to_string(static_cast<int>(game_->s.language)));
+}
 
-void Session::ShowWindow() { ShowMainWindow(*game_); }
+void Session::ShowWindow() {
+  ShowMainWindow(*game_);
+  firstPrologue_ = Prologue();
+}
 
-ApplyResult Session::Apply(const Action& action) { return std::visit(Handler{*game_}, action); }
+ApplyResult Session::Apply(const Action& action) {
+  if (!replaying_) TakeSnapshot(history_.size());
+  const long long throwsBefore = game_->throws;
+  ApplyResult result = std::visit(Handler{*game_}, action);
+  if (result.outcome == Outcome::Applied && !replaying_) Record(action, throwsBefore);
+  return result;
+}
 
 bool Session::MovePending() const { return game_->s.moving && game_->ui.Timer1.enabled; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/movement.h"
@@ -37,6 +38,24 @@ class Session {
 
   ApplyResult Apply(const Action& action);
 
+  // Undo takes the last recorded action back by replaying the game without it; an undone roll
+  // leaves its dice for the next roll. Redo puts it back. Both are refused, with a beep, while
+  // a token walks or when there is nothing to take back or put back.
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // How many recorded actions the game is made of now.
+  std::size_t HistorySize() const { return history_.size(); }
+
+  // The running game's journal: the header, how its set-up panel stood when it began, and a
+  // command for every action since, with the dice thrown and the deck dealt. New Game begins
+  // a new one.
+  std::string Script() const;
+  // Starts the game afresh as if `language` had been stored when it started up; only before
+  // anything has been recorded.
+  bool Boot(Language language);
+
   // A move has been set up and waits for its first frame (the window waits 50 ms).
   bool MovePending() const;
   int MoveDelayMs() const { return game_->ui.Timer1.interval; }
@@ -55,6 +74,10 @@ class Session {
   void StackDeck(const std::array<std::int16_t, kCardCount + 1>& deck);
   void Reseed(std::uint64_t seed);
 
+  // Runs one line of the command language: an action, or a replay control. Answers false with
+  // `error` on bad input or an action the game refuses at this point.
+  bool RunLine(std::string_view line, std::string& error);
+
   std::vector<Event> TakeEvents();
   const std::vector<Event>& PendingEvents() const { return game_->events; }
 
@@ -63,8 +86,41 @@ class Session {
   bool Over() const { return game_->s.phase == Phase::Over; }
 
  private:
+  // One recorded action: its lines, and where a new journal begins after it.
+  struct Entry {
+    std::vector<std::string> lines;
+    std::array<int, 2> dice{};  // a roll's dice, kept when it is undone
+    bool rolled = false;
+    std::vector<std::string> prologue;  // after New Game: how the new journal's panel stands
+  };
+
+  void Record(const Action& action, long long throwsBefore);
+  void TakeSnapshot(std::size_t entries);
+  std::vector<std::string> Prologue() const;
+  void Rebuild();
+  void Refresh();
+  bool RunCommandLine(std::string_view line, std::string& error);
+
+  SettingsStore& settings_;
+  LocaleInfo& locale_;
+  PerformanceCounter& counter_;
+  std::uint64_t seed_ = 0;
+  MemorySettings bootSettings_;  // the language stored when the game started up, for replays
+  MemorySettings replaySettings_;
   std::unique_ptr<Game> game_;
   WalkReport lastWalk_;
+  std::vector<std::string> firstPrologue_;
+  std::vector<Entry> history_;
+  std::vector<Entry> redo_;
+  bool replaying_ = false;
+  // The game as it stood after every so many actions, so that an undo replays only the rest.
+  struct Snapshot {
+    std::size_t entries = 0;
+    std::unique_ptr<Game> game;
+    WalkReport walk;
+  };
+  static constexpr std::size_t kSnapshotEvery = 64;
+  std::vector<Snapshot> snapshots_;
 };
 
 // Whether `square` may be picked in `player`'s menu in this state.
@@ -75,6 +131,5 @@ std::string MoneyText(Money amount);
 // The key filter of the amount box, for a front end's own key handling: answers the key, or
 // 0 when the box swallows it.
 int AmountKeyFilter(int key);
-constexpr int kAmountBackspace = 8;
 
 }  // namespace zi

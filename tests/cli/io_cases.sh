@@ -83,12 +83,12 @@ case "$case_name" in
     ;;
   players-without-random-games)
     run --players 3
-    expect 2 "error: --players and --rules go with --random-games"
+    expect 2 "error: --players, --rules and --undo go with --random-games"
     ;;
   rules-without-random-games)
     printf 'players 2\n' > script.zs
     run --rules classic script.zs
-    expect 2 "error: --players and --rules go with --random-games"
+    expect 2 "error: --players, --rules and --undo go with --random-games"
     ;;
   random-games-too-large)
     run --random-games 4294967296

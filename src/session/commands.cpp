@@ -1,0 +1,341 @@
+#include "session/commands.h"
+
+#include <charconv>
+#include <vector>
+
+namespace zi {
+namespace {
+
+// The words of a line and the line itself, for a command's parser.
+struct Line {
+  std::vector<std::string_view> words;
+  std::string_view text;
+};
+
+std::size_t Utf8Length(std::string_view text) {
+  const auto c = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF)
+    length = 2;
+  else if (c >= 0xE0 && c <= 0xEF)
+    length = 3;
+  else if (c >= 0xF0 && c <= 0xF4)
+    length = 4;
+  else
+    return 0;
+  if (text.size() < length) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 0;
+  }
+  const auto c1 = static_cast<unsigned char>(text[1]);
+  if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) || (c == 0xF0 && c1 < 0x90) ||
+      (c == 0xF4 && c1 >= 0x90)) {
+    return 0;
+  }
+  return length;
+}
+
+void AppendHex(std::string& out, unsigned char byte) {
+  char hex[5];
+  std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+  out += hex;
+}
+
+// Bad input: reported with its line and nothing of the line runs.
+struct BadInput {
+  std::string message;
+};
+
+[[noreturn]] void Fail(std::string message) { throw BadInput{std::move(message)}; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+bool ValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    if (c < 0x80) extra = 0;
+    else if (c >= 0xC2 && c <= 0xDF) extra = 1;
+    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
+    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
+    else return false;
+    if (i + extra >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    // Overlong three- and four-byte forms, surrogates and code points past U+10FFFF.
+    if (extra == 2) {
+      const auto c1 = static_cast<unsigned char>(text[i + 1]);
+      if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) return false;
+    } else if (extra == 3) {
+      const auto c1 = static_cast<unsigned char>(text[i + 1]);
+      if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) return false;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
+int ParseNumber(std::string_view word, int low, int high, std::string_view what) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc{} || end != word.data() + word.size() || value < low || value > high) {
+    Fail(std::string(what) + " must be a number from " + std::to_string(low) + " to " +
+         std::to_string(high) + ", not '" + EscapeForMessage(word) + "'");
+  }
+  return value;
+}
+
+void ExpectArgs(const std::vector<std::string_view>& words, std::size_t count) {
+  const std::size_t given = words.size() - 1;
+  if (given == count) return;
+  Fail(std::string(words[0]) + " takes " + std::to_string(count) +
+       (count == 1 ? " argument" : " arguments") + ", " + std::to_string(given) + " given");
+}
+
+// The rest of the line after its first `skip` words and the one blank that follows them.
+std::string_view RestAfterWords(std::string_view line, int skip) {
+  std::size_t i = 0;
+  for (int w = 0; w < skip; ++w) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+  }
+  if (i < line.size()) ++i;
+  return line.substr(i);
+}
+
+// The amount box's keys as the script writes them: "\b" stands for backspace.
+std::string AmountKeys(std::string_view written) {
+  std::string keys;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (written.substr(i, 2) == "\\b") {
+      keys += static_cast<char>(kAmountBackspace);
+      ++i;
+    } else {
+      keys += written[i];
+    }
+  }
+  return keys;
+}
+
+
+int Player(const Line& l) { return ParseNumber(l.words[1], 1, kMaxPlayers, "the player"); }
+
+// The commands that are a player's action: each builds exactly one.
+struct ActionCommand {
+  std::string_view name;
+  int arguments;  // -1: the rest of the line, checked by the builder
+  Action (*build)(const Line&);
+};
+
+constexpr ActionCommand kActionCommands[] = {
+    {"players", 1, [](const Line& l) -> Action { return act::ChoosePlayers{ParseNumber(l.words[1], 2, 4, "the player count")}; }},
+    {"name", -1,
+     [](const Line& l) -> Action {
+       if (l.words.size() < 2) Fail("name takes a player number and a text");
+       return act::TypeName{Player(l), std::string(RestAfterWords(l.text, 2))};
+     }},
+    {"rules", 1,
+     [](const Line& l) -> Action {
+       if (l.words[1] != "classic" && l.words[1] != "own") Fail("rules must be 'classic' or 'own'");
+       return act::SetRules{l.words[1] == "classic" ? RuleSet::Classic : RuleSet::Own};
+     }},
+    {"language", 1,
+     [](const Line& l) -> Action {
+       if (l.words[1] != "en" && l.words[1] != "hr") Fail("language must be 'en' or 'hr'");
+       return act::ChooseLanguage{l.words[1] == "hr" ? 1 : 0};
+     }},
+    {"start", 0, [](const Line&) -> Action { return act::PressStart{}; }},
+    {"newgame", 0, [](const Line&) -> Action { return act::PressNewGame{}; }},
+    {"help", 0, [](const Line&) -> Action { return act::PressHelp{}; }},
+    {"closehelp", 0, [](const Line&) -> Action { return act::CloseHelp{}; }},
+    {"roll", 0, [](const Line&) -> Action { return act::PressRoll{}; }},
+    {"next", 0, [](const Line&) -> Action { return act::PressNext{}; }},
+    {"panel", 1, [](const Line& l) -> Action { return act::ClickPanel{Player(l)}; }},
+    {"flag", 1,
+     [](const Line& l) -> Action {
+       const int square = ParseNumber(l.words[1], 1, kSquareCount, "the square");
+       if (!HasFlag(square)) {
+         Fail("square " + std::to_string(square) + " has no flag Zastava(" + std::string(l.words[1]) + ")");
+       }
+       return act::ClickFlag{square};
+     }},
+    {"option", 1,
+     [](const Line& l) -> Action {
+       return act::ChooseOption{static_cast<Option>(ParseNumber(l.words[1], 1, kOptionCount, "the option"))};
+     }},
+    {"amount", -1, [](const Line& l) -> Action { return act::TypeAmount{AmountKeys(RestAfterWords(l.text, 1))}; }},
+    {"paste", -1, [](const Line& l) -> Action { return act::SetAmount{std::string(RestAfterWords(l.text, 1))}; }},
+    {"ok", 0, [](const Line&) -> Action { return act::PressOk{}; }},
+};
+
+std::array<std::int16_t, kCardCount + 1> ParseDeck(const Line& l) {
+  std::array<std::int16_t, kCardCount + 1> deck{};
+  std::array<bool, kCardCount + 1> seen{};
+  for (int i = 1; i <= kCardCount; ++i) {
+    const int card = ParseNumber(l.words[i], 1, kCardCount, "a card");
+    if (seen[card]) Fail("deck names card " + std::to_string(card) + " twice");
+    seen[card] = true;
+    deck[i] = static_cast<std::int16_t>(card);
+  }
+  return deck;
+}
+
+std::uint64_t ParseSeed(std::string_view word) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
+  if (error != std::errc{} || end != word.data() + word.size()) {
+    Fail("seed must be a whole number from 0 to 18446744073709551615");
+  }
+  return seed;
+}
+
+
+// The replay controls and the other commands that are not a player's action.
+void ParseControl(const Line& line, Command& c) {
+  const std::string_view command = line.words[0];
+  if (command == "seed") {
+    ExpectArgs(line.words, 1);
+    c.kind = Command::Kind::Seed;
+    c.seed = ParseSeed(line.words[1]);
+  } else if (command == "dice") {
+    ExpectArgs(line.words, 2);
+    c.kind = Command::Kind::Dice;
+    c.dice[0] = ParseNumber(line.words[1], 1, 6, "a die");
+    c.dice[1] = ParseNumber(line.words[2], 1, 6, "a die");
+  } else if (command == "deck") {
+    ExpectArgs(line.words, kCardCount);
+    c.kind = Command::Kind::Deck;
+    c.deck = ParseDeck(line);
+  } else if (command == "show") {
+    if (line.words.size() > 2) ExpectArgs(line.words, 1);
+    c.kind = Command::Kind::Show;
+    if (line.words.size() == 2) c.key = std::string(line.words[1]);
+  } else if (command == "startlanguage") {
+    ExpectArgs(line.words, 1);
+    if (line.words[1] != "en" && line.words[1] != "hr") Fail("startlanguage must be 'en' or 'hr'");
+    c.kind = Command::Kind::Boot;
+    c.language = line.words[1] == "hr" ? 1 : 0;
+  } else if (command == "undo" || command == "redo") {
+    ExpectArgs(line.words, 0);
+    c.kind = command == "undo" ? Command::Kind::Undo : Command::Kind::Redo;
+  } else {
+    Fail("unknown command '" + EscapeForMessage(command) + "'");
+  }
+}
+
+// The amount box's keys as a script writes them, backspace as "\b". Only the keys its filter
+// lets through are written: the others never changed the box.
+std::string WrittenKeys(std::string_view keys) {
+  std::string out;
+  for (char k : keys) {
+    if (k == kAmountBackspace) out += "\\b";
+    else if (k >= '0' && k <= '9') out += k;
+  }
+  return out;
+}
+
+std::string Number(const char* command, int n) { return std::string(command) + " " + std::to_string(n); }
+
+struct CommandWriter {
+  std::string operator()(const act::ChoosePlayers& a) const { return Number("players", a.count); }
+  std::string operator()(const act::FocusNameBox&) const { return {}; }
+  std::string operator()(const act::TypeName& a) const { return Number("name", a.player) + " " + a.text; }
+  std::string operator()(const act::SetRules& a) const {
+    return a.rules == RuleSet::Classic ? "rules classic" : "rules own";
+  }
+  std::string operator()(const act::ChooseLanguage& a) const { return a.index == 1 ? "language hr" : "language en"; }
+  std::string operator()(const act::PressStart&) const { return "start"; }
+  std::string operator()(const act::PressNewGame&) const { return "newgame"; }
+  std::string operator()(const act::PressHelp&) const { return "help"; }
+  std::string operator()(const act::CloseHelp&) const { return "closehelp"; }
+  std::string operator()(const act::PressRoll&) const { return "roll"; }
+  std::string operator()(const act::PressNext&) const { return "next"; }
+  std::string operator()(const act::ClickPanel& a) const { return Number("panel", a.player); }
+  std::string operator()(const act::ClickFlag& a) const { return Number("flag", a.square); }
+  std::string operator()(const act::ChooseOption& a) const { return Number("option", static_cast<int>(a.option)); }
+  std::string operator()(const act::TypeAmount& a) const { return "amount " + WrittenKeys(a.keys); }
+  std::string operator()(const act::SetAmount& a) const { return "paste " + a.text; }
+  std::string operator()(const act::PressOk&) const { return "ok"; }
+};
+
+}  // namespace
+
+bool ParseCommand(std::string_view text, Command& command, std::string& error) {
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  const Line line{SplitWords(text), text};
+  command = Command{};
+  if (line.words.empty() || line.words[0].front() == '#') return true;
+  try {
+    if (!ValidUtf8(text)) Fail("the line is not valid UTF-8 text");
+    for (const ActionCommand& c : kActionCommands) {
+      if (c.name != line.words[0]) continue;
+      if (c.arguments >= 0) ExpectArgs(line.words, static_cast<std::size_t>(c.arguments));
+      command.kind = Command::Kind::Act;
+      command.action = c.build(line);
+      return true;
+    }
+    ParseControl(line, command);
+  } catch (const BadInput& bad) {
+    error = bad.message;
+    return false;
+  }
+  return true;
+}
+
+std::string CommandText(const Action& action) { return std::visit(CommandWriter{}, action); }
+
+std::string EscapeForMessage(std::string_view input, std::size_t maxChars) {
+  std::string out;
+  std::size_t chars = 0;
+  std::size_t i = 0;
+  while (i < input.size()) {
+    if (chars == maxChars) {
+      out += "...";
+      break;
+    }
+    const auto c = static_cast<unsigned char>(input[i]);
+    const std::size_t length = Utf8Length(input.substr(i));
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c < 0x20 || c == 0x7F || length == 0) {
+      AppendHex(out, c);
+    } else if (length == 2 && c == 0xC2 && static_cast<unsigned char>(input[i + 1]) < 0xA0) {
+      // U+0080 to U+009F: some terminals take these for escape sequences.
+      AppendHex(out, c);
+      AppendHex(out, static_cast<unsigned char>(input[i + 1]));
+      i += 2;
+      ++chars;
+      continue;
+    } else {
+      out.append(input.substr(i, length));
+      i += length;
+      ++chars;
+      continue;
+    }
+    ++i;
+    ++chars;
+  }
+  return out;
+}
+
+
+}  // namespace zi

@@ -1,0 +1,194 @@
+// The journal of a game: every action recorded as a line of the command language, undo and
+// redo as replays of it, and the script a saved game is.
+#include <string>
+
+#include "engine/movement.h"
+#include "session/commands.h"
+#include "session/session.h"
+#include "session/setup.h"
+
+namespace zi {
+namespace {
+
+std::string LanguageWord(Language language) { return language == Language::Croatian ? "hr" : "en"; }
+
+std::string DeckLine(const GameState& s) {
+  std::string line = "deck";
+  for (int i = 1; i <= kCardCount; ++i) line += " " + std::to_string(s.cardDeck[i]);
+  return line;
+}
+
+}  // namespace
+
+void Session::Record(const Action& action, long long throwsBefore) {
+  const std::string text = CommandText(action);
+  if (text.empty()) return;
+  Entry e;
+  if (game_->throws != throwsBefore) {
+    e.rolled = true;
+    e.dice = game_->lastThrow;
+    e.lines.push_back("dice " + std::to_string(e.dice[0]) + " " + std::to_string(e.dice[1]));
+  }
+  e.lines.push_back(text);
+  if (std::holds_alternative<act::PressStart>(action)) e.lines.push_back(DeckLine(game_->s));
+  if (std::holds_alternative<act::PressNewGame>(action)) e.prologue = Prologue();
+  history_.push_back(std::move(e));
+  redo_.clear();
+}
+
+// How the new-game panel stands, as lines that set it up so from a fresh start: the language
+// the game starts up in, then every name box, the player count and the rules.
+std::vector<std::string> Session::Prologue() const {
+  const GameState& s = game_->s;
+  std::vector<std::string> lines{"startlanguage " + LanguageWord(s.language), "players 4"};
+  for (int p = 1; p <= kMaxPlayers; ++p) lines.push_back("name " + std::to_string(p) + " " + s.nameBox[p]);
+  lines.push_back("players " + std::to_string(s.playerCount));
+  lines.push_back(s.rules == RuleSet::Classic ? "rules classic" : "rules own");
+  return lines;
+}
+
+std::string Session::Script() const {
+  const std::vector<std::string>* prologue = &firstPrologue_;
+  std::size_t first = 0;
+  for (std::size_t i = history_.size(); i-- > 0;) {
+    if (history_[i].prologue.empty()) continue;
+    prologue = &history_[i].prologue;
+    first = i + 1;
+    break;
+  }
+  std::string script(kJournalHeader);
+  script += '\n';
+  for (const std::string& line : *prologue) script += line + '\n';
+  for (std::size_t i = first; i < history_.size(); ++i) {
+    for (const std::string& line : history_[i].lines) script += line + '\n';
+  }
+  return script;
+}
+
+void Session::TakeSnapshot(std::size_t entries) {
+  if (entries == 0 || entries % kSnapshotEvery != 0 || game_->s.moving) return;
+  if (!snapshots_.empty() && snapshots_.back().entries >= entries) return;
+  Snapshot s{entries, std::make_unique<Game>(*game_), lastWalk_};
+  s.game->events.clear();
+  snapshots_.push_back(std::move(s));
+}
+
+bool Session::CanUndo() const { return !history_.empty() && !game_->s.moving; }
+bool Session::CanRedo() const { return !redo_.empty() && !game_->s.moving; }
+
+bool Session::Undo() {
+  if (!CanUndo()) {
+    Beep(*game_);
+    return false;
+  }
+  redo_.push_back(std::move(history_.back()));
+  history_.pop_back();
+  Rebuild();
+  // Undo never re-rolls: the roll taken back throws the same dice when it is made again.
+  if (redo_.back().rolled) game_->forcedDice = redo_.back().dice;
+  return true;
+}
+
+bool Session::Redo() {
+  if (!CanRedo()) {
+    Beep(*game_);
+    return false;
+  }
+  Entry e = std::move(redo_.back());
+  redo_.pop_back();
+  replaying_ = true;
+  std::string error;
+  for (const std::string& line : e.lines) RunCommandLine(line, error);
+  replaying_ = false;
+  history_.push_back(std::move(e));
+  Refresh();
+  return true;
+}
+
+// The game as it was: started up afresh in the language it first started in, then every
+// recorded action replayed without pacing, sounds or paint; then one repaint of everything.
+void Session::Rebuild() {
+  // The replay's own language changes must not move where the next replay starts.
+  replaySettings_ = bootSettings_;
+  while (!snapshots_.empty() && snapshots_.back().entries > history_.size()) snapshots_.pop_back();
+  std::size_t first = 0;
+  if (snapshots_.empty()) {
+    game_ = std::make_unique<Game>(replaySettings_, locale_, counter_);
+    lastWalk_ = {};
+    replaying_ = true;
+    zi::StartUp(*game_, seed_);
+    ShowMainWindow(*game_);
+  } else {
+    const Snapshot& from = snapshots_.back();
+    game_ = std::make_unique<Game>(*from.game);
+    game_->settings = &replaySettings_;
+    lastWalk_ = from.walk;
+    first = from.entries;
+  }
+  replaying_ = true;
+  std::string error;
+  for (std::size_t i = first; i < history_.size(); ++i) {
+    for (const std::string& line : history_[i].lines) RunCommandLine(line, error);
+    TakeSnapshot(i + 1);
+  }
+  replaying_ = false;
+  game_->settings = &settings_;
+  Refresh();
+}
+
+// What a front end needs to show a game it did not see being played.
+void Session::Refresh() {
+  game_->events.clear();
+  Request(*game_, Event::Kind::PaintTitleBar);
+  RequestBoardStrips(*game_);
+  RequestOwnershipMarkers(*game_);
+  for (int sq = 1; sq <= kSquareCount; ++sq) {
+    if (IsCountry(sq)) RequestBuildings(*game_, sq);
+  }
+}
+
+bool Session::Boot(Language language) {
+  if (!history_.empty()) return false;
+  snapshots_.clear();
+  bootSettings_.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(language)));
+  replaySettings_ = bootSettings_;
+  game_ = std::make_unique<Game>(replaySettings_, locale_, counter_);
+  lastWalk_ = {};
+  zi::StartUp(*game_, seed_);
+  ShowMainWindow(*game_);
+  game_->settings = &settings_;
+  firstPrologue_ = Prologue();
+  Refresh();
+  return true;
+}
+
+bool Session::RunLine(std::string_view line, std::string& error) { return RunCommandLine(line, error); }
+
+// One line, then every walk it sets up.
+bool Session::RunCommandLine(std::string_view line, std::string& error) {
+  Command c;
+  if (!ParseCommand(line, c, error)) return false;
+  bool ok = true;
+  switch (c.kind) {
+    case Command::Kind::Act: {
+      const ApplyResult r = Apply(c.action);
+      if (r.outcome != Outcome::Applied) {
+        error = r.control + (r.outcome == Outcome::Disabled ? " is disabled" : " is not shown");
+        ok = false;
+      }
+      break;
+    }
+    case Command::Kind::Dice: ForceDice(c.dice[0], c.dice[1]); break;
+    case Command::Kind::Deck: StackDeck(c.deck); break;
+    case Command::Kind::Seed: Reseed(c.seed); break;
+    case Command::Kind::Boot: ok = Boot(static_cast<Language>(c.language)); break;
+    case Command::Kind::Undo: ok = Undo(); break;
+    case Command::Kind::Redo: ok = Redo(); break;
+    case Command::Kind::Blank:
+    case Command::Kind::Show: break;
+  }
+  RunMoves();
+  return ok;
+}
+
+}  // namespace zi
