@@ -162,6 +162,38 @@ bool Session::Boot(Language language) {
   return true;
 }
 
+std::vector<std::string> Session::LastEntryLines() const {
+  return history_.empty() ? std::vector<std::string>{} : history_.back().lines;
+}
+
+bool Session::LastEntryBeganJournal() const { return !history_.empty() && !history_.back().prologue.empty(); }
+
+std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
+  if (text.empty()) return LoadError{0, "the file is empty"};
+  const std::size_t firstEnd = text.find('\n');
+  std::string_view header = text.substr(0, firstEnd);
+  if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
+  constexpr std::string_view kFamily = "# Zembaron INT game, format ";
+  if (header.substr(0, kFamily.size()) != kFamily) return LoadError{1, "this is not a saved game of Zembaron INT"};
+  if (header != kJournalHeader) {
+    return LoadError{1, "the game was saved by a newer version (" + EscapeForMessage(header.substr(2)) + ")"};
+  }
+  // A last line without its newline was being written when the program ended.
+  const std::size_t complete = text.rfind('\n');
+  text = complete == std::string_view::npos ? std::string_view() : text.substr(0, complete + 1);
+  int number = 0;
+  std::string error;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++number;
+    if (!RunCommandLine(line, error)) return LoadError{number, error};
+  }
+  Refresh();
+  return std::nullopt;
+}
+
 bool Session::RunLine(std::string_view line, std::string& error) { return RunCommandLine(line, error); }
 
 // One line, then every walk it sets up.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,23 @@ class Session {
   // command for every action since, with the dice thrown and the deck dealt. New Game begins
   // a new one.
   std::string Script() const;
+  // The lines the last recorded action added to the journal; empty when nothing is recorded.
+  std::vector<std::string> LastEntryLines() const;
+  // Whether the last recorded action began a new journal (New Game): the journal is then
+  // Script() whole, not the old one with lines added.
+  bool LastEntryBeganJournal() const;
+
+  // Replays a whole journal into this session, which must be fresh: started up, its window
+  // shown, nothing applied. An unfinished last line (no newline after it, as a crash can leave
+  // it) is left out. Afterwards the game stands as the journal left it, walks finished, with
+  // one repaint of everything and no sound. On bad input answers the line and the reason, and
+  // the session is to be thrown away.
+  struct LoadError {
+    int line = 0;  // 0 for the file as a whole
+    std::string reason;
+  };
+  std::optional<LoadError> LoadJournal(std::string_view text);
+
   // Starts the game afresh as if `language` had been stored when it started up; only before
   // anything has been recorded.
   bool Boot(Language language);
