@@ -12,6 +12,8 @@ namespace {
 
 std::string LanguageWord(Language language) { return language == Language::Croatian ? "hr" : "en"; }
 
+std::string BootLine(Language language) { return "startlanguage " + LanguageWord(language); }
+
 std::string DeckLine(const GameState& s) {
   std::string line = "deck";
   for (int i = 1; i <= kCardCount; ++i) line += " " + std::to_string(s.cardDeck[i]);
@@ -30,7 +32,10 @@ void Session::Record(const Action& action, long long throwsBefore) {
     e.lines.push_back("dice " + std::to_string(e.dice[0]) + " " + std::to_string(e.dice[1]));
   }
   e.lines.push_back(text);
-  if (std::holds_alternative<act::PressStart>(action)) e.lines.push_back(DeckLine(game_->s));
+  if (std::holds_alternative<act::PressStart>(action)) {
+    e.lines.push_back(DeckLine(game_->s));
+    e.dealt = true;
+  }
   if (std::holds_alternative<act::PressNewGame>(action)) e.prologue = Prologue();
   history_.push_back(std::move(e));
   redo_.clear();
@@ -40,7 +45,7 @@ void Session::Record(const Action& action, long long throwsBefore) {
 // the game starts up in, then every name box, the player count and the rules.
 std::vector<std::string> Session::Prologue() const {
   const GameState& s = game_->s;
-  std::vector<std::string> lines{"startlanguage " + LanguageWord(s.language), "players 4"};
+  std::vector<std::string> lines{BootLine(s.language), "players 4"};
   for (int p = 1; p <= kMaxPlayers; ++p) lines.push_back("name " + std::to_string(p) + " " + s.nameBox[p]);
   lines.push_back("players " + std::to_string(s.playerCount));
   lines.push_back(s.rules == RuleSet::Classic ? "rules classic" : "rules own");
@@ -147,6 +152,12 @@ void Session::Refresh() {
   }
 }
 
+// A deck stacked right after a start is the deck that game was dealt.
+void Session::RestackDealtDeck() {
+  if (replaying_ || history_.empty() || !history_.back().dealt) return;
+  history_.back().lines.back() = DeckLine(game_->s);
+}
+
 bool Session::Boot(Language language) {
   if (!history_.empty()) return false;
   snapshots_.clear();
@@ -157,7 +168,7 @@ bool Session::Boot(Language language) {
   zi::StartUp(*game_, seed_);
   ShowMainWindow(*game_);
   game_->settings = &settings_;
-  firstPrologue_ = Prologue();
+  firstPrologue_ = {BootLine(language)};
   Refresh();
   return true;
 }
@@ -213,9 +224,18 @@ bool Session::RunCommandLine(std::string_view line, std::string& error) {
     case Command::Kind::Dice: ForceDice(c.dice[0], c.dice[1]); break;
     case Command::Kind::Deck: StackDeck(c.deck); break;
     case Command::Kind::Seed: Reseed(c.seed); break;
-    case Command::Kind::Boot: ok = Boot(static_cast<Language>(c.language)); break;
-    case Command::Kind::Undo: ok = Undo(); break;
-    case Command::Kind::Redo: ok = Redo(); break;
+    case Command::Kind::Boot:
+      ok = Boot(static_cast<Language>(c.language));
+      if (!ok) error = "startlanguage must come before the first action";
+      break;
+    case Command::Kind::Undo:
+      ok = Undo();
+      if (!ok) error = "there is nothing to undo";
+      break;
+    case Command::Kind::Redo:
+      ok = Redo();
+      if (!ok) error = "there is nothing to redo";
+      break;
     case Command::Kind::Blank:
     case Command::Kind::Show: break;
   }

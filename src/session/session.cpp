@@ -133,7 +133,8 @@ void Session::StartUp(std::uint64_t seed) {
 
 void Session::ShowWindow() {
   ShowMainWindow(*game_);
-  firstPrologue_ = Prologue();
+  // Right after start-up the panel stands as the language it started in sets it.
+  firstPrologue_ = {"startlanguage " + std::string(game_->s.language == Language::Croatian ? "hr" : "en")};
 }
 
 ApplyResult Session::Apply(const Action& action) {
@@ -188,7 +189,10 @@ double Session::FrameElapsedMicroseconds() {
 
 void Session::ForceDice(int first, int second) { game_->forcedDice = {first, second}; }
 
-void Session::StackDeck(const std::array<std::int16_t, kCardCount + 1>& deck) { game_->s.cardDeck = deck; }
+void Session::StackDeck(const std::array<std::int16_t, kCardCount + 1>& deck) {
+  game_->s.cardDeck = deck;
+  RestackDealtDeck();
+}
 
 void Session::Reseed(std::uint64_t seed) { game_->rng.Seed(seed); }
 

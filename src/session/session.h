@@ -109,11 +109,13 @@ class Session {
     std::vector<std::string> lines;
     std::array<int, 2> dice{};  // a roll's dice, kept when it is undone
     bool rolled = false;
+    bool dealt = false;  // a start: its last line is the deck, which a stacked deck replaces
     std::vector<std::string> prologue;  // after New Game: how the new journal's panel stands
   };
 
   void Record(const Action& action, long long throwsBefore);
   void TakeSnapshot(std::size_t entries);
+  void RestackDealtDeck();
   std::vector<std::string> Prologue() const;
   void Rebuild();
   void Refresh();

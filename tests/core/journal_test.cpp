@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "session/commands.h"
+#include "session/session.h"
+
+namespace zi {
+namespace {
+
+// A session as a front end has it, in the language the machine's settings hold.
+struct Front {
+  MemorySettings settings;
+  FixedLocale locale;
+  test::FakeCounter counter;
+  Session session{settings, locale, counter};
+  explicit Front(const char* systemLanguage = "English", std::uint64_t seed = 5) : locale(systemLanguage) {
+    session.StartUp(seed);
+    session.ShowWindow();
+    session.TakeEvents();
+  }
+  void Run(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+      std::string error;
+      ASSERT_TRUE(session.RunLine(line, error)) << line << ": " << error;
+    }
+  }
+};
+
+bool SameGame(const Session& a, const Session& b) { return a.State() == b.State() && a.Ui() == b.Ui(); }
+
+struct RecordCase {
+  const char* name;
+  const char* systemLanguage;
+  const char* rules;
+};
+
+class Journal : public testing::TestWithParam<RecordCase> {};
+
+// A game with rolls, a purchase, building, a trade and a card, in either language and rule set.
+void PlayAWhile(Front& f, const char* rules) {
+  // Player 1 buys Egypt; player 3 buys it from him for 5; then the dice go on by chance.
+  f.Run({"players 3", "name 2 Ivana", rules, "start", "dice 2 4", "roll", "panel 1", "flag 7", "option 1", "ok",
+         "next", "dice 1 2", "roll", "next", "dice 5 6", "roll", "panel 3", "flag 7", "option 1", "amount 5", "ok",
+         "next"});
+  for (int i = 0; i < 12; ++i) {
+    std::string error;
+    f.session.RunLine(f.session.Ui().cmdRoll.visible ? "roll" : "next", error);
+  }
+}
+
+TEST_P(Journal, RecordedAndReplayedWithAnotherSeedGivesTheSameGame) {
+  const RecordCase c = GetParam();
+  Front played(c.systemLanguage, 11);
+  PlayAWhile(played, c.rules);
+  const std::string script = played.session.Script();
+  EXPECT_EQ(script.substr(0, script.find('\n')), kJournalHeader);
+
+  Front replayed("English", 999);  // another seed and another system language
+  const auto error = replayed.session.LoadJournal(script);
+  ASSERT_FALSE(error) << error->line << ": " << error->reason;
+  EXPECT_EQ(replayed.session.State(), played.session.State());
+  EXPECT_EQ(replayed.session.Ui().Tekst_poruke.text, played.session.Ui().Tekst_poruke.text);
+  EXPECT_EQ(replayed.session.Ui().Picture1, played.session.Ui().Picture1);
+  EXPECT_EQ(replayed.session.Script(), script) << "a replayed journal records itself again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, Journal,
+                         testing::Values(RecordCase{"english_own", "English", "rules own"},
+                                         RecordCase{"croatian_classic", "Croatian", "rules classic"},
+                                         RecordCase{"croatian_own", "Croatian", "rules own"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Undo, EveryStepBackAndForthGivesTheGameItWas) {
+  Front f;
+  std::vector<GameState> states{f.session.State()};
+  std::vector<Screen> screens{f.session.Ui()};
+  PlayAWhile(f, "rules classic");
+  // Walk the whole history back, checking each step against a replay of the journal up to it.
+  const std::size_t n = f.session.HistorySize();
+  std::vector<GameState> seen;
+  for (std::size_t k = n; k > 0; --k) {
+    seen.push_back(f.session.State());
+    ASSERT_TRUE(f.session.Undo());
+    EXPECT_EQ(f.session.HistorySize(), k - 1);
+  }
+  EXPECT_EQ(f.session.State(), states[0]) << "back to the new-game panel as it first stood";
+  EXPECT_EQ(f.session.Ui(), screens[0]);
+  EXPECT_FALSE(f.session.Undo());
+  for (std::size_t k = 0; k < n; ++k) {
+    ASSERT_TRUE(f.session.Redo());
+    EXPECT_EQ(f.session.State(), seen[n - 1 - k]) << "redo " << k;
+  }
+  EXPECT_FALSE(f.session.Redo());
+}
+
+TEST(Undo, AnUndoneRollThrowsTheSameDiceAgain) {
+  Front f;
+  f.Run({"start", "dice 3 4", "roll"});
+  const GameState after = f.session.State();
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_TRUE(f.session.Ui().cmdRoll.visible);
+  f.Run({"roll"});
+  EXPECT_EQ(f.session.State(), after);
+}
+
+TEST(Undo, IsRefusedWithABeepWhileATokenWalks) {
+  Front f;
+  f.Run({"start"});
+  f.session.Apply(act::PressRoll{});
+  ASSERT_TRUE(f.session.State().moving);
+  EXPECT_FALSE(f.session.CanUndo());
+  EXPECT_FALSE(f.session.Undo());
+  const auto events = f.session.TakeEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, Event::Kind::Beep);
+}
+
+TEST(Undo, TakesBackANewGameWithTheJournalItEnded) {
+  Front f;
+  f.Run({"players 3", "start", "roll"});
+  const std::string before = f.session.Script();
+  f.Run({"newgame", "players 2"});
+  EXPECT_NE(f.session.Script(), before);
+  EXPECT_EQ(f.session.Script().find("\nstart\n"), std::string::npos) << "a new journal begins at New Game";
+  ASSERT_TRUE(f.session.Undo());
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_EQ(f.session.Script(), before);
+  EXPECT_EQ(f.session.State().phase, Phase::Playing);
+}
+
+TEST(Undo, ANewActionClearsWhatCouldBeRedone) {
+  Front f;
+  f.Run({"start", "roll"});
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_TRUE(f.session.CanRedo());
+  f.Run({"help"});
+  EXPECT_FALSE(f.session.CanRedo());
+}
+
+TEST(Journal, RefusedClicksAreNotRecorded) {
+  Front f;
+  f.Run({"start"});
+  const std::size_t n = f.session.HistorySize();
+  EXPECT_EQ(f.session.Apply(act::PressNext{}).outcome, Outcome::NotShown);
+  EXPECT_EQ(f.session.HistorySize(), n);
+}
+
+struct BadCase {
+  const char* name;
+  std::string text;
+  int line;
+  const char* reason;  // a part of the reason
+};
+
+class BadJournal : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadJournal, NamesTheLineAndWhy) {
+  const BadCase c = GetParam();
+  Front f;
+  const auto error = f.session.LoadJournal(c.text);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->line, c.line);
+  EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+}
+
+const std::string kHeader = std::string(kJournalHeader) + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, BadJournal,
+    testing::Values(BadCase{"empty", "", 0, "empty"},
+                    BadCase{"not_a_journal", "players 3\nstart\n", 1, "not a saved game"},
+                    BadCase{"newer_format", "# Zembaron INT game, format 2\nstart\n", 1, "newer version"},
+                    BadCase{"not_utf8", kHeader + "start\nname 1 \xff\xfe\n", 3, "UTF-8"},
+                    BadCase{"refused_action", kHeader + "start\nnext\n", 3, "cmdNext is not shown"},
+                    BadCase{"unknown_command", kHeader + "start\nfly away\n", 3, "unknown command"},
+                    BadCase{"boot_after_actions", kHeader + "start\nstartlanguage hr\n", 3, "startlanguage"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Journal, AnUnfinishedLastLineIsLeftOut) {
+  Front played;
+  played.Run({"start", "dice 1 2", "roll", "next"});
+  std::string script = played.session.Script();
+  Front resumed;
+  ASSERT_FALSE(resumed.session.LoadJournal(script + "dice 6 6\nrol"));
+  EXPECT_EQ(resumed.session.State(), played.session.State());
+}
+
+TEST(Journal, AWalkThatWasRunningIsFinishedAtOnceAndNothingSounds) {
+  Front played;
+  played.Run({"start", "dice 2 4", "roll"});
+  Front resumed;
+  ASSERT_FALSE(resumed.session.LoadJournal(played.session.Script()));
+  EXPECT_FALSE(resumed.session.State().moving);
+  EXPECT_EQ(resumed.session.State().position[1], 7);
+  for (const Event& e : resumed.session.TakeEvents()) {
+    EXPECT_NE(e.kind, Event::Kind::Beep);
+    EXPECT_NE(e.kind, Event::Kind::Message);
+  }
+}
+
+}  // namespace
+}  // namespace zi
