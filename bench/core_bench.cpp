@@ -1,13 +1,16 @@
 // The rules core's hot operations, and random play's throughput.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "business/menu.h"
 #include "cli/random_play.h"
 #include "engine/landing.h"
 #include "engine/movement.h"
 #include "model/money.h"
+#include "session/session.h"
 #include "session/setup.h"
 
 namespace {
@@ -31,13 +34,14 @@ void WalkFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (!zi::TokenMoving(t.g)) {
       state.PauseTiming();
-      t.g.s.tokenCurX[1] = t.g.s.board.tokenX[1][t.g.s.position[1]];
-      t.g.s.tokenCurY[1] = t.g.s.board.tokenY[1][t.g.s.position[1]];
+      t.g.s.tokenCurX[1] = zi::Board().tokenX[1][t.g.s.position[1]];
+      t.g.s.tokenCurY[1] = zi::Board().tokenY[1][t.g.s.position[1]];
       zi::StartMoveForward(t.g, t.g.s.position[1] % 40 + 1);
       zi::BeginWalk(t.g);
       state.ResumeTiming();
     }
     if (zi::WalkFrame(t.g)) {
+      t.g.s.moving = false;
       t.g.ui.Timer1.interval = 0;
     }
     t.g.events.clear();
@@ -65,7 +69,7 @@ BENCHMARK(Landing);
 void UpdateOperations(benchmark::State& state) {
   Table t;
   for (int sq : {7, 9, 10}) t.g.s.owner[sq] = 1;
-  t.g.ui.pravila.value = state.range(0) == 1;
+  t.g.s.rules = state.range(0) == 1 ? zi::RuleSet::Classic : zi::RuleSet::Own;
   zi::OpenPlayerMenu(t.g, 1);
   zi::ChooseSquare(t.g, 7);
   for (auto _ : state) zi::UpdateOperations(t.g);
@@ -74,7 +78,7 @@ BENCHMARK(UpdateOperations)->Arg(0)->Arg(1);
 
 void SettleDebts(benchmark::State& state) {
   Table t;
-  t.g.ui.Timer1.interval = 50;  // as during a walk: no menu is reopened
+  t.g.s.moving = true;  // as during a walk
   for (auto _ : state) {
     t.g.s.debt[0][2] = 10;
     t.g.s.debt[3][2] = 20;
@@ -101,6 +105,71 @@ void RandomPlay(benchmark::State& state) {
   state.counters["commands/s"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RandomPlay)->Unit(benchmark::kMillisecond);
+
+// A game of 1,000 turns as its journal: four players who roll and pass, leaving jail when
+// they must; the dice come from the random source.
+std::string ThousandTurnJournal() {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  zi::SteadyCounter counter;
+  zi::Session game(settings, locale, counter);
+  game.StartUp(1);
+  game.ShowWindow();
+  std::string error;
+  game.RunLine("players 4", error);
+  game.RunLine("start", error);
+  for (int turns = 0, steps = 0; turns < 1000 && steps < 100000; ++steps) {
+    const zi::GameState& s = game.State();
+    const int player = s.currentPlayer;
+    if (game.Ui().cmdRoll.visible) {
+      game.RunLine("roll", error);
+    } else if (s.jailTurns[player] == 1) {
+      for (const char* line : {"panel", "option 6", "ok"}) {
+        game.RunLine(line == std::string("panel") ? "panel " + std::to_string(player) : line, error);
+      }
+    } else {
+      game.RunLine("next", error);
+    }
+    turns += game.State().currentPlayer != player;
+  }
+  return game.Script();
+}
+
+const std::string& Journal() {
+  static const std::string journal = ThousandTurnJournal();
+  return journal;
+}
+
+void ResumeThousandTurns(benchmark::State& state) {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  zi::SteadyCounter counter;
+  for (auto _ : state) {
+    zi::Session game(settings, locale, counter);
+    game.StartUp(2);
+    game.ShowWindow();
+    if (game.LoadJournal(Journal())) state.SkipWithError("the journal did not load");
+  }
+  state.counters["lines"] = static_cast<double>(std::count(Journal().begin(), Journal().end(), '\n'));
+}
+BENCHMARK(ResumeThousandTurns)->Unit(benchmark::kMillisecond);
+
+void UndoInThousandTurns(benchmark::State& state) {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  zi::SteadyCounter counter;
+  zi::Session game(settings, locale, counter);
+  game.StartUp(2);
+  game.ShowWindow();
+  if (game.LoadJournal(Journal())) state.SkipWithError("the journal did not load");
+  for (auto _ : state) {
+    game.Undo();
+    state.PauseTiming();
+    game.Redo();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(UndoInThousandTurns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
