@@ -2,12 +2,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
 #include "shell/destroyed_window_watch.h"
 #include "shell/first_paint_report.h"
+#include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/precise_wait.h"
 #include "shell/qt_ports.h"
@@ -32,9 +36,9 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 }  // namespace
 
-// The game takes no arguments: --help and --version answer without a display, anything else
-// is refused with an error.
-bool HandleCommandLine(int argc, char** argv, int& status) {
+// The game takes one saved game to open, or none: --help and --version answer without a
+// display, anything else is refused with an error.
+bool HandleCommandLine(int argc, char** argv, int& status, QString& file) {
   if (argc < 2) return false;
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("zembaron"));
@@ -44,6 +48,8 @@ bool HandleCommandLine(int argc, char** argv, int& status) {
       "Zembaron INT: a property-trading board game for two to four players at one computer."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A saved game (.zembaron) to open."),
+                               QStringLiteral("[FILE]"));
   if (!parser.parse(QCoreApplication::arguments())) {
     std::fprintf(stderr, "zembaron: %s\n", qPrintable(parser.errorText()));
     status = 2;
@@ -51,16 +57,18 @@ bool HandleCommandLine(int argc, char** argv, int& status) {
   }
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-  if (!parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "zembaron: takes no arguments\n");
+  if (parser.positionalArguments().size() > 1) {
+    std::fprintf(stderr, "zembaron: takes one saved game at most\n");
     status = 2;
     return true;
   }
+  if (!parser.positionalArguments().isEmpty()) file = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
   return false;
 }
 
 int main(int argc, char** argv) {
-  if (int status = 0; HandleCommandLine(argc, argv, status)) return status;
+  QString file;
+  if (int status = 0; HandleCommandLine(argc, argv, status, file)) return status;
   const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
   const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
   if (!platformChosen && !hasDisplay) {
@@ -77,10 +85,17 @@ int main(int argc, char** argv) {
   zi::shell::QtSettingsStore settings;
   zi::shell::QtLocale locale;
   zi::shell::MainWindow window(settings, locale);
+  window.KeepJournal(std::make_unique<zi::shell::JournalFile>(zi::shell::UserStateFolder()));
   zi::shell::DestroyedWindowWatch watch(window);
   app.installNativeEventFilter(&watch);
   zi::shell::FirstPaintReport report;
   if (std::getenv("ZEMBARON_BENCH_FIRST_PAINT") != nullptr) window.installEventFilter(&report);
   window.StartUp(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+  if (!file.isEmpty()) {
+    if (const auto error = window.OpenGame(file)) {
+      std::fprintf(stderr, "zembaron: %s\n", qPrintable(*error));
+      QTimer::singleShot(0, &window, [&window, text = *error] { QMessageBox::warning(&window, QStringLiteral("Zembaron INT"), text); });
+    }
+  }
   return QApplication::exec();
 }

@@ -9,11 +9,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QUrl>
 
+#include "shell/journal_file.h"
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
 #include "view/board_layout.h"
@@ -117,7 +119,10 @@ class FlagClickArea : public QWidget {
 }  // namespace
 
 MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* parent)
-    : QWidget(parent), session_(settings, locale, counter_) {
+    : QWidget(parent),
+      settings_(settings),
+      locale_(locale),
+      session_(std::make_unique<Session>(settings, locale, counter_)) {
   setObjectName("frmZembaron");
   board_ = std::make_unique<view::BoardSurface>(QSize(kClient, kClient), devicePixelRatioF());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -138,11 +143,14 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   connect(&frameWait_, &PreciseWait::timeout, this, &MainWindow::FrameWait);
   BuildControls();
   BuildBindings();
+  BuildGameMenu();
 }
 
 void MainWindow::Act(const Action& action) {
   // A refused click changes nothing: the window shows the control as the rules have it.
-  session_.Apply(action);
+  const std::size_t before = session_->HistorySize();
+  session_->Apply(action);
+  KeepUp(before, Change::Action);
   AfterEvent();
 }
 
@@ -162,6 +170,9 @@ void MainWindow::BuildControls() {
   titleBar_->move(0, 0);
   connect(titleBar_, &TitleBar::MinimiseClicked, this, &QWidget::showMinimized);
   connect(titleBar_, &TitleBar::CloseClicked, this, [] { QApplication::exit(0); });
+  connect(titleBar_, &TitleBar::MenuClicked, this, [this] {
+    menu_->popup(titleBar_->MenuButton()->mapToGlobal(QPoint(0, titleBar_->MenuButton()->height())));
+  });
 
   shape3_ = new RoundedShape(podloga_, "Shape3", {90, 690, 2475, 2115}, FromBgr(0xC0C0C0), FromBgr(0x808080));
   cmdNewGame_ = MakeButton(podloga_, "cmdNewGame", {240, 840, 1095, 360});
@@ -356,11 +367,13 @@ QPoint MainWindow::Placement(const QRect& available, const QSize& outer) {
 }
 
 void MainWindow::StartUp(std::uint64_t seed) {
-  session_.StartUp(seed);
+  seed_ = seed;
+  session_->StartUp(seed);
   AfterEvent();
   if (const QScreen* screen = this->screen()) move(Placement(screen->availableGeometry(), size()));
-  session_.ShowWindow();
+  session_->ShowWindow();
   Mirror();
+  ResumeKeptGame();
   show();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "session/session.h"
 #include "shell/precise_wait.h"
@@ -14,6 +15,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QAction;
 class QRadioButton;
 class QGroupBox;
 
@@ -26,6 +29,7 @@ class InfoPanels;
 
 namespace zi::shell {
 
+class JournalFile;
 class SkinButton;
 class TitleBar;
 
@@ -37,8 +41,21 @@ class MainWindow : public QWidget {
   MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Start-up: the rules' steps, then the window's place on the screen; shows the window.
+  // Start-up: the rules' steps, then the window's place on the screen; shows the window. With a
+  // journal kept (KeepJournal before StartUp), an unfinished game kept there comes back.
   void StartUp(std::uint64_t seed);
+  void KeepJournal(std::unique_ptr<JournalFile> journal);
+  bool Resumed() const { return resumed_; }
+
+  // The game menu's work, also reached by keys. Undo and Redo beep when refused.
+  void Undo();
+  void Redo();
+  // Replaces the running game with the one in `path` once the whole file has loaded; otherwise
+  // leaves the game untouched and answers why, as the message the window shows.
+  std::optional<QString> OpenGame(const QString& path);
+  // Writes the running game's journal to `path`; answers why not on failure.
+  std::optional<QString> SaveCopy(const QString& path);
+  QMenu* GameMenu();
 
   // Where the window goes on a screen, in pixels: centred across, 26 pixels above the middle,
   // and kept inside the screen's available area so the title bar can always be reached.
@@ -46,7 +63,7 @@ class MainWindow : public QWidget {
 
   // The game behind the window, for scripted play and tests: actions go through it like the
   // window's own clicks.
-  Session& session() { return session_; }
+  Session& session() { return *session_; }
   // Takes up what the rules left after a change made from outside the window's own events
   // (a replayed script): paints, the screen model, a move set up.
   void SyncWithRules() { AfterEvent(); }
@@ -63,8 +80,20 @@ class MainWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void BuildGameMenu();
+  void RefreshGameMenu();
+  void OpenDialog();
+  void SaveDialog();
+  bool Busy() const;
+  std::unique_ptr<Session> FreshSession();
+  void SwapIn(std::unique_ptr<Session> loaded);
+  void ResumeKeptGame();
+  // After an action or an undo: the journal on the disk follows the game.
+  enum class Change { Action, Undo, Redo };
+  void KeepUp(std::size_t historyBefore, Change change);
   void BuildControls();
   void BuildSetupPanel(QWidget* board);
   void BuildHelpPanel(QWidget* board);
@@ -89,8 +118,18 @@ class MainWindow : public QWidget {
 
   void OnHomePageLink();
 
+  SettingsStore& settings_;
+  LocaleInfo& locale_;
   SteadyCounter counter_;
-  Session session_;
+  std::unique_ptr<Session> session_;
+  std::uint64_t seed_ = 0;
+  std::unique_ptr<JournalFile> journal_;
+  bool resumed_ = false;
+  bool journalWritten_ = false;   // the file holds this game's journal and may be appended to
+  bool keepPreviousFirst_ = false;  // the file holds a finished game, kept as the previous one
+  QMenu* menu_ = nullptr;
+  QAction *newGameItem_ = nullptr, *undoItem_ = nullptr, *redoItem_ = nullptr, *saveItem_ = nullptr;
+  QAction *openItem_ = nullptr, *helpItem_ = nullptr, *quitItem_ = nullptr;
 
   TitleBar* titleBar_ = nullptr;
   QWidget* podloga_ = nullptr;

@@ -95,7 +95,7 @@ void MainWindow::AfterEvent() {
 
 void MainWindow::DrainEvents() {
   bool repaint = false;
-  for (const Event& e : session_.TakeEvents()) {
+  for (const Event& e : session_->TakeEvents()) {
     switch (e.kind) {
       case Event::Kind::Beep: QApplication::beep(); break;
       case Event::Kind::Message: break;
@@ -181,7 +181,7 @@ void MainWindow::BuildBindings() {
 
 void MainWindow::Mirror() {
   mirroring_ = true;
-  const Screen& ui = session_.Ui();
+  const Screen& ui = session_->Ui();
   for (const auto& bind : bindings_) bind(ui);
   mirroring_ = false;
 }
@@ -231,19 +231,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // A move that has been set up starts 50 ms later, unless one is walking already.
 void MainWindow::ScheduleMove() {
   if (walking_ || moveTimer_.isActive()) return;
-  if (session_.MovePending()) moveTimer_.start(session_.MoveDelayMs());
+  if (session_->MovePending()) moveTimer_.start(session_->MoveDelayMs());
 }
 
 void MainWindow::FirstTick() {
-  if (!session_.MovePending()) return;  // New Game called it off
+  if (!session_->MovePending()) return;  // New Game called it off
   walking_ = true;
-  session_.BeginWalk();
+  session_->BeginWalk();
   RunFrame();
 }
 
 // What a frame of the walk can change: the tokens, the message line and the panels.
 void MainWindow::MirrorFrame() {
-  const Screen& ui = session_.Ui();
+  const Screen& ui = session_->Ui();
   view::ShowText(tekstPoruke_, ui.Tekst_poruke.text);
   QRegion moved;
   for (int p = 1; p <= 4; ++p) {
@@ -263,14 +263,14 @@ void MainWindow::MirrorFrame() {
 }
 
 void MainWindow::RunFrame() {
-  const bool arrived = session_.WalkFrame();
+  const bool arrived = session_->WalkFrame();
   DrainEvents();
   MirrorFrame();
   if (!arrived) {
     FrameWait();
     return;
   }
-  session_.FinishWalk();
+  session_->FinishWalk();
   walking_ = false;
   AfterEvent();
 }
@@ -279,7 +279,7 @@ void MainWindow::RunFrame() {
 // simply started again for what is left.
 void MainWindow::FrameWait() {
   if (!walking_) return;
-  const double elapsed = session_.FrameElapsedMicroseconds();
+  const double elapsed = session_->FrameElapsedMicroseconds();
   if (elapsed >= kWalkFrameMicroseconds) {
     frameLengths_.push_back(elapsed);
     RunFrame();

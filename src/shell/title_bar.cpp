@@ -36,10 +36,12 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(false);
   min_ = MakeKnob(this, "min", ":/assets/title-min.svg", kMinWidth);
   close_ = MakeKnob(this, "clos", ":/assets/title-close.svg", kCloseWidth);
+  menu_ = MakeKnob(this, "gameMenu", ":/assets/title-menu.svg", kMinWidth);
   min_->setAccessibleName(tr("Minimise"));
   close_->setAccessibleName(tr("Close"));
   min_->installEventFilter(this);
   close_->installEventFilter(this);
+  menu_->installEventFilter(this);
 }
 
 void TitleBar::PaintTitleBar() {
@@ -56,6 +58,7 @@ void TitleBar::PaintTitleBar() {
   close_->move(0, 2);
   close_->move(w - kEndWidth - kCloseWidth, close_->y());
   min_->move(close_->x() - kMinWidth - 1, min_->y());
+  menu_->move(min_->x() - kMinWidth - 1, min_->y());
   // The right end is the left one mirrored, reaching left from two pixels before the edge.
   painter.save();
   painter.translate(w - 2, -1);
@@ -115,6 +118,7 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
       if (watched == min_) emit MinimiseClicked();
       if (watched == close_) emit CloseClicked();
+      if (watched == menu_) emit MenuClicked();
     }
     return true;
   }

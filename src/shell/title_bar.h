@@ -1,6 +1,6 @@
 #pragma once
 // The painted title bar across the top of the board: silver ends, a blue middle, the title with
-// its shadow, minimise and close, and dragging the window by it.
+// its shadow, the game menu's knob, minimise and close, and dragging the window by it.
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -20,6 +20,7 @@ class TitleBar : public QWidget {
   bool Dragging() const { return dragging_; }
   QLabel* MinimiseButton() const { return min_; }
   QLabel* CloseButton() const { return close_; }
+  QLabel* MenuButton() const { return menu_; }
   const QPixmap& Strip() const { return strip_; }
 
   static constexpr int kWidth = 547;
@@ -28,6 +29,7 @@ class TitleBar : public QWidget {
  signals:
   void MinimiseClicked();
   void CloseClicked();
+  void MenuClicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,6 +42,7 @@ class TitleBar : public QWidget {
   QPixmap strip_;
   QLabel* min_;
   QLabel* close_;
+  QLabel* menu_;
   bool dragging_ = false;
   bool followingMouse_ = false;  // moving the window ourselves where the system cannot
   QPoint grabOffset_;

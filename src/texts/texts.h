@@ -62,6 +62,19 @@ enum class Text : int {
   HelpPiece5,
   DefaultPlayerName,  // followed by the player's number
   HomePageLink,
+  // The game menu, and opening and saving games.
+  MenuGame,
+  MenuUndo,
+  MenuRedo,
+  MenuSaveCopy,
+  MenuOpen,
+  MenuQuit,
+  FileFilter,
+  SaveTitle,
+  OpenTitle,
+  SaveFailed,
+  OpenFailed,
+  OpenFailedAt,
   // Messages on the message line.
   MsgPayDebts,
   MsgPassedGo,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the game under strace from start-up (which writes the language setting) to its first
 # painted frame and a second beyond, then checks that every file it wrote is its settings file
-# (or a library's cache or the platform's runtime folder) and that it opened no Internet socket.
+# (or a library's cache, the platform's runtime folder, or the game's own state folder, where it
+# keeps the running game) and that it opened no Internet socket.
 set -u
 strace=$1
 game=$2
@@ -11,11 +12,11 @@ if [ -z "$strace" ] || [ ! -x "$strace" ]; then
   exit 77
 fi
 rm -rf "$work"
-mkdir -p "$work/config" "$work/cache" "$work/runtime"
+mkdir -p "$work/config" "$work/cache" "$work/runtime" "$work/state"
 chmod 700 "$work/runtime"
 log="$work/strace.log"
 env -i PATH=/usr/bin:/bin HOME="$work" QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" \
-  XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" ZEMBARON_BENCH_FIRST_PAINT=1 \
+  XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" ZEMBARON_BENCH_FIRST_PAINT=1 \
   "$strace" -f -qq -o "$log" -e trace=%file,%network "$game" > "$work/out.txt" 2>&1
 [ -s "$log" ] || { echo "no trace written"; exit 1; }
 status=0
@@ -25,7 +26,7 @@ grep -E '^[0-9]+ +((open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT)|(creat|ren
 while IFS= read -r line; do
   path=$(printf '%s\n' "$line" | grep -oE '"[^"]*"' | tail -n 1 | tr -d '"')
   case "$path" in
-    "$work"/config/ZembaronINT.conf*|"$work"/config|"$work"/cache/*|"$work"/cache|"$work"/runtime/*|/dev/*) ;;
+    "$work"/config/ZembaronINT.conf*|"$work"/config|"$work"/cache/*|"$work"/cache|"$work"/runtime/*|"$work"/state/zembaron|"$work"/state/zembaron/*|/dev/*) ;;
     *) echo "FAIL: wrote $path: $line"; status=1 ;;
   esac
 done < "$work/writes.txt"

@@ -1,0 +1,137 @@
+#include "shell/journal_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtGlobal>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zi::shell {
+
+QString UserStateFolder() {
+  const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  if (!state.isEmpty() && QDir::isAbsolutePath(state)) return QDir::cleanPath(state + "/zembaron");
+  const QString home = qEnvironmentVariable("HOME");
+  if (!home.isEmpty() && QDir::isAbsolutePath(home)) return QDir::cleanPath(home + "/.local/state/zembaron");
+  return {};
+}
+
+GameFileText ReadGameFile(const QString& path) {
+  // Checked before opening: a FIFO would keep the window waiting for ever, and an enormous
+  // file is no game.
+  const QFileInfo info(path);
+  if (!info.exists()) return {{}, path + QStringLiteral(": no such file")};
+  if (!info.isFile()) return {{}, path + QStringLiteral(": not a regular file")};
+  if (info.size() > kMaxGameFileBytes) return {{}, path + QStringLiteral(": larger than 8 MiB, no saved game")};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {{}, path + QStringLiteral(": ") + file.errorString()};
+  // Read with the cap again: the file may have grown since it was looked at.
+  const QByteArray bytes = file.read(kMaxGameFileBytes + 1);
+  if (bytes.size() > kMaxGameFileBytes) return {{}, path + QStringLiteral(": larger than 8 MiB, no saved game")};
+  return {bytes.toStdString(), {}};
+}
+
+bool WriteGameFile(const QString& path, const std::string& text, QString& error) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) &&
+      file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+      file.commit()) {
+    return true;
+  }
+  error = path + QStringLiteral(": ") + file.errorString();
+  return false;
+}
+
+JournalFile::JournalFile(QString folder) : folder_(std::move(folder)) {}
+
+JournalFile::~JournalFile() = default;
+
+void JournalFile::GiveUp(const QString& why) {
+  usable_ = false;
+  if (warned_) return;
+  warned_ = true;
+  qWarning("zembaron: %s: the game goes on without being kept for the next start", qPrintable(why));
+}
+
+bool JournalFile::Open() {
+  if (folder_.isEmpty()) {
+    GiveUp(QStringLiteral("no state folder (neither XDG_STATE_HOME nor HOME is an absolute path)"));
+    return false;
+  }
+  if (!QDir().mkpath(folder_)) {
+    GiveUp(QStringLiteral("cannot make the folder ") + folder_);
+    return false;
+  }
+  lock_ = std::make_unique<QLockFile>(folder_ + QStringLiteral("/current.lock"));
+  // A lock left by a killed window is taken over: its process is gone.
+  if (!lock_->tryLock(0)) {
+    const bool held = lock_->error() == QLockFile::LockFailedError;
+    lock_.reset();
+    GiveUp(held ? QStringLiteral("another window of the game is keeping its game in ") + folder_
+                : QStringLiteral("cannot lock ") + folder_ + QStringLiteral("/current.lock"));
+    return false;
+  }
+  usable_ = true;
+  return true;
+}
+
+std::optional<std::string> JournalFile::ReadCurrent() {
+  if (!usable_ || !QFileInfo::exists(CurrentPath())) return std::nullopt;
+  GameFileText read = ReadGameFile(CurrentPath());
+  if (!read.error.isEmpty()) {
+    SetAside(read.error);
+    return std::nullopt;
+  }
+  return std::move(read.text);
+}
+
+void JournalFile::SetAside(const QString& why) {
+  const QString bad = folder_ + QStringLiteral("/current.bad.zembaron");
+  QFile::remove(bad);
+  QFile::rename(CurrentPath(), bad);
+  qWarning("zembaron: the kept game cannot be resumed (%s); it is kept as %s and a new game starts",
+           qPrintable(why), qPrintable(bad));
+}
+
+void JournalFile::Append(const std::vector<std::string>& lines) {
+  if (!usable_) return;
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  // Appended and flushed before the window takes its next event: a crash or a kill loses at
+  // most the action being applied. Replacing the file whole for every action would cost a
+  // write of the whole game each time; an append costs one line.
+  const QByteArray path = QFile::encodeName(CurrentPath());
+  const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
+  for (std::size_t done = 0; error == 0 && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) error = n < 0 ? errno : EIO;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  if (error == 0 && ::fdatasync(fd) != 0) error = errno;
+  if (fd >= 0) ::close(fd);
+  if (error != 0) GiveUp(QStringLiteral("cannot write ") + CurrentPath() + QStringLiteral(": ") + std::strerror(error));
+}
+
+void JournalFile::Replace(const std::string& script) {
+  if (!usable_) return;
+  QString error;
+  if (!WriteGameFile(CurrentPath(), script, error)) GiveUp(QStringLiteral("cannot write ") + error);
+}
+
+void JournalFile::Begin(const std::string& script) {
+  if (!usable_) return;
+  const QString previous = folder_ + QStringLiteral("/previous.zembaron");
+  if (QFileInfo::exists(CurrentPath())) {
+    QFile::remove(previous);
+    QFile::rename(CurrentPath(), previous);
+  }
+  Replace(script);
+}
+
+}  // namespace zi::shell

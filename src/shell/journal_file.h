@@ -1,0 +1,62 @@
+#pragma once
+// The running game's journal on the disk, so that a game outlives the program: the state folder
+// by the XDG rules, a lock so that one window alone writes it, and the writes themselves.
+#include <QLockFile>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zi::shell {
+
+// $XDG_STATE_HOME/zembaron or ~/.local/state/zembaron (a relative XDG_STATE_HOME is ignored, as
+// the XDG rules say); empty when there is no usable one.
+QString UserStateFolder();
+
+// Files larger than this are refused before they are read: no game comes near it.
+constexpr qint64 kMaxGameFileBytes = 8 * 1024 * 1024;
+
+// The whole text of a game file, or why it cannot be read: only a regular file (or a link to
+// one) no larger than kMaxGameFileBytes is read.
+struct GameFileText {
+  std::string text;
+  QString error;  // empty when `text` is the file's
+};
+GameFileText ReadGameFile(const QString& path);
+
+// Writes `text` as the whole file, atomically: the old file stays until the new one is complete.
+bool WriteGameFile(const QString& path, const std::string& text, QString& error);
+
+class JournalFile {
+ public:
+  explicit JournalFile(QString folder);
+  ~JournalFile();
+
+  // Makes the folder and takes the lock; false, said once, when the journal cannot be kept.
+  bool Open();
+  bool Usable() const { return usable_; }
+  QString CurrentPath() const { return folder_ + QStringLiteral("/current.zembaron"); }
+
+  // The journal a previous run left, if any; a file that cannot be read is set aside.
+  std::optional<std::string> ReadCurrent();
+  // Keeps a journal that could not be resumed as current.bad.zembaron, and says why once.
+  void SetAside(const QString& why);
+
+  // Appends the lines of one action and waits until they are on the disk.
+  void Append(const std::vector<std::string>& lines);
+  // Replaces the journal whole, atomically.
+  void Replace(const std::string& script);
+  // A new game: the journal so far becomes the previous game's, then the new one is written.
+  void Begin(const std::string& script);
+
+ private:
+  void GiveUp(const QString& why);
+
+  QString folder_;
+  std::unique_ptr<QLockFile> lock_;
+  bool usable_ = false;
+  bool warned_ = false;
+};
+
+}  // namespace zi::shell

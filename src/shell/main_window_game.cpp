@@ -1,0 +1,213 @@
+// The window's side of a game that outlives the program: the journal kept on the disk and the
+// game brought back from it, undo and redo, the game menu, and saving and opening games.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QShortcut>
+
+#include "shell/journal_file.h"
+#include "shell/main_window.h"
+#include "shell/title_bar.h"
+
+namespace zi::shell {
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+const QString kExtension = QStringLiteral(".zembaron");
+
+}  // namespace
+
+void MainWindow::KeepJournal(std::unique_ptr<JournalFile> journal) { journal_ = std::move(journal); }
+
+std::unique_ptr<Session> MainWindow::FreshSession() {
+  auto fresh = std::make_unique<Session>(settings_, locale_, counter_);
+  fresh->StartUp(seed_);
+  fresh->ShowWindow();
+  // What its start-up asked for is the running game's business; the load paints it all anew.
+  fresh->TakeEvents();
+  return fresh;
+}
+
+void MainWindow::SwapIn(std::unique_ptr<Session> loaded) {
+  moveTimer_.stop();
+  frameWait_.Stop();
+  walking_ = false;
+  session_ = std::move(loaded);
+  AfterEvent();
+}
+
+void MainWindow::ResumeKeptGame() {
+  if (!journal_ || !journal_->Open()) return;
+  const std::optional<std::string> text = journal_->ReadCurrent();
+  if (!text) return;
+  std::unique_ptr<Session> fresh = FreshSession();
+  if (const auto error = fresh->LoadJournal(*text)) {
+    journal_->SetAside(QStringLiteral("line %1: %2").arg(error->line).arg(Q(error->reason)));
+    return;
+  }
+  const Phase phase = fresh->State().phase;
+  // A finished game stays as the previous one once this run records its first action; one
+  // still being set up is no game to come back to.
+  keepPreviousFirst_ = phase == Phase::Over;
+  if (phase != Phase::Playing) return;
+  SwapIn(std::move(fresh));
+  resumed_ = true;
+}
+
+void MainWindow::KeepUp(std::size_t historyBefore, Change change) {
+  if (!journal_ || !journal_->Usable()) return;
+  if (change == Change::Action && session_->HistorySize() <= historyBefore) return;  // nothing recorded
+  const bool began = session_->LastEntryBeganJournal() && change != Change::Undo;
+  if (began || (!journalWritten_ && keepPreviousFirst_)) {
+    journal_->Begin(session_->Script());
+  } else if (change != Change::Action || !journalWritten_) {
+    // After an undo the journal is shorter; a resumed one may end in a line cut short.
+    journal_->Replace(session_->Script());
+  } else {
+    journal_->Append(session_->LastEntryLines());
+  }
+  journalWritten_ = true;
+}
+
+void MainWindow::Undo() {
+  if (session_->Undo()) KeepUp(0, Change::Undo);
+  AfterEvent();
+}
+
+void MainWindow::Redo() {
+  if (session_->Redo()) KeepUp(0, Change::Redo);
+  AfterEvent();
+}
+
+bool MainWindow::Busy() const { return walking_ || moveTimer_.isActive() || session_->State().moving; }
+
+std::optional<QString> MainWindow::OpenGame(const QString& path) {
+  const int language = static_cast<int>(session_->State().language);
+  const GameFileText read = ReadGameFile(path);
+  if (!read.error.isEmpty()) return Q(Format(Text::OpenFailed, language, {{"reason", read.error.toStdString()}}));
+  std::unique_ptr<Session> fresh = FreshSession();
+  if (const auto error = fresh->LoadJournal(read.text)) {
+    const std::string file = QFileInfo(path).fileName().toStdString();
+    if (error->line == 0) return Q(Format(Text::OpenFailed, language, {{"reason", file + ": " + error->reason}}));
+    return Q(Format(Text::OpenFailedAt, language,
+                    {{"file", file}, {"line", std::to_string(error->line)}, {"reason", error->reason}}));
+  }
+  SwapIn(std::move(fresh));
+  // The opened game is a new journal; the one before it is kept as the previous game.
+  if (journal_ && journal_->Usable()) {
+    journal_->Begin(session_->Script());
+    journalWritten_ = true;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> MainWindow::SaveCopy(const QString& path) {
+  QString error;
+  if (WriteGameFile(path, session_->Script(), error)) return std::nullopt;
+  return Q(Format(Text::SaveFailed, static_cast<int>(session_->State().language), {{"reason", error.toStdString()}}));
+}
+
+void MainWindow::OpenDialog() {
+  if (Busy()) {
+    QApplication::beep();
+    return;
+  }
+  const int language = static_cast<int>(session_->State().language);
+  QFileDialog dialog(this, Q(Tr(Text::OpenTitle, language)), {}, Q(Tr(Text::FileFilter, language)));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (const auto error = OpenGame(dialog.selectedFiles().constFirst())) {
+    QMessageBox::warning(this, Q(Tr(Text::OpenTitle, language)), *error);
+  }
+}
+
+void MainWindow::SaveDialog() {
+  if (Busy()) {
+    QApplication::beep();
+    return;
+  }
+  const int language = static_cast<int>(session_->State().language);
+  QFileDialog dialog(this, Q(Tr(Text::SaveTitle, language)), {}, Q(Tr(Text::FileFilter, language)));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(kExtension.mid(1));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (const auto error = SaveCopy(dialog.selectedFiles().constFirst())) {
+    QMessageBox::warning(this, Q(Tr(Text::SaveTitle, language)), *error);
+  }
+}
+
+void MainWindow::BuildGameMenu() {
+  menu_ = new QMenu(this);
+  menu_->setObjectName("gameMenu");
+  const auto item = [this](const char* name, auto slot, QKeySequence keys = {}) {
+    QAction* action = menu_->addAction(QString(), this, slot);
+    action->setObjectName(name);
+    // Shown in the menu; the keys themselves are the window's shortcuts below, which stay live
+    // when the entry is greyed so that a refused undo still beeps.
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    return action;
+  };
+  newGameItem_ = item("menuNewGame", [this] { Act(act::PressNewGame{}); });
+  menu_->addSeparator();
+  undoItem_ = item("menuUndo", [this] { Undo(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoItem_ = item("menuRedo", [this] { Redo(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  menu_->addSeparator();
+  saveItem_ = item("menuSave", [this] { SaveDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  openItem_ = item("menuOpen", [this] { OpenDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+  menu_->addSeparator();
+  helpItem_ = item("menuHelp", [this] { Act(act::PressHelp{}); });
+  quitItem_ = item("menuQuit", [] { QApplication::exit(0); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(menu_, &QMenu::aboutToShow, this, &MainWindow::RefreshGameMenu);
+  const std::pair<QKeySequence, void (MainWindow::*)()> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::Undo},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::Redo},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::Redo},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::SaveDialog},
+      {QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::OpenDialog},
+  };
+  for (const auto& [sequence, slot] : keys) connect(new QShortcut(sequence, this), &QShortcut::activated, this, slot);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+          [] { QApplication::exit(0); });
+}
+
+void MainWindow::RefreshGameMenu() {
+  const int language = static_cast<int>(session_->State().language);
+  const Screen& ui = session_->Ui();
+  const bool busy = Busy();
+  const std::pair<QAction*, Text> texts[] = {
+      {newGameItem_, Text::CmdNewGame}, {undoItem_, Text::MenuUndo}, {redoItem_, Text::MenuRedo},
+      {saveItem_, Text::MenuSaveCopy},  {openItem_, Text::MenuOpen}, {helpItem_, Text::CmdHelp},
+      {quitItem_, Text::MenuQuit},
+  };
+  for (const auto& [action, text] : texts) {
+    const QString shown = Q(Tr(text, language));
+    if (action->text() != shown) action->setText(shown);
+  }
+  newGameItem_->setEnabled(!busy && ui.cmdNewGame.visible && ui.cmdNewGame.enabled);
+  helpItem_->setEnabled(!busy && ui.cmdHelp.visible && ui.cmdHelp.enabled);
+  undoItem_->setEnabled(!busy && session_->CanUndo());
+  redoItem_->setEnabled(!busy && session_->CanRedo());
+  saveItem_->setEnabled(!busy);
+  openItem_->setEnabled(!busy);
+  titleBar_->MenuButton()->setAccessibleName(Q(Tr(Text::MenuGame, language)));
+  menu_->setAccessibleName(Q(Tr(Text::MenuGame, language)));
+}
+
+QMenu* MainWindow::GameMenu() {
+  RefreshGameMenu();
+  return menu_;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  menu_->popup(event->globalPos());
+  event->accept();
+}
+
+}  // namespace zi::shell
