@@ -4,6 +4,9 @@ set(ZEMBARON_APP_ID org.zembaron.ZembaronINT)
 install(FILES doc/index.html README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES data/${ZEMBARON_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${ZEMBARON_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Saved games open in the game from a file manager.
+install(FILES data/${ZEMBARON_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${ZEMBARON_APP_ID}.xml)
 
 if(ZEMBARON_GUI)
   install(TARGETS zembaron RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

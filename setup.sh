@@ -11,7 +11,7 @@ packages=(
   libgtest-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev
   fonts-wine fonts-comic-neue fonts-dejavu-core iso-flags-svg
-  desktop-file-utils appstream strace binutils
+  desktop-file-utils appstream shared-mime-info libxml2-utils strace binutils
   xvfb libxcb1-dev
 )
 

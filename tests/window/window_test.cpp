@@ -18,6 +18,7 @@
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
 #include "board_test.h"
+#include "journal_test.h"
 #include "panel_test.h"
 #include "skin_button_test.h"
 #include "view/geometry.h"
@@ -488,6 +489,10 @@ int main(int argc, char** argv) {
   {
     PanelTest panels;
     status |= QTest::qExec(&panels, argc, argv);
+  }
+  {
+    JournalTest journal;
+    status |= QTest::qExec(&journal, argc, argv);
   }
   return status;
 }

@@ -1,0 +1,344 @@
+// The window's journal: a game kept in the state folder and brought back, undo and redo by
+// keys, saving and opening games, the lock, and the game menu.
+#include "journal_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QRegularExpression>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "shell/journal_file.h"
+#include "shell/main_window.h"
+#include "shell/skin_button.h"
+#include "shell/title_bar.h"
+#include "view/geometry.h"
+#include "view/player_panel.h"
+
+using zi::shell::JournalFile;
+using zi::shell::MainWindow;
+
+namespace {
+
+// A window as the game runs it, its journal kept in `folder` when one is given.
+struct Game {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  std::unique_ptr<MainWindow> w;
+
+  explicit Game(const QString& folder = {}, std::string language = "English") : locale(std::move(language)) {
+    w = std::make_unique<MainWindow>(settings, locale);
+    if (!folder.isEmpty()) w->KeepJournal(std::make_unique<JournalFile>(folder));
+    w->StartUp(7);
+    if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
+  }
+  zi::Session& s() { return w->session(); }
+  void Click(const char* name) {
+    auto* b = w->findChild<zi::shell::SkinButton*>(name);
+    QVERIFY2(b != nullptr && b->isVisible() && b->isEnabled(), name);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, 12));
+  }
+  void WaitForRest() { QTRY_VERIFY_WITH_TIMEOUT(!s().State().moving && !w->Walking(), 20000); }
+  void Roll(int a, int b) {
+    s().ForceDice(a, b);
+    Click("cmdRoll");
+    WaitForRest();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), key, modifiers);
+  }
+  QString Message() const { return w->findChild<QLabel*>("Tekst_poruke")->text(); }
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// Plays a start and two turns; the game is then at rest with Next or Roll shown.
+void PlaySomeTurns(Game& g) {
+  g.Click("cmdStartGame");
+  g.Roll(3, 4);
+  g.Click("cmdNext");
+  g.Roll(6, 2);
+}
+
+}  // namespace
+
+void JournalTest::aGameComesBackAsItWas() {
+  QTemporaryDir state;
+  zi::GameState before;
+  zi::Screen screen;
+  QString message;
+  {
+    Game first(state.path());
+    PlaySomeTurns(first);
+    QVERIFY(!first.w->Resumed());
+    before = first.s().State();
+    screen = first.s().Ui();
+    message = first.Message();
+    // What is on the disk is the game's journal, line for line.
+    QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), first.s().Script());
+  }
+  Game second(state.path());
+  QVERIFY(second.w->Resumed());
+  QVERIFY(second.s().State() == before);
+  QVERIFY(second.s().Ui() == screen);
+  QCOMPARE(second.Message(), message);
+  auto* panel = second.w->findChild<zi::view::PlayerPanel*>("Picture1(1)");
+  QCOMPARE(panel->Kapital().toStdString(), screen.Picture1[1].kapital);
+  QCOMPARE(second.w->findChild<QWidget*>("cmdNext")->isVisible(), screen.cmdNext.visible);
+  QCOMPARE(second.w->findChild<QWidget*>("cmdRoll")->isVisible(), screen.cmdRoll.visible);
+  // The resumed game plays on, and its journal with it.
+  second.Click(screen.cmdNext.visible ? "cmdNext" : "cmdRoll");
+  second.WaitForRest();
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), second.s().Script());
+}
+
+void JournalTest::aGameKilledInTheMiddleOfAWalkComesBackWithTheWalkFinished() {
+  QTemporaryDir home;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_STATE_HOME", home.path() + "/state");
+  env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  QProcess play;
+  play.setProcessEnvironment(env);
+  play.start(RESUME_PROBE, {"play"});
+  QVERIFY(play.waitForStarted());
+  while (!play.readAllStandardOutput().contains("walking")) QVERIFY(play.waitForReadyRead(30000));
+  play.kill();  // SIGKILL: nothing of the window's own ending runs
+  QVERIFY(play.waitForFinished());
+  QCOMPARE(play.exitStatus(), QProcess::CrashExit);
+  QProcess check;
+  check.setProcessEnvironment(env);
+  check.start(RESUME_PROBE, {"check"});
+  QVERIFY(check.waitForFinished(30000));
+  const QByteArray said = check.readAllStandardOutput();
+  QVERIFY2(check.exitCode() == 0 && said.contains("same"), said.constData());
+  // The game itself takes the same journal up without a word against it, and leaves it be.
+  const QByteArray journal = ReadAll(home.path() + "/state/zembaron/current.zembaron");
+  env.insert("ZEMBARON_BENCH_FIRST_PAINT", "1");
+  QProcess game;
+  game.setProcessEnvironment(env);
+  game.start(ZEMBARON_GAME, {});
+  QVERIFY(game.waitForFinished(30000));
+  QCOMPARE(game.exitCode(), 0);
+  QVERIFY2(!game.readAllStandardError().contains("cannot be resumed"), "the game refused the journal");
+  QCOMPARE(ReadAll(home.path() + "/state/zembaron/current.zembaron"), journal);
+}
+
+void JournalTest::whatIsNotResumed_data() {
+  QTest::addColumn<QByteArray>("journal");
+  QTest::addColumn<bool>("setAside");
+  const QByteArray header = "# Zembaron INT game, format 1\n";
+  QTest::newRow("set-up only") << header << false;
+  QTest::newRow("empty") << QByteArray() << true;
+  QTest::newRow("not a game") << QByteArray("hello\nroll\n") << true;
+  QTest::newRow("newer format") << QByteArray("# Zembaron INT game, format 2\n") << true;
+  QTest::newRow("refused action") << header + "start\nnext\nnext\nnext\n" << true;
+  QTest::newRow("unknown command") << header + "fly to the moon\n" << true;
+}
+
+void JournalTest::whatIsNotResumed() {
+  QFETCH(QByteArray, journal);
+  QFETCH(bool, setAside);
+  QTemporaryDir state;
+  const QString current = state.path() + "/current.zembaron";
+  WriteAll(current, journal);
+  if (setAside) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be resumed"));
+  Game g(state.path());
+  QVERIFY(!g.w->Resumed());
+  QCOMPARE(g.s().State().phase, zi::Phase::Setup);
+  QCOMPARE(QFile::exists(state.path() + "/current.bad.zembaron"), setAside);
+  if (setAside) QCOMPARE(ReadAll(state.path() + "/current.bad.zembaron"), journal);
+  // The new game's first action writes its journal whole.
+  g.Click("cmdStartGame");
+  QCOMPARE(ReadAll(current).toStdString(), g.s().Script());
+}
+
+void JournalTest::undoAndRedoKeys() {
+  QTemporaryDir state;
+  Game g(state.path());
+  g.Click("cmdStartGame");
+  const zi::GameState started = g.s().State();
+  g.Roll(3, 4);
+  const zi::GameState rolled = g.s().State();
+  g.Click("cmdNext");
+  const zi::GameState next = g.s().State();
+  g.Key(Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(g.s().State() == rolled);
+  g.Key(Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(g.s().State() == started);
+  QCOMPARE(g.w->findChild<QWidget*>("Igracx(0)")->pos(),
+           QPoint(zi::view::Px(g.s().Ui().Igracx[0].left), zi::view::Px(g.s().Ui().Igracx[0].top)) +
+               QPoint(MainWindow::kBorder, MainWindow::kBorder));
+  g.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(g.s().State() == rolled);
+  g.Key(Qt::Key_Y, Qt::ControlModifier);
+  QVERIFY(g.s().State() == next);
+  // Nothing left to redo: refused, the game as it was.
+  g.Key(Qt::Key_Y, Qt::ControlModifier);
+  QVERIFY(g.s().State() == next);
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), g.s().Script());
+  // Refused during a walk.
+  g.s().ForceDice(5, 6);
+  g.Click("cmdRoll");
+  QTRY_VERIFY(g.w->Walking());
+  g.Key(Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(g.s().State().moving || g.w->Walking());
+  g.WaitForRest();
+  QCOMPARE(g.s().State().position[2], 12);  // from the first square, 5 + 6 on
+}
+
+void JournalTest::theJournalOnTheDiskFollowsNewGameAndUndo() {
+  QTemporaryDir state;
+  const QString current = state.path() + "/current.zembaron";
+  Game g(state.path());
+  PlaySomeTurns(g);
+  const QByteArray firstGame = ReadAll(current);
+  g.Click("cmdNewGame");
+  g.WaitForRest();
+  QCOMPARE(ReadAll(state.path() + "/previous.zembaron"), firstGame);
+  QCOMPARE(ReadAll(current).toStdString(), g.s().Script());
+  g.Click("cmdStartGame");
+  QCOMPARE(ReadAll(current).toStdString(), g.s().Script());
+  g.w->Undo();
+  QCOMPARE(ReadAll(current).toStdString(), g.s().Script());
+  g.w->Undo();  // the New Game itself: the first game's journal again
+  QCOMPARE(ReadAll(current), firstGame);
+}
+
+void JournalTest::aBadFileLeavesTheGameUntouched_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QString>("said");
+  const QByteArray header = "# Zembaron INT game, format 1\n";
+  QTest::newRow("empty") << QByteArray() << "empty";
+  QTest::newRow("not a game") << QByteArray("<html>\n") << "line 1";
+  QTest::newRow("newer format") << QByteArray("# Zembaron INT game, format 9\n") << "line 1";
+  QTest::newRow("refused action") << header + "start\nnext\n" << "line 3";
+  QTest::newRow("not UTF-8") << header + "names \xff\xfe\n" << "line 2";
+  QTest::newRow("too large") << QByteArray(zi::shell::kMaxGameFileBytes + 1, '#') << "8 MiB";
+}
+
+void JournalTest::aBadFileLeavesTheGameUntouched() {
+  QFETCH(QByteArray, content);
+  QFETCH(QString, said);
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/bad.zembaron";
+  WriteAll(path, content);
+  Game g;
+  PlaySomeTurns(g);
+  const std::string script = g.s().Script();
+  const zi::GameState state = g.s().State();
+  const QString message = g.Message();
+  const std::optional<QString> error = g.w->OpenGame(path);
+  QVERIFY(error.has_value());
+  QVERIFY2(error->contains(said), qPrintable(*error));
+  QCOMPARE(g.s().Script(), script);
+  QVERIFY(g.s().State() == state);
+  QCOMPARE(g.Message(), message);
+  QVERIFY(g.w->OpenGame(folder.path()).has_value());  // a folder is no file
+}
+
+void JournalTest::aSavedCopyOpensAgain() {
+  QTemporaryDir folder;
+  const QString copy = folder.path() + "/copy.zembaron";
+  Game g;
+  PlaySomeTurns(g);
+  const zi::GameState saved = g.s().State();
+  const zi::Screen screen = g.s().Ui();
+  QVERIFY(!g.w->SaveCopy(copy).has_value());
+  QCOMPARE(ReadAll(copy).toStdString(), g.s().Script());
+  g.Click("cmdNewGame");
+  g.WaitForRest();
+  QVERIFY(!(g.s().State() == saved));
+  QVERIFY(!g.w->OpenGame(copy).has_value());
+  QVERIFY(g.s().State() == saved);
+  QVERIFY(g.s().Ui() == screen);
+  // And plays on.
+  g.Click(screen.cmdNext.visible ? "cmdNext" : "cmdRoll");
+  g.WaitForRest();
+  QVERIFY(g.w->SaveCopy(folder.path() + "/no/such/folder/x.zembaron").has_value());
+}
+
+void JournalTest::aSecondWindowPlaysWithoutResume() {
+  QTemporaryDir state;
+  Game first(state.path());
+  PlaySomeTurns(first);
+  const QByteArray journal = ReadAll(state.path() + "/current.zembaron");
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("another window of the game"));
+  Game second(state.path());
+  QVERIFY(!second.w->Resumed());
+  second.Click("cmdStartGame");
+  second.Roll(1, 2);
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron"), journal);
+}
+
+void JournalTest::theGameMenu() {
+  Game g;
+  QMenu* menu = g.w->GameMenu();
+  const auto item = [menu](const char* name) { return menu->findChild<QAction*>(name); };
+  QCOMPARE(item("menuUndo")->text(), QString("Undo"));
+  QCOMPARE(item("menuUndo")->shortcut(), QKeySequence("Ctrl+Z"));
+  QCOMPARE(item("menuSave")->text(), QString("Save a copy…"));
+  QVERIFY(!item("menuUndo")->isEnabled() && !item("menuRedo")->isEnabled());
+  // In set-up the rules show neither New Game nor Help.
+  QVERIFY(!item("menuNewGame")->isEnabled() && !item("menuHelp")->isEnabled());
+  g.Click("cmdStartGame");
+  g.w->GameMenu();
+  QVERIFY(item("menuUndo")->isEnabled() && item("menuNewGame")->isEnabled() && item("menuHelp")->isEnabled());
+  g.s().ForceDice(6, 5);
+  g.Click("cmdRoll");
+  QTRY_VERIFY(g.w->Walking());
+  g.w->GameMenu();
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) QCOMPARE(action->isEnabled(), action == item("menuQuit"));
+  }
+  g.WaitForRest();
+  // The help from the menu goes through the rules, as the button does.
+  g.w->GameMenu();
+  item("menuHelp")->trigger();
+  QVERIFY(g.w->findChild<QWidget*>("picHelp")->isVisible());
+  // A right click on the board and the title bar's knob both open it.
+  QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(300, 300), g.w->mapToGlobal(QPoint(300, 300)));
+  QApplication::sendEvent(g.w->findChild<QWidget*>("Podloga"), &right);
+  QTRY_VERIFY(menu->isVisible());
+  menu->hide();
+  auto* knob = g.w->findChild<QLabel*>("gameMenu");
+  QVERIFY(knob->isVisible());
+  QTest::mouseClick(knob, Qt::LeftButton);
+  QTRY_VERIFY(menu->isVisible());
+  menu->hide();
+  Game hr({}, "Croatian");
+  QMenu* hrMenu = hr.w->GameMenu();
+  QCOMPARE(hrMenu->findChild<QAction*>("menuUndo")->text(), QString("Poništi"));
+  QCOMPARE(hrMenu->findChild<QAction*>("menuQuit")->text(), QString("Izlaz"));
+}
+
+void JournalTest::theMimeTypeValidates() {
+  QTemporaryDir target;
+  QDir().mkpath(target.path() + "/packages");
+  QVERIFY(QFile::copy(MIME_XML, target.path() + "/packages/org.zembaron.ZembaronINT.xml"));
+  QProcess update;
+  update.start("update-mime-database", {"-V", target.path()});
+  QVERIFY(update.waitForFinished(30000));
+  QVERIFY2(update.exitCode() == 0, update.readAllStandardError().constData());
+  const QByteArray globs = ReadAll(target.path() + "/globs2");
+  QVERIFY2(globs.contains("application/x-zembaron-game:*.zembaron"), globs.constData());
+  QVERIFY(ReadAll(target.path() + "/magic").contains("# Zembaron INT game"));
+}

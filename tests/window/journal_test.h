@@ -1,0 +1,19 @@
+#pragma once
+#include <QObject>
+
+class JournalTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void aGameComesBackAsItWas();
+  void aGameKilledInTheMiddleOfAWalkComesBackWithTheWalkFinished();
+  void whatIsNotResumed_data();
+  void whatIsNotResumed();
+  void undoAndRedoKeys();
+  void theJournalOnTheDiskFollowsNewGameAndUndo();
+  void aBadFileLeavesTheGameUntouched_data();
+  void aBadFileLeavesTheGameUntouched();
+  void aSavedCopyOpensAgain();
+  void aSecondWindowPlaysWithoutResume();
+  void theGameMenu();
+  void theMimeTypeValidates();
+};
