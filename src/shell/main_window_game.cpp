@@ -12,6 +12,7 @@
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/title_bar.h"
+#include "view/geometry.h"
 
 namespace zi::shell {
 namespace {
@@ -145,6 +146,7 @@ void MainWindow::SaveDialog() {
 void MainWindow::BuildGameMenu() {
   menu_ = new QMenu(this);
   menu_->setObjectName("gameMenu");
+  menu_->setFont(view::GameFont(view::FontKind::Tahoma));
   const auto item = [this](const char* name, auto slot, QKeySequence keys = {}) {
     QAction* action = menu_->addAction(QString(), this, slot);
     action->setObjectName(name);

@@ -1,7 +1,10 @@
 // Plays a text-driver script in the real window and saves a picture of it, for looking at
-// the game as a player would:  window_shots SCRIPT OUT.png [LOCALE]
+// the game as a player would:  window_shots SCRIPT OUT.png [LOCALE] [menu]
+// With "menu" the game menu is open and the picture is of the whole screen, menu and all.
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <fstream>
 #include <iostream>
@@ -13,7 +16,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::cerr << "usage: window_shots SCRIPT OUT.png [LOCALE]\n";
+    std::cerr << "usage: window_shots SCRIPT OUT.png [LOCALE] [menu]\n";
     return 2;
   }
   zi::view::LoadGameFonts();
@@ -35,8 +38,14 @@ int main(int argc, char** argv) {
     window.SyncWithRules();
   }
   const QString out = QString::fromLocal8Bit(argv[2]);
+  const bool menu = argc > 4 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("menu");
+  if (menu) window.GameMenu()->popup(window.mapToGlobal(QPoint(200, 300)));
   QTimer::singleShot(400, [&] {
-    window.grab().save(out);
+    if (menu) {
+      window.screen()->grabWindow(0).save(out);
+    } else {
+      window.grab().save(out);
+    }
     QApplication::quit();
   });
   return QApplication::exec();
