@@ -67,7 +67,8 @@ bool JournalFile::Open() {
     return false;
   }
   lock_ = std::make_unique<QLockFile>(folder_ + QStringLiteral("/current.lock"));
-  // A lock left by a killed window is taken over: its process is gone.
+  // A lock left by a killed window is taken over, its process being gone; a live window's
+  // lock is never taken, however old its file (QLockFile holds a lock on it as well).
   if (!lock_->tryLock(0)) {
     const bool held = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
@@ -105,7 +106,8 @@ void JournalFile::Append(const std::vector<std::string>& lines) {
   // most the action being applied. Replacing the file whole for every action would cost a
   // write of the whole game each time; an append costs one line.
   const QByteArray path = QFile::encodeName(CurrentPath());
-  const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  // Non-blocking only so that a FIFO put in its place cannot hang the window.
+  const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
   int error = fd < 0 ? errno : 0;
   for (std::size_t done = 0; error == 0 && done < text.size();) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);

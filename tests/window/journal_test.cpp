@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QRegularExpression>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -281,12 +282,21 @@ void JournalTest::aSecondWindowPlaysWithoutResume() {
   Game first(state.path());
   PlaySomeTurns(first);
   const QByteArray journal = ReadAll(state.path() + "/current.zembaron");
+  // However long the first window has been open: its lock file may be hours old.
+  QFile lock(state.path() + "/current.lock");
+  QVERIFY(lock.open(QIODevice::ReadWrite));
+  QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
+  lock.close();
   QTest::ignoreMessage(QtWarningMsg, QRegularExpression("another window of the game"));
   Game second(state.path());
   QVERIFY(!second.w->Resumed());
   second.Click("cmdStartGame");
   second.Roll(1, 2);
   QCOMPARE(ReadAll(state.path() + "/current.zembaron"), journal);
+  // The first window's game goes on being kept.
+  first.Click(first.s().Ui().cmdNext.visible ? "cmdNext" : "cmdRoll");
+  first.WaitForRest();
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), first.s().Script());
 }
 
 void JournalTest::theGameMenu() {
