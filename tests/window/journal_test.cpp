@@ -36,7 +36,7 @@ struct Game {
 
   explicit Game(const QString& folder = {}, std::string language = "English") : locale(std::move(language)) {
     w = std::make_unique<MainWindow>(settings, locale);
-    if (!folder.isEmpty()) w->KeepJournal(std::make_unique<JournalFile>(folder));
+    if (!folder.isNull()) w->KeepJournal(std::make_unique<JournalFile>(folder));
     w->StartUp(7);
     if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
   }
@@ -141,6 +141,16 @@ void JournalTest::aGameKilledInTheMiddleOfAWalkComesBackWithTheWalkFinished() {
   QCOMPARE(game.exitCode(), 0);
   QVERIFY2(!game.readAllStandardError().contains("cannot be resumed"), "the game refused the journal");
   QCOMPARE(ReadAll(home.path() + "/state/zembaron/current.zembaron"), journal);
+  // Saved as a file and opened from the command line into a state folder of its own, the game
+  // becomes the kept game there, line for line.
+  WriteAll(home.path() + "/saved.zembaron", journal);
+  env.insert("XDG_STATE_HOME", home.path() + "/other");
+  QProcess open;
+  open.setProcessEnvironment(env);
+  open.start(ZEMBARON_GAME, {home.path() + "/saved.zembaron"});
+  QVERIFY(open.waitForFinished(30000));
+  QCOMPARE(open.exitCode(), 0);
+  QCOMPARE(ReadAll(home.path() + "/other/zembaron/current.zembaron"), journal);
 }
 
 void JournalTest::whatIsNotResumed_data() {
@@ -297,6 +307,60 @@ void JournalTest::aSecondWindowPlaysWithoutResume() {
   first.Click(first.s().Ui().cmdNext.visible ? "cmdNext" : "cmdRoll");
   first.WaitForRest();
   QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), first.s().Script());
+}
+
+void JournalTest::theStateFolderFollowsTheXdgRules_data() {
+  QTest::addColumn<QByteArray>("stateHome");
+  QTest::addColumn<QByteArray>("home");
+  QTest::addColumn<QString>("folder");
+  QTest::newRow("XDG_STATE_HOME") << QByteArray("/s/t") << QByteArray("/h") << "/s/t/zembaron";
+  QTest::newRow("relative XDG_STATE_HOME") << QByteArray("s/t") << QByteArray("/h") << "/h/.local/state/zembaron";
+  QTest::newRow("no XDG_STATE_HOME") << QByteArray() << QByteArray("/h/") << "/h/.local/state/zembaron";
+  QTest::newRow("relative HOME") << QByteArray() << QByteArray("h") << QString();
+  QTest::newRow("neither") << QByteArray() << QByteArray() << QString();
+}
+
+void JournalTest::theStateFolderFollowsTheXdgRules() {
+  QFETCH(QByteArray, stateHome);
+  QFETCH(QByteArray, home);
+  QFETCH(QString, folder);
+  const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("XDG_STATE_HOME", stateHome);
+  qputenv("HOME", home);
+  const QString found = zi::shell::UserStateFolder();
+  qputenv("XDG_STATE_HOME", savedState);
+  qputenv("HOME", savedHome);
+  QCOMPARE(found, folder);
+}
+
+void JournalTest::aStateFolderThatCannotBeUsedNeverStopsTheGame_data() {
+  QTest::addColumn<QString>("spoil");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("none") << "none" << "no state folder";
+  QTest::newRow("a file in its place") << "file" << "cannot make the folder";
+  QTest::newRow("removed while playing") << "removed" << "cannot write";
+}
+
+void JournalTest::aStateFolderThatCannotBeUsedNeverStopsTheGame() {
+  QFETCH(QString, spoil);
+  QFETCH(QString, said);
+  QTemporaryDir home;
+  QString folder = home.path() + "/zembaron";
+  if (spoil == "none") folder = QStringLiteral("");
+  if (spoil == "file") WriteAll(folder, "not a folder");
+  const QRegularExpression warning(said + ".*without being kept");
+  QTest::ignoreMessage(QtWarningMsg, warning);
+  QTest::failOnWarning(warning);  // said once only
+  Game g(folder);
+  g.Click("cmdStartGame");
+  if (spoil == "removed") QVERIFY(QDir(folder).removeRecursively());
+  g.Roll(3, 4);
+  g.Click("cmdNext");
+  g.Roll(2, 5);
+  g.w->Undo();
+  QCOMPARE(g.s().State().position[2], 1);
+  QVERIFY(!g.w->Resumed());
 }
 
 void JournalTest::theGameMenu() {

@@ -14,6 +14,10 @@ class JournalTest : public QObject {
   void aBadFileLeavesTheGameUntouched();
   void aSavedCopyOpensAgain();
   void aSecondWindowPlaysWithoutResume();
+  void theStateFolderFollowsTheXdgRules_data();
+  void theStateFolderFollowsTheXdgRules();
+  void aStateFolderThatCannotBeUsedNeverStopsTheGame_data();
+  void aStateFolderThatCannotBeUsedNeverStopsTheGame();
   void theGameMenu();
   void theMimeTypeValidates();
 };
