@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QStandardPaths>
 
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
@@ -20,6 +21,9 @@ namespace {
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 const QString kExtension = QStringLiteral(".zembaron");
+
+// Where the file dialogs begin: the user's documents, not wherever the game was started from.
+QString GamesFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 }  // namespace
 
@@ -119,7 +123,7 @@ void MainWindow::OpenDialog() {
     return;
   }
   const int language = static_cast<int>(session_->State().language);
-  QFileDialog dialog(this, Q(Tr(Text::OpenTitle, language)), {}, Q(Tr(Text::FileFilter, language)));
+  QFileDialog dialog(this, Q(Tr(Text::OpenTitle, language)), GamesFolder(), Q(Tr(Text::FileFilter, language)));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -134,7 +138,7 @@ void MainWindow::SaveDialog() {
     return;
   }
   const int language = static_cast<int>(session_->State().language);
-  QFileDialog dialog(this, Q(Tr(Text::SaveTitle, language)), {}, Q(Tr(Text::FileFilter, language)));
+  QFileDialog dialog(this, Q(Tr(Text::SaveTitle, language)), GamesFolder(), Q(Tr(Text::FileFilter, language)));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(kExtension.mid(1));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
