@@ -26,8 +26,6 @@ struct Front {
   }
 };
 
-bool SameGame(const Session& a, const Session& b) { return a.State() == b.State() && a.Ui() == b.Ui(); }
-
 struct RecordCase {
   const char* name;
   const char* systemLanguage;
