@@ -170,9 +170,7 @@ void MainWindow::BuildControls() {
   titleBar_->move(0, 0);
   connect(titleBar_, &TitleBar::MinimiseClicked, this, &QWidget::showMinimized);
   connect(titleBar_, &TitleBar::CloseClicked, this, [] { QApplication::exit(0); });
-  connect(titleBar_, &TitleBar::MenuClicked, this, [this] {
-    menu_->popup(titleBar_->MenuButton()->mapToGlobal(QPoint(0, titleBar_->MenuButton()->height())));
-  });
+  connect(titleBar_, &TitleBar::MenuClicked, this, &MainWindow::ShowGameMenuUnderKnob);
 
   shape3_ = new RoundedShape(podloga_, "Shape3", {90, 690, 2475, 2115}, FromBgr(0xC0C0C0), FromBgr(0x808080));
   cmdNewGame_ = MakeButton(podloga_, "cmdNewGame", {240, 840, 1095, 360});

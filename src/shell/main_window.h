@@ -55,6 +55,7 @@ class MainWindow : public QWidget {
   std::optional<QString> OpenGame(const QString& path);
   // Writes the running game's journal to `path`; answers why not on failure.
   std::optional<QString> SaveCopy(const QString& path);
+  void ShowGameMenuUnderKnob();
   QMenu* GameMenu();
 
   // Where the window goes on a screen, in pixels: centred across, 26 pixels above the middle,

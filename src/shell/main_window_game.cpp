@@ -151,6 +151,15 @@ void MainWindow::BuildGameMenu() {
   menu_ = new QMenu(this);
   menu_->setObjectName("gameMenu");
   menu_->setFont(view::GameFont(view::FontKind::Tahoma));
+  // In the window's own colours: the grey of its panels, their darker outline, and the title
+  // bar's blue for the entry under the pointer; disabled entries stay legible.
+  menu_->setStyleSheet(QStringLiteral(
+      "QMenu#gameMenu { background: #E0E0E0; border: 1px solid #808080; padding: 4px 0px; }"
+      "QMenu#gameMenu::item { padding: 4px 14px 4px 12px; color: #202020; }"
+      "QMenu#gameMenu::item:selected { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+      " stop:0 #4F74B8, stop:1 #2C4F92); }"
+      "QMenu#gameMenu::item:disabled { color: #767676; }"
+      "QMenu#gameMenu::separator { height: 1px; background: #A8A8A8; margin: 3px 8px; }"));
   const auto item = [this](const char* name, auto slot, QKeySequence keys = {}) {
     QAction* action = menu_->addAction(QString(), this, slot);
     action->setObjectName(name);
@@ -160,7 +169,7 @@ void MainWindow::BuildGameMenu() {
     action->setShortcutContext(Qt::WidgetShortcut);
     return action;
   };
-  newGameItem_ = item("menuNewGame", [this] { Act(act::PressNewGame{}); });
+  newGameItem_ = item("menuNewGame", [this] { Act(act::PressNewGame{}); }, QKeySequence(Qt::CTRL | Qt::Key_N));
   menu_->addSeparator();
   undoItem_ = item("menuUndo", [this] { Undo(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
   redoItem_ = item("menuRedo", [this] { Redo(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
@@ -168,7 +177,7 @@ void MainWindow::BuildGameMenu() {
   saveItem_ = item("menuSave", [this] { SaveDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
   openItem_ = item("menuOpen", [this] { OpenDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
   menu_->addSeparator();
-  helpItem_ = item("menuHelp", [this] { Act(act::PressHelp{}); });
+  helpItem_ = item("menuHelp", [this] { Act(act::PressHelp{}); }, QKeySequence(Qt::Key_F1));
   quitItem_ = item("menuQuit", [] { QApplication::exit(0); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(menu_, &QMenu::aboutToShow, this, &MainWindow::RefreshGameMenu);
   const std::pair<QKeySequence, void (MainWindow::*)()> keys[] = {
@@ -179,6 +188,10 @@ void MainWindow::BuildGameMenu() {
       {QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::OpenDialog},
   };
   for (const auto& [sequence, slot] : keys) connect(new QShortcut(sequence, this), &QShortcut::activated, this, slot);
+  // New Game and Help by key are the buttons' own clicks: the rules refuse them while dark.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated, this,
+          [this] { Act(act::PressNewGame{}); });
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { Act(act::PressHelp{}); });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
           [] { QApplication::exit(0); });
 }
@@ -209,6 +222,14 @@ void MainWindow::RefreshGameMenu() {
 QMenu* MainWindow::GameMenu() {
   RefreshGameMenu();
   return menu_;
+}
+
+void MainWindow::ShowGameMenuUnderKnob() {
+  RefreshGameMenu();
+  // Hanging from the knob, its right edge on the knob's, so that it stays over the window.
+  const QWidget* knob = titleBar_->MenuButton();
+  const int width = menu_->sizeHint().width();
+  menu_->popup(knob->mapToGlobal(QPoint(knob->width() - width, knob->height())));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   }
   const QString out = QString::fromLocal8Bit(argv[2]);
   const bool menu = argc > 4 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("menu");
-  if (menu) window.GameMenu()->popup(window.mapToGlobal(QPoint(200, 300)));
+  if (menu) window.ShowGameMenuUnderKnob();
   QTimer::singleShot(400, [&] {
     if (menu) {
       window.screen()->grabWindow(0).save(out);
