@@ -10,8 +10,12 @@
 #include <cstdio>
 #include <numeric>
 
+#include <QTemporaryDir>
+
+#include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/precise_wait.h"
+#include "shell/skin_button.h"
 #include "view/geometry.h"
 
 namespace {
@@ -35,8 +39,8 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
   const double cpu0 = CpuSeconds();
   QElapsedTimer wall;
   wall.start();
-  game.Apply(zi::act::PressRoll{});
-  w.SyncWithRules();
+  // Pressed as a player does, so that the window also writes the roll to its journal.
+  QTest::mouseClick(w.findChild<zi::shell::SkinButton*>("cmdRoll"), Qt::LeftButton);
   while (game.State().moving || w.Walking()) QTest::qWait(1);
   const double seconds = wall.nsecsElapsed() / 1e9;
   const double cpu = CpuSeconds() - cpu0;
@@ -66,14 +70,19 @@ int main(int argc, char** argv) {
   zi::MemorySettings settings;
   zi::FixedLocale locale("English");
   zi::shell::MainWindow window(settings, locale);
+  // With --journal the game is kept in a folder of its own, every action flushed to the disk,
+  // to show that the journal's writes cost no frame.
+  QTemporaryDir state;
+  const bool journal = QCoreApplication::arguments().contains(QStringLiteral("--journal"));
+  if (journal) window.KeepJournal(std::make_unique<zi::shell::JournalFile>(state.path()));
   window.StartUp(1);
   if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "the window was not shown\n");
   window.session().Apply(zi::act::PressStart{});
   window.SyncWithRules();
-  std::printf("platform: %s, device pixel ratio %.2f\n", qPrintable(QGuiApplication::platformName()),
-              window.devicePixelRatioF());
+  std::printf("platform: %s, device pixel ratio %.2f, journal %s\n", qPrintable(QGuiApplication::platformName()),
+              window.devicePixelRatioF(), journal ? "kept, each action flushed to the disk" : "not kept");
   Walk(window, "a 6 from GO (player 1)", 2, 4, 0);
-  if (argc > 1 && QByteArray(argv[1]) == "--short") return 0;
+  if (QCoreApplication::arguments().contains(QStringLiteral("--short"))) return 0;
   // Player 2 from GO to square 8, whose card sends him to jail: 37 squares back.
   Walk(window, "to square 8, then to jail (player 2)", 3, 4, 11);
   return 0;

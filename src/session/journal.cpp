@@ -16,7 +16,7 @@ std::string BootLine(Language language) { return "startlanguage " + LanguageWord
 
 std::string DeckLine(const GameState& s) {
   std::string line = "deck";
-  for (int i = 1; i <= kCardCount; ++i) line += " " + std::to_string(s.cardDeck[i]);
+  for (int i = 1; i <= kCardCount; ++i) line.append(" ").append(std::to_string(s.cardDeck[i]));
   return line;
 }
 

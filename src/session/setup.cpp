@@ -58,7 +58,10 @@ void ShowPlayers(Game& g) {
     ShowJailCounter(g, p);
     // The fallback is the same in both languages.
     const std::string_view typed = TrimBlanks(s.nameBox[p]);
-    s.playerName[p] = typed.empty() ? " Player" + AmountText(p) : " " + std::string(typed);
+    std::string name(1, ' ');
+    name.append(typed.empty() ? std::string_view("Player") : typed);
+    if (typed.empty()) name.append(AmountText(p));
+    s.playerName[p] = std::move(name);
     PlayerPanel& panel = ui.Picture1[p];
     panel.visible = true;
     panel.imee = s.playerName[p];
