@@ -20,8 +20,13 @@ fail() { echo "FAIL: $*"; status=1; }
 # Starts the game until a second after its first paint, with the given environment on top of
 # a bare one; a hang fails after 30 s.
 start_game() {
+  # The sanitizer build's options (its leak suppressions for system libraries) go through.
+  local sanitizer=()
+  for name in LSAN_OPTIONS ASAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && sanitizer+=("$name=${!name}")
+  done
   env -i PATH=/usr/bin:/bin LANG=C QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
-    ZEMBARON_BENCH_FIRST_PAINT=1 "$@" timeout 30 "$game" > out 2> err
+    ZEMBARON_BENCH_FIRST_PAINT=1 "${sanitizer[@]}" "$@" timeout 30 "$game" > out 2> err
   rc=$?
   [ "$rc" -eq 0 ] || fail "the game ended with status $rc: $(head -c 500 err)"
   grep -q '^first-paint-ns' out || fail "the window never painted"
