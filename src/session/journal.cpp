@@ -103,7 +103,7 @@ bool Session::Redo() {
   redo_.pop_back();
   replaying_ = true;
   std::string error;
-  for (const std::string& line : e.lines) RunCommandLine(line, error);
+  for (const std::string& line : e.lines) RunLine(line, error);
   replaying_ = false;
   history_.push_back(std::move(e));
   Refresh();
@@ -118,11 +118,7 @@ void Session::Rebuild() {
   while (!snapshots_.empty() && snapshots_.back().entries > history_.size()) snapshots_.pop_back();
   std::size_t first = 0;
   if (snapshots_.empty()) {
-    game_ = std::make_unique<Game>(replaySettings_, locale_, counter_);
-    lastWalk_ = {};
-    replaying_ = true;
-    zi::StartUp(*game_, seed_);
-    ShowMainWindow(*game_);
+    StartFresh();
   } else {
     const Snapshot& from = snapshots_.back();
     game_ = std::make_unique<Game>(*from.game);
@@ -133,7 +129,7 @@ void Session::Rebuild() {
   replaying_ = true;
   std::string error;
   for (std::size_t i = first; i < history_.size(); ++i) {
-    for (const std::string& line : history_[i].lines) RunCommandLine(line, error);
+    for (const std::string& line : history_[i].lines) RunLine(line, error);
     TakeSnapshot(i + 1);
   }
   replaying_ = false;
@@ -158,15 +154,26 @@ void Session::RestackDealtDeck() {
   history_.back().lines.back() = DeckLine(game_->s);
 }
 
+// A game started up and shown with the replay's settings, as the front end once started it.
+void Session::StartFresh() {
+  game_ = std::make_unique<Game>(replaySettings_, locale_, counter_);
+  lastWalk_ = {};
+  zi::StartUp(*game_, seed_);
+  ShowMainWindow(*game_);
+}
+
+void Session::ShowWindow() {
+  ShowMainWindow(*game_);
+  // Right after start-up the panel stands as the language it started in sets it.
+  firstPrologue_ = {BootLine(game_->s.language)};
+}
+
 bool Session::Boot(Language language) {
   if (!history_.empty()) return false;
   snapshots_.clear();
   bootSettings_.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(language)));
   replaySettings_ = bootSettings_;
-  game_ = std::make_unique<Game>(replaySettings_, locale_, counter_);
-  lastWalk_ = {};
-  zi::StartUp(*game_, seed_);
-  ShowMainWindow(*game_);
+  StartFresh();
   game_->settings = &settings_;
   firstPrologue_ = {BootLine(language)};
   Refresh();
@@ -199,16 +206,14 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++number;
-    if (!RunCommandLine(line, error)) return LoadError{number, error};
+    if (!RunLine(line, error)) return LoadError{number, error};
   }
   Refresh();
   return std::nullopt;
 }
 
-bool Session::RunLine(std::string_view line, std::string& error) { return RunCommandLine(line, error); }
-
 // One line, then every walk it sets up.
-bool Session::RunCommandLine(std::string_view line, std::string& error) {
+bool Session::RunLine(std::string_view line, std::string& error) {
   Command c;
   if (!ParseCommand(line, c, error)) return false;
   bool ok = true;

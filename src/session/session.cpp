@@ -131,12 +131,6 @@ void Session::StartUp(std::uint64_t seed) {
                       std::to_string(static_cast<int>(game_->s.language)));
 }
 
-void Session::ShowWindow() {
-  ShowMainWindow(*game_);
-  // Right after start-up the panel stands as the language it started in sets it.
-  firstPrologue_ = {"startlanguage " + std::string(game_->s.language == Language::Croatian ? "hr" : "en")};
-}
-
 ApplyResult Session::Apply(const Action& action) {
   if (!replaying_) TakeSnapshot(history_.size());
   const long long throwsBefore = game_->throws;

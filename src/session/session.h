@@ -119,7 +119,7 @@ class Session {
   std::vector<std::string> Prologue() const;
   void Rebuild();
   void Refresh();
-  bool RunCommandLine(std::string_view line, std::string& error);
+  void StartFresh();
 
   SettingsStore& settings_;
   LocaleInfo& locale_;
