@@ -1,7 +1,7 @@
 cmake_policy(SET CMP0057 NEW)
 # The rules core may include its own headers and the C++ standard library, nothing else.
 set(standard algorithm array cctype charconv chrono cmath cstddef cstdint deque functional
-    cstdlib initializer_list iosfwd limits map memory optional set string string_view utility variant
+    cstdlib initializer_list iosfwd limits map memory optional set span string string_view utility variant
     vector)
 file(GLOB_RECURSE sources ${SRC}/model/* ${SRC}/engine/* ${SRC}/business/* ${SRC}/session/* ${SRC}/texts/*)
 foreach(file IN LISTS sources)

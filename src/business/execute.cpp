@@ -27,7 +27,10 @@ void LeaveJail(Game& g, int m) {
     CloseMenu(g);
     SetMessage(g, "");
   }
-  if (s.jailCard[m] == 0) {
+  const bool withCard = s.jailCard[m] != 0;
+  Tell(g, {.kind = StoryKind::JailLeft, .player = m, .amount = withCard ? 0 : 50,
+           .detail = static_cast<int>(withCard ? JailWay::JailCard : JailWay::Paid)});
+  if (!withCard) {
     AddMoney(g, -50, m);
   } else {
     s.jailCard[m] = 0;
@@ -39,12 +42,18 @@ void LeaveJail(Game& g, int m) {
 void BuyOrUnmortgage(Game& g, int m, int k) {
   GameState& s = g.s;
   const Money amount = ReadAmount(s.amountText);
+  const int seller = s.owner[k];
   if (s.cash[m] < amount) {
+    Tell(g, {.kind = StoryKind::PurchaseRefused, .player = m, .square = k, .amount = amount});
     Beep(g);
     return;
   }
+  if (seller == m) {
+    Tell(g, {.kind = StoryKind::Unmortgaged, .player = m, .square = k, .amount = amount});
+  } else {
+    Tell(g, {.kind = StoryKind::Bought, .player = m, .other = seller, .square = k, .amount = amount});
+  }
   const Money half = Board().price[k] / 2;
-  const int seller = s.owner[k];
   if (seller >= 1 && seller <= kMaxPlayers && seller != m) {
     s.cash[seller] += amount;
     s.capital[seller] += amount;
@@ -62,12 +71,21 @@ void BuyOrUnmortgage(Game& g, int m, int k) {
 void DeclareBankruptcy(Game& g, int m) {
   GameState& s = g.s;
   Screen& ui = g.ui;
+  int squares = 0;
+  for (int sq = 1; sq <= kSquareCount; ++sq) squares += s.owner[sq] == m;
+  Tell(g, {.kind = StoryKind::Bankrupt, .player = m, .detail = squares});
   s.capital[m] = 0;
   s.bankrupt[m] = 1;
   ui.Picture1[m].kapital = AmountText(0);
   for (int c = 0; c <= kMaxPlayers; ++c) {
     // Creditors still in the game are paid in full by the bank; other debts are cancelled.
-    if (c > 0 && s.capital[c] > 0) AddMoney(g, s.debt[c][m], c);
+    const Money owed = s.debt[c][m];
+    const bool paid = c > 0 && s.capital[c] > 0;
+    if (paid) AddMoney(g, owed, c);
+    if (owed != 0) {
+      Tell(g, {.kind = paid ? StoryKind::CreditorPaid : StoryKind::DebtCancelled, .player = m, .other = c,
+               .amount = owed});
+    }
     s.debt[c][m] = 0;
   }
   s.cash[m] = 0;
@@ -82,11 +100,14 @@ void DeclareBankruptcy(Game& g, int m) {
   ui.Igracx[m - 1].visible = false;
   // The turn leaves a bankrupt player at once: waiting for the others' debts would let him
   // roll again, walk a hidden token and collect money after leaving the game.
-  if (m == s.currentPlayer) AdvanceTurn(g);
+  const bool over = OnePlayerLeft(s);
+  if (m == s.currentPlayer) AdvanceTurn(g, !over);
   CloseMenu(g);
   RequestOwnershipMarkers(g);
   RefreshInfoPanel(g);
-  if (OnePlayerLeft(s)) {
+  if (over) {
+    TellCapitals(g);
+    Tell(g, {.kind = StoryKind::GameOver, .player = Leader(s)});
     s.phase = Phase::Over;
     for (int p = 1; p <= s.playerCount; ++p) ui.Picture1[p].enabled = false;
     ui.cmdRoll.visible = false;
@@ -137,15 +158,20 @@ bool CarryOut(Game& g, Option option, int m, int k) {
     case Option::Mortgage:
       s.mortgaged[k] = 1;
       s.cash[m] += Board().price[k] / 2;
+      Tell(g, {.kind = StoryKind::Mortgaged, .player = m, .square = k, .amount = Board().price[k] / 2});
       return true;
     case Option::Sell:
       --s.buildings[k];
       s.cash[m] += Board().houseCost[k] / 2;
+      Tell(g, {.kind = StoryKind::SoldBuilding, .player = m, .square = k, .amount = Board().houseCost[k] / 2,
+               .detail = s.buildings[k]});
       RequestBuildings(g, k);
       return true;
     case Option::Build:
       ++s.buildings[k];
       s.cash[m] -= Board().houseCost[k];
+      Tell(g, {.kind = StoryKind::Built, .player = m, .square = k, .amount = Board().houseCost[k],
+               .detail = s.buildings[k]});
       s.capital[m] -= Board().houseCost[k] / 2;
       RequestBuildings(g, k);
       return true;

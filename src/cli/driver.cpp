@@ -3,6 +3,7 @@
 #include "cli/invariants.h"
 #include "cli/script_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -42,8 +43,27 @@ void Driver::RunPendingMoves() {
   }
 }
 
+void Driver::PrintLog(bool on) {
+  printLog_ = on;
+  logged_ = session_->StorySize();
+}
+
 void Driver::Flush() {
   if (!takeEvents_) return;
+  FlushMessages();
+  if (!printLog_) return;
+  // Undo takes the story back; what it took back was printed when it was told.
+  const std::size_t size = session_->StorySize();
+  if (size < logged_) logged_ = size;
+  const std::span<const StoryEvent> story = session_->GameStory();
+  const std::size_t first = size - story.size();
+  for (std::size_t i = std::max(logged_, first); i < size; ++i) {
+    out_ << "log: " << session_->StoryLine(story[i - first]) << '\n';
+  }
+  logged_ = size;
+}
+
+void Driver::FlushMessages() {
   for (const Event& e : session_->TakeEvents()) {
     if (e.kind == Event::Kind::Beep) {
       out_ << "beep\n";

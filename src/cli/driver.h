@@ -28,11 +28,15 @@ class Driver {
   // first one broken ends the run with status 1.
   int Run(std::istream& in, std::ostream& err, bool check = false);
 
+  // With the log on, every line of the game log is printed as "log: …" as it is told.
+  void PrintLog(bool on);
+
   const Session& session() const { return *session_; }
 
  private:
   bool RunCommand(const Command& command, std::string& error);
   void Flush();
+  void FlushMessages();
   void RunPendingMoves();
 
   std::ostream& out_;
@@ -42,6 +46,8 @@ class Driver {
   std::unique_ptr<Session> owned_;
   Session* session_;
   bool takeEvents_ = true;
+  bool printLog_ = false;
+  std::size_t logged_ = 0;  // how much of the story has been printed
 };
 
 // The state as one JSON object, for `show`; with a key, an object of that key alone, or ""

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: zembaron-cli [--seed N] [--check] [--record JOURNAL] [SCRIPT]\n"
+    "usage: zembaron-cli [--seed N] [--check] [--log] [--record JOURNAL] [SCRIPT]\n"
     "       zembaron-cli --random-games N [--seed S] [--players K] [--rules classic|own] [--undo]\n"
     "Reads commands from SCRIPT, or from standard input without one.\n";
 
@@ -83,6 +83,7 @@ struct Options {
   const char* scriptPath = nullptr;
   const char* recordPath = nullptr;
   bool check = false;
+  bool log = false;
   bool help = false;
   zi::cli::RandomPlayOptions random;
   bool randomPlay = false;
@@ -101,6 +102,8 @@ std::optional<int> ParseOption(Options& o, int& i, int argc, char** argv) {
     }
   } else if (arg == "--check") {
     o.check = true;
+  } else if (arg == "--log") {
+    o.log = true;
   } else if (arg == "--undo") {
     o.random.undo = true;
     o.randomOnly = true;
@@ -174,6 +177,7 @@ int main(int argc, char** argv) {
   }
   if (o.randomOnly && !o.randomPlay) return Usage("--players, --rules and --undo go with --random-games");
   if (o.randomPlay && o.recordPath != nullptr) return Usage("random games are not recorded");
+  if (o.randomPlay && o.log) return Usage("random games keep no log");
   if (o.randomPlay) return RunRandomGames(o, out, output);
 
   zi::cli::InputFile input(o.scriptPath);
@@ -183,6 +187,7 @@ int main(int argc, char** argv) {
   }
   std::istream in(&input);
   zi::cli::Driver driver(out, o.seed);
+  driver.PrintLog(o.log);
   const int status = CheckOutput(out, output, driver.Run(in, std::cerr, o.check));
   return o.recordPath == nullptr ? status : Record(driver.session(), o.recordPath, status);
 }

@@ -1,6 +1,7 @@
 #include "engine/cards.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/movement.h"
@@ -11,44 +12,67 @@
 namespace zi {
 namespace {
 
-// Applies card `card` and answers the text of its message.
-Text ApplyCard(Game& g, int card) {
+void Pay(Game& g, Money amount) {
+  const bool paid = ChargeCurrent(g, amount);
+  if (amount != 0) Tell(g, {.kind = paid ? StoryKind::CardPaid : StoryKind::CardOwed, .amount = amount});
+}
+
+void Collect(Game& g, Money amount) {
+  CreditCurrent(g, amount);
+  Tell(g, {.kind = StoryKind::CardCollected, .amount = amount});
+}
+
+void ApplyCard(Game& g, int card) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
   switch (card) {
-    case 1: CreditCurrent(g, 50); return Text::Card1;
+    case 1: Collect(g, 50); break;
     case 2:
-    case 18: ChargeCurrent(g, HighwayCharge(s)); return Text::Card2;
-    case 3: ChargeCurrent(g, 50); return Text::Card3;
-    case 4: ChargeCurrent(g, 10); return Text::Card4;
-    case 5: CreditCurrent(g, 10); return Text::Card5;
-    case 6: StartMoveBackward(g, 2); return Text::Card6;
+    case 18: Pay(g, HighwayCharge(s)); break;
+    case 3: Pay(g, 50); break;
+    case 4: Pay(g, 10); break;
+    case 5: Collect(g, 10); break;
+    case 6: StartMoveBackward(g, 2); break;
     case 7:
-    case 28: StartMoveForward(g, 1); return Text::Card7;
-    case 8: CreditCurrent(g, 100); return Text::Card8;
+    case 28: StartMoveForward(g, 1); break;
+    case 8: Collect(g, 100); break;
     case 9:
-    case 26: s.jailCard[cp] = 1; return Text::Card9;
-    case 10: ChargeCurrent(g, 50); return Text::Card10;
+    case 26:
+      s.jailCard[cp] = 1;
+      Tell(g, {.kind = StoryKind::JailCardKept});
+      break;
+    case 10: Pay(g, 50); break;
     case 11:
-    case 22: SendToJail(g); return Text::Card11;
-    case 12: CreditCurrent(g, 50); return Text::Card12;
-    case 13: ChargeCurrent(g, 30); return Text::Card13;
-    case 14: CreditCurrent(g, 100); return Text::Card14;
-    case 15: ChargeCurrent(g, 15); return Text::Card15;
-    case 16: ChargeCurrent(g, 20); return Text::Card16;
-    case 17: StartMoveBackward(g, (s.position[cp] + 36) % kSquareCount + 1); return Text::Card17;
-    case 19: CreditCurrent(g, 100); return Text::Card19;
-    case 20: CreditCurrent(g, 150); return Text::Card20;
-    case 21: StartMoveForward(g, 36); return Text::Card21;
-    case 23: ChargeCurrent(g, 15); return Text::Card23;
-    case 24: StartMoveForward(g, 25); return Text::Card24;
-    case 25: StartMoveForward(g, 38); return Text::Card25;
-    case 27: StartMoveForward(g, 12); return Text::Card27;
-    default: return Text::Count;  // an empty deck entry does nothing
+    case 22: SendToJail(g, JailWay::Card); break;
+    case 12: Collect(g, 50); break;
+    case 13: Pay(g, 30); break;
+    case 14: Collect(g, 100); break;
+    case 15: Pay(g, 15); break;
+    case 16: Pay(g, 20); break;
+    case 17: StartMoveBackward(g, (s.position[cp] + 36) % kSquareCount + 1); break;
+    case 19: Collect(g, 100); break;
+    case 20: Collect(g, 150); break;
+    case 21: StartMoveForward(g, 36); break;
+    case 23: Pay(g, 15); break;
+    case 24: StartMoveForward(g, 25); break;
+    case 25: StartMoveForward(g, 38); break;
+    case 27: StartMoveForward(g, 12); break;
+    default: break;  // an empty deck entry does nothing
   }
 }
 
 }  // namespace
+
+Text CardText(int card) {
+  // Some cards come twice in the deck, with one text.
+  static constexpr std::array<Text, kCardCount + 1> kText = {
+      Text::Count,  Text::Card1,  Text::Card2,  Text::Card3,  Text::Card4,  Text::Card5,  Text::Card6,
+      Text::Card7,  Text::Card8,  Text::Card9,  Text::Card10, Text::Card11, Text::Card12, Text::Card13,
+      Text::Card14, Text::Card15, Text::Card16, Text::Card17, Text::Card2,  Text::Card19, Text::Card20,
+      Text::Card21, Text::Card11, Text::Card23, Text::Card24, Text::Card25, Text::Card9,  Text::Card27,
+      Text::Card7};
+  return card >= 1 && card <= kCardCount ? kText[card] : Text::Count;
+}
 
 Money HighwayCharge(const GameState& s) {
   Money total = 0;
@@ -71,8 +95,9 @@ void ShuffleDeck(Game& g) {
 void DrawCard(Game& g) {
   auto& deck = g.s.cardDeck;
   const std::int16_t card = deck[1];
-  const Text message = ApplyCard(g, card);
-  if (message != Text::Count) SetMessage(g, std::string(Tr(message, g.s.language)));
+  if (card != 0) Tell(g, {.kind = StoryKind::CardDrawn, .detail = card});
+  ApplyCard(g, card);
+  if (const Text message = CardText(card); message != Text::Count) SetMessage(g, std::string(Tr(message, g.s.language)));
   std::rotate(deck.begin() + 1, deck.begin() + 2, deck.end());
 }
 

@@ -13,6 +13,11 @@ namespace {
 
 std::string OwnerName(const Game& g, int owner) { return std::string(TrimBlanks(g.s.playerName[owner])); }
 
+void TellRent(Game& g, bool paid, int square, Money rent) {
+  Tell(g, {.kind = paid ? StoryKind::RentPaid : StoryKind::RentOwed, .other = g.s.owner[square], .square = square,
+           .amount = rent});
+}
+
 void ChargeTransportRent(Game& g, int square) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
@@ -22,12 +27,14 @@ void ChargeTransportRent(Game& g, int square) {
     n += Square(sq).kind == SquareKind::Transport && s.owner[sq] == owner;  // mortgaged ones count
   }
   const Money rent = Money{25} << (n - 1);
-  if (s.cash[cp] >= rent) {
+  const bool paid = s.cash[cp] >= rent;
+  if (paid) {
     CreditCurrent(g, -rent);
     AddMoney(g, rent, owner);
   } else {
     s.debt[owner][cp] += rent;
   }
+  TellRent(g, paid, square, rent);
   SetMessage(g, Format(Text::MsgTransportRent, s.language,
                        {{"name", OwnerName(g, owner)}, {"rent", AmountText(rent)}, {"n", AmountText(n)}}));
 }
@@ -53,12 +60,15 @@ void ChargeRent(Game& g, int u) {
   const int cp = s.currentPlayer;
   const int owner = s.owner[u];
   const Language lang = s.language;
-  if (s.mortgaged[u] != 0) return;  // a mortgaged property charges nothing
   if (owner == cp || owner == kBank) return;
+  if (s.mortgaged[u] != 0) {  // a mortgaged property charges nothing
+    Tell(g, {.kind = StoryKind::NoRentMortgaged, .other = owner, .square = u});
+    return;
+  }
   switch (Square(u).kind) {
     case SquareKind::Country: {
       const Money rent = CountryRent(s, u);
-      PayOrOwe(g, rent, u);
+      TellRent(g, PayOrOwe(g, rent, u), u, rent);
       SetMessage(g, Format(Text::MsgCountryRent, lang, {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
       return;
     }
@@ -67,7 +77,7 @@ void ChargeRent(Game& g, int u) {
       return;
     case SquareKind::Utility: {
       const Money rent = s.owner[13] == s.owner[29] ? 100 : 20;
-      PayOrOwe(g, rent, u);
+      TellRent(g, PayOrOwe(g, rent, u), u, rent);
       SetMessage(g, Format(Text::MsgUtilityRent, lang, {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
       return;
     }
@@ -86,6 +96,7 @@ void ResolveLanding(Game& g) {
 
   if (square.kind == SquareKind::Go || (s.moveDirection == 1 && u < GoReference(s) + 1)) {
     CreditCurrent(g, 200);
+    Tell(g, {.kind = StoryKind::PassedGo, .amount = 200});
     ShowPassedGoMessage(g);
   }
   switch (square.kind) {
@@ -95,13 +106,15 @@ void ResolveLanding(Game& g) {
       if (SettleDebts(g, cp) && !TokenMoving(g)) g.reopenMenuFor = cp;
       return;
     case SquareKind::GoToJail:
-      SendToJail(g);
+      SendToJail(g, JailWay::Policeman);
       SetMessage(g, std::string(Tr(Text::MsgPoliceman, s.language)));
       return;
-    case SquareKind::Tax:
-      ChargeCurrent(g, square.tax);
+    case SquareKind::Tax: {
+      const bool paid = ChargeCurrent(g, square.tax);
+      Tell(g, {.kind = paid ? StoryKind::TaxPaid : StoryKind::TaxOwed, .square = u, .amount = square.tax});
       SetMessage(g, std::string(Tr(u == 5 ? Text::MsgPropertyTax : Text::MsgLuxuryTax, s.language)));
       return;
+    }
     case SquareKind::Country:
     case SquareKind::Transport:
     case SquareKind::Utility:

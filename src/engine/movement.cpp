@@ -33,6 +33,7 @@ void StartMoveForward(Game& g, int target) {
   const int cp = s.currentPlayer;
   g.walkPlayer = cp;
   g.walkFrom = s.position[cp];
+  Tell(g, {.kind = StoryKind::Walked, .square = target, .from = s.position[cp]});
   s.moveDirection = 1;
   // Wrapping past GO without ending on it: the 200 is due while the token walks.
   if (target != 1 && target < s.position[cp]) s.goMoney = GoMoney::Due;
@@ -47,6 +48,7 @@ void StartMoveBackward(Game& g, int target) {
   const int cp = s.currentPlayer;
   g.walkPlayer = cp;
   g.walkFrom = s.position[cp];
+  Tell(g, {.kind = StoryKind::Walked, .square = target, .from = s.position[cp], .detail = 1});
   s.moveDirection = -1;
   s.stepSquare[cp] = static_cast<std::int16_t>((s.position[cp] + 38) % kSquareCount + 1);
   s.moveAxis = Board().axisTable[2][s.stepSquare[cp]];
@@ -95,6 +97,7 @@ bool WalkFrame(Game& g) {
     ShowPassedGoMessage(g);
     if (s.goMoney == GoMoney::Due) {
       CreditCurrent(g, 200);
+      Tell(g, {.kind = StoryKind::PassedGo, .amount = 200});
       s.goMoney = GoMoney::Paid;
     }
   }
@@ -143,8 +146,10 @@ void FinishWalk(Game& g) {
   g.ui.Timer1.enabled = true;
   ResolveLanding(g);
   // Read after the landing: a card's move marks its target before the token walks there.
-  if (IsFree(s, s.position[cp])) s.offerSquare = s.position[cp];
+  const int at = s.position[cp];
+  if (IsFree(s, at)) s.offerSquare = at;
   if (TokenMoving(g)) return;  // a card or jail move follows; the controls wait for its end
+  if (s.offerSquare == at) Tell(g, {.kind = StoryKind::LandedOnFree, .square = at, .amount = Board().price[at]});
   for (int p = 1; p <= kMaxPlayers; ++p) {
     if (s.bankrupt[p] == 0) g.ui.Picture1[p].enabled = true;
   }

@@ -26,7 +26,16 @@ void ShowCurrentPlayer(Game& g) {
 }
 
 bool RefuseWhileInDebt(Game& g) {
-  if (!DebtsOutstanding(g.s)) return false;
+  const GameState& s = g.s;
+  if (!DebtsOutstanding(s)) return false;
+  // The message names nobody; the story says who owes whom.
+  for (int debtor = 1; debtor <= s.playerCount; ++debtor) {
+    for (int creditor = 0; creditor <= s.playerCount; ++creditor) {
+      const Money owed = s.debt[creditor][debtor];
+      if (owed <= 0 || s.bankrupt[debtor] != 0 || s.bankrupt[creditor] != 0) continue;
+      Tell(g, {.kind = StoryKind::DebtOpen, .player = debtor, .other = creditor, .amount = owed});
+    }
+  }
   SetMessage(g, std::string(Tr(Text::MsgPayDebts, g.s.language)));
   Beep(g);
   return true;
@@ -45,6 +54,7 @@ void Roll(Game& g) {
   const int second = ThrowDie(g, 1);
   g.lastThrow = {first, second};
   ++g.throws;
+  Tell(g, {.kind = StoryKind::Rolled, .dice = {first, second}});
   s.diceTotal = static_cast<std::int16_t>(first + second);
   s.goMoney = GoMoney::None;
   g.ui.Prva_kocka.picture = DiePic(first);
@@ -57,11 +67,17 @@ void Roll(Game& g) {
     g.ui.cmdRoll.visible = false;
     g.ui.cmdNext.visible = true;
   }
-  if (!doubles && s.jailTurns[cp] > 0) return;  // the token stays in jail
-  if (doubles && s.jailTurns[cp] > 0) s.jailTurns[cp] = 0;
+  if (!doubles && s.jailTurns[cp] > 0) {  // the token stays in jail
+    Tell(g, {.kind = StoryKind::StayedInJail});
+    return;
+  }
+  if (doubles && s.jailTurns[cp] > 0) {
+    s.jailTurns[cp] = 0;
+    Tell(g, {.kind = StoryKind::JailLeft, .detail = static_cast<int>(JailWay::Doubles)});
+  }
   ShowJailCounter(g, cp);
   if (doubles && s.rollCount == 3) {
-    SendToJail(g);
+    SendToJail(g, JailWay::ThreeDoubles);
     SetMessage(g, std::string(Tr(Text::MsgThreeDoubles, s.language)));
   } else {
     StartMoveForward(g, (s.position[cp] + s.diceTotal - 1) % kSquareCount + 1);
@@ -81,8 +97,9 @@ void Next(Game& g) {
   AdvanceTurn(g);
 }
 
-void AdvanceTurn(Game& g) {
+void AdvanceTurn(Game& g, bool tellTurn) {
   GameState& s = g.s;
+  if (tellTurn) TellCapitals(g);
   SetMessage(g, "");
   CloseMenu(g);
   // At most one round: someone not bankrupt is always left while the game goes on.
@@ -91,6 +108,10 @@ void AdvanceTurn(Game& g) {
     if (s.bankrupt[s.currentPlayer] != 1) break;
   }
   ShowCurrentPlayer(g);
+  if (tellTurn) {
+    ++g.turn;
+    Tell(g, {.kind = StoryKind::TurnBegan});
+  }
   g.ui.Prva_kocka.picture = Pic::None;
   g.ui.Druga_kocka.picture = Pic::None;
   g.ui.cmdRoll.visible = true;
@@ -98,7 +119,8 @@ void AdvanceTurn(Game& g) {
   s.rollCount = 0;
 }
 
-void SendToJail(Game& g) {
+void SendToJail(Game& g, JailWay way) {
+  Tell(g, {.kind = StoryKind::JailEntered, .detail = static_cast<int>(way)});
   g.s.jailTurns[g.s.currentPlayer] = 4;
   ShowJailCounter(g, g.s.currentPlayer);
   StartMoveBackward(g, 11);

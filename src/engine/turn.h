@@ -7,8 +7,9 @@ namespace zi {
 void Roll(Game& g);  // cmdRoll
 void Next(Game& g);  // cmdNext
 // Next without its refusals: hands the turn to the next player who is not bankrupt.
-void AdvanceTurn(Game& g);
-void SendToJail(Game& g);
+// `tellTurn` false when the game has just ended and no turn begins.
+void AdvanceTurn(Game& g, bool tellTurn = true);
+void SendToJail(Game& g, JailWay way);
 void ShowJailCounter(Game& g, int player);
 // Roll and Next wait while anybody owes money: says so and beeps, answering true.
 bool RefuseWhileInDebt(Game& g);

@@ -15,6 +15,18 @@ void SetMessage(Game& g, std::string text) {
 
 void Request(Game& g, Event::Kind kind) { g.events.emplace_back(kind); }
 
+void Tell(Game& g, StoryEvent e) {
+  e.turn = g.turn;
+  if (e.player == 0) e.player = g.s.currentPlayer;
+  g.story.push_back(e);
+}
+
+void TellCapitals(Game& g) {
+  StoryEvent e{StoryKind::Capitals};
+  for (int p = 1; p <= g.s.playerCount; ++p) e.capital[p] = g.s.capital[p];
+  Tell(g, e);
+}
+
 void RequestBuildings(Game& g, int square) {
   Event e{Event::Kind::PaintBuildings, square};
   e.buildings = IsCountry(square) ? g.s.buildings[square] : 0;
@@ -64,6 +76,15 @@ int GoReference(const GameState& s) {
     case GoMoney::None: break;
   }
   return s.diceTotal;
+}
+
+int Leader(const GameState& s) {
+  int leader = 0;
+  for (int p = 1; p <= s.playerCount; ++p) {
+    if (s.bankrupt[p] != 0) continue;
+    if (leader == 0 || s.capital[p] > s.capital[leader]) leader = p;
+  }
+  return leader;
 }
 
 bool OnePlayerLeft(const GameState& s) {

@@ -13,6 +13,7 @@
 #include "model/random.h"
 #include "model/screen.h"
 #include "model/stopwatch.h"
+#include "model/story.h"
 
 namespace zi {
 
@@ -62,6 +63,9 @@ struct Game {
 
   // Requests and signals for the front end, in the order the rules made them.
   std::vector<Event> events;
+  // What happened since the session last collected it, and the turn it happens in.
+  std::vector<StoryEvent> story;
+  int turn = 0;
 
   // Dice for the next roll instead of random ones (replays and tests); 0 means random.
   std::array<int, 2> forcedDice{};
@@ -85,6 +89,10 @@ void Request(Game& g, Event::Kind kind);
 void RequestBuildings(Game& g, int square);
 void RequestOwnershipMarkers(Game& g);
 void RequestBoardStrips(Game& g);
+// Adds an event to the story, stamped with the turn; `player` 0 means the current player.
+void Tell(Game& g, StoryEvent e);
+// Every player's capital as it stands, into the story.
+void TellCapitals(Game& g);
 
 inline bool TokenMoving(const Game& g) { return g.s.moving; }
 

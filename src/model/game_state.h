@@ -103,4 +103,8 @@ int GoReference(const GameState& s);
 // are still in it.
 bool OnePlayerLeft(const GameState& s);
 
+// The player still in the game with the most capital, the first of them on a tie: the winner
+// once the game is over.
+int Leader(const GameState& s);
+
 }  // namespace zi

@@ -16,22 +16,24 @@ void AddMoney(Game& g, Money amount, int player) {
 
 void CreditCurrent(Game& g, Money amount) { AddMoney(g, amount, g.s.currentPlayer); }
 
-void ChargeCurrent(Game& g, Money amount) {
+bool ChargeCurrent(Game& g, Money amount) {
   if (g.s.cash[g.s.currentPlayer] >= amount) {
     CreditCurrent(g, -amount);
-  } else {
-    g.s.debt[kBank][g.s.currentPlayer] += amount;
+    return true;
   }
+  g.s.debt[kBank][g.s.currentPlayer] += amount;
+  return false;
 }
 
-void PayOrOwe(Game& g, Money amount, int square) {
+bool PayOrOwe(Game& g, Money amount, int square) {
   const int creditor = g.s.owner[square];
   if (g.s.cash[g.s.currentPlayer] >= amount) {
     CreditCurrent(g, -amount);
     AddMoney(g, amount, creditor);
-  } else {
-    g.s.debt[creditor][g.s.currentPlayer] += amount;
+    return true;
   }
+  g.s.debt[creditor][g.s.currentPlayer] += amount;
+  return false;
 }
 
 bool SettleDebts(Game& g, int debtor) {
@@ -46,6 +48,7 @@ bool SettleDebts(Game& g, int debtor) {
     // Money owed to the bank, or to a player out of the game, leaves the game.
     if (creditor > 0 && s.capital[creditor] > 0) AddMoney(g, owed, creditor);
     s.debt[creditor][debtor] = 0;
+    Tell(g, {.kind = StoryKind::DebtPaid, .player = debtor, .other = creditor, .amount = owed});
     SetMessage(g, "");
     paid = true;
   }

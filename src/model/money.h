@@ -11,8 +11,9 @@ std::string AmountText(Money amount);
 
 void AddMoney(Game& g, Money amount, int player);
 void CreditCurrent(Game& g, Money amount);
-void ChargeCurrent(Game& g, Money amount);
-void PayOrOwe(Game& g, Money amount, int square);
+// Both answer whether the amount was paid; otherwise it was booked as a debt.
+bool ChargeCurrent(Game& g, Money amount);
+bool PayOrOwe(Game& g, Money amount, int square);
 // Pays what the debtor's cash covers, debt by debt; answers whether any debt was paid.
 bool SettleDebts(Game& g, int debtor);
 // Whether any active player owes anything to anybody still in the game.

@@ -22,10 +22,11 @@ std::string DeckLine(const GameState& s) {
 
 }  // namespace
 
-void Session::Record(const Action& action, long long throwsBefore) {
+void Session::Record(const Action& action, long long throwsBefore, std::size_t storyBefore) {
   const std::string text = CommandText(action);
   if (text.empty()) return;
   Entry e;
+  e.storyBegin = storyBefore;
   if (game_->throws != throwsBefore) {
     e.rolled = true;
     e.dice = game_->lastThrow;
@@ -75,6 +76,7 @@ void Session::TakeSnapshot(std::size_t entries) {
   if (!snapshots_.empty() && snapshots_.back().entries >= entries) return;
   Snapshot s{entries, std::make_unique<Game>(*game_), lastWalk_};
   s.game->events.clear();
+  s.game->story.clear();
   snapshots_.push_back(std::move(s));
 }
 
@@ -89,6 +91,7 @@ bool Session::Undo() {
   redo_.push_back(std::move(history_.back()));
   history_.pop_back();
   Rebuild();
+  story_.resize(redo_.back().storyBegin);
   // Undo never re-rolls: the roll taken back throws the same dice when it is made again.
   if (redo_.back().rolled) game_->forcedDice = redo_.back().dice;
   return true;
@@ -127,11 +130,14 @@ void Session::Rebuild() {
     first = from.entries;
   }
   replaying_ = true;
+  keepStory_ = false;  // the story of these actions has been told already
   std::string error;
   for (std::size_t i = first; i < history_.size(); ++i) {
     for (const std::string& line : history_[i].lines) RunLine(line, error);
     TakeSnapshot(i + 1);
   }
+  CollectStory();
+  keepStory_ = true;
   replaying_ = false;
   game_->settings = &settings_;
   Refresh();
@@ -173,7 +179,9 @@ bool Session::Boot(Language language) {
   snapshots_.clear();
   bootSettings_.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(language)));
   replaySettings_ = bootSettings_;
+  story_.clear();
   StartFresh();
+  CollectStory();
   game_->settings = &settings_;
   firstPrologue_ = {BootLine(language)};
   Refresh();

@@ -126,6 +126,7 @@ Session::~Session() = default;
 void Session::StartUp(std::uint64_t seed) {
   seed_ = seed;
   zi::StartUp(*game_, seed);
+  CollectStory();
   // A replay starts up in the language this start-up found, whatever is stored by then.
   bootSettings_.Write(kAppName, kSettingsSection, kLanguageKey,
                       std::to_string(static_cast<int>(game_->s.language)));
@@ -134,8 +135,10 @@ void Session::StartUp(std::uint64_t seed) {
 ApplyResult Session::Apply(const Action& action) {
   if (!replaying_) TakeSnapshot(history_.size());
   const long long throwsBefore = game_->throws;
+  const std::size_t storyBefore = story_.size();
   ApplyResult result = std::visit(Handler{*game_}, action);
-  if (result.outcome == Outcome::Applied && !replaying_) Record(action, throwsBefore);
+  CollectStory();
+  if (result.outcome == Outcome::Applied && !replaying_) Record(action, throwsBefore, storyBefore);
   return result;
 }
 
@@ -150,6 +153,7 @@ void Session::BeginWalk() {
 bool Session::WalkFrame() {
   const bool arrived = zi::WalkFrame(*game_);
   lastWalk_.frames = game_->walkFrames;
+  if (!game_->story.empty()) CollectStory();
   return arrived;
 }
 
@@ -161,6 +165,7 @@ void Session::FinishWalk() {
     g.reopenMenuFor = 0;
     if (!TokenMoving(g)) OpenPlayerMenu(g, debtor);
   }
+  CollectStory();
 }
 
 std::vector<WalkReport> Session::RunMoves() {

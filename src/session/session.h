@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,15 @@ namespace zi {
 
 // A walk's frames are paced at this length, by the stopwatch.
 constexpr int kWalkFrameMicroseconds = kFrameMicroseconds;
+
+// A player's place when the game is over: the winner first, then those still in the game by
+// capital, then the bankrupt, the last to go bankrupt first.
+struct Standing {
+  int player = 0;
+  int place = 0;
+  Money capital = 0;
+  int bankruptTurn = 0;  // 0 for a player still in the game
+};
 
 // One token's walk: whose, from and to which square, and its paced frames.
 struct WalkReport {
@@ -96,6 +106,16 @@ class Session {
   // `error` on bad input or an action the game refuses at this point.
   bool RunLine(std::string_view line, std::string& error);
 
+  // The story of the game in play, from its set-up panel on; undo takes events back with their
+  // action, and a loaded journal tells the same story as the game it records.
+  std::span<const StoryEvent> GameStory() const;
+  // Everything told since start-up, earlier games included; it only grows, except by undo.
+  std::size_t StorySize() const { return story_.size(); }
+  // One event as a line of the game log, in the language in force.
+  std::string StoryLine(const StoryEvent& e) const;
+  // Every player's place, as the game stands.
+  std::vector<Standing> Standings() const;
+
   std::vector<Event> TakeEvents();
   const std::vector<Event>& PendingEvents() const { return game_->events; }
 
@@ -111,9 +131,12 @@ class Session {
     bool rolled = false;
     bool dealt = false;  // a start: its last line is the deck, which a stacked deck replaces
     std::vector<std::string> prologue;  // after New Game: how the new journal's panel stands
+    std::size_t storyBegin = 0;         // the story's length before the action
   };
 
-  void Record(const Action& action, long long throwsBefore);
+  void Record(const Action& action, long long throwsBefore, std::size_t storyBefore);
+  // Moves what the rules told into the story; a replay for undo tells nothing new.
+  void CollectStory();
   void TakeSnapshot(std::size_t entries);
   void RestackDealtDeck();
   std::vector<std::string> Prologue() const;
@@ -133,6 +156,8 @@ class Session {
   std::vector<Entry> history_;
   std::vector<Entry> redo_;
   bool replaying_ = false;
+  std::vector<StoryEvent> story_;
+  bool keepStory_ = true;
   // The game as it stood after every so many actions, so that an undo replays only the rest.
   struct Snapshot {
     std::size_t entries = 0;

@@ -96,6 +96,8 @@ void NewGame(Game& g) {
   CloseMenu(g);
   s.moveDirection = 0;
   s.phase = Phase::Setup;
+  g.turn = 0;
+  Tell(g, {.kind = StoryKind::NewGame});
   HideGameScreen(g);
   for (int p = 1; p <= kMaxPlayers; ++p) {
     s.position[p] = 1;
@@ -160,6 +162,11 @@ void StartGame(Game& g) {
   }
   ui.Poruke.visible = true;
   ui.Tekst_poruke.visible = true;
+  g.turn = 0;
+  Tell(g, {.kind = StoryKind::GameStarted, .player = 1, .amount = s.playerCount, .detail = static_cast<int>(s.rules)});
+  TellCapitals(g);
+  g.turn = 1;
+  Tell(g, {.kind = StoryKind::TurnBegan, .player = 1});
 }
 
 void ShowHelp(Game& g, bool visible) { g.ui.picHelp.visible = visible; }

@@ -18,5 +18,9 @@ for name in "${names[@]}"; do
   "$cli" --seed "$seed" "$script" > "$here/golden/$name.out" 2> "$here/golden/$name.err" || status=$?
   [ -s "$here/golden/$name.err" ] || rm -f "$here/golden/$name.err"
   if [ "$status" -ne 0 ]; then echo "$status" > "$here/golden/$name.status"; else rm -f "$here/golden/$name.status"; fi
+  # A transcript with the game log is kept for the scripts that have one.
+  if [ -f "$here/golden/$name.log.out" ]; then
+    "$cli" --seed "$seed" --log "$script" > "$here/golden/$name.log.out" 2>/dev/null || true
+  fi
   echo "$name: status $status"
 done

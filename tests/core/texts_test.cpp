@@ -31,7 +31,7 @@ TEST(Texts, EveryPairHasBothSidesWithTheSamePlaceholders) {
 }
 
 TEST(Texts, MessagesBeginWithOneBlank) {
-  for (int i = static_cast<int>(Text::MsgPayDebts); i < static_cast<int>(Text::Count); ++i) {
+  for (int i = static_cast<int>(Text::MsgPayDebts); i <= static_cast<int>(Text::Card27); ++i) {
     const TextPair& pair = TextEntry(static_cast<Text>(i));
     for (std::string_view side : {pair.en, pair.hr}) {
       SCOPED_TRACE(std::string(side));

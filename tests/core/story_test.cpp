@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "session/session.h"
+
+namespace zi {
+namespace {
+
+struct Front {
+  MemorySettings settings;
+  FixedLocale locale;
+  test::FakeCounter counter;
+  Session session{settings, locale, counter};
+  explicit Front(const char* systemLanguage = "English", std::uint64_t seed = 5) : locale(systemLanguage) {
+    session.StartUp(seed);
+    session.ShowWindow();
+    session.TakeEvents();
+  }
+  void Run(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+      std::string error;
+      ASSERT_TRUE(session.RunLine(line, error)) << line << ": " << error;
+    }
+  }
+  std::vector<StoryEvent> Story() const {
+    const auto story = session.GameStory();
+    return {story.begin(), story.end()};
+  }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (const StoryEvent& e : session.GameStory()) lines.push_back(session.StoryLine(e));
+    return lines;
+  }
+  bool Told(StoryKind kind) const {
+    for (const StoryEvent& e : session.GameStory()) {
+      if (e.kind == kind) return true;
+    }
+    return false;
+  }
+};
+
+// Three players: a purchase, a trade, a mortgage, rent owed, two bankruptcies and the end.
+void PlayToTheEnd(Front& f) {
+  f.Run({"players 3", "name 1 Ana", "name 2 Bo", "name 3 Cy", "start", "dice 1 2", "roll", "panel 1", "flag 4",
+         "option 1", "ok", "ok", "next", "panel 2", "flag 4", "option 1", "amount 3000", "ok", "ok", "dice 1 5",
+         "roll", "panel 1", "flag 7", "option 1", "ok", "ok", "next", "dice 1 2", "roll", "next", "dice 2 4",
+         "roll", "panel 1", "flag 10", "option 1", "ok", "ok", "next", "dice 1 2", "roll", "next", "panel 2",
+         "option 5", "ok", "panel 3", "option 5", "ok"});
+}
+
+TEST(Story, ALogRebuiltFromTheJournalEqualsTheLogToldDuringPlay) {
+  for (const char* language : {"English", "Croatian"}) {
+    Front played(language, 11);
+    PlayToTheEnd(played);
+    ASSERT_TRUE(played.session.Over());
+    Front replayed("English", 999);
+    ASSERT_FALSE(replayed.session.LoadJournal(played.session.Script()));
+    EXPECT_EQ(replayed.Story(), played.Story()) << language;
+    EXPECT_EQ(replayed.Lines(), played.Lines()) << language;
+  }
+}
+
+TEST(Story, UndoAndRedoTakeTheStoryBackAndForthWithTheirActions) {
+  // Record the story after every action of a whole game.
+  std::vector<std::string> lines;
+  {
+    Front script;
+    PlayToTheEnd(script);
+    const std::string journal = script.session.Script();
+    for (std::size_t at = 0, end; (end = journal.find('\n', at)) != std::string::npos; at = end + 1) {
+      lines.push_back(journal.substr(at, end - at));
+    }
+  }
+  Front g;
+  std::vector<std::vector<StoryEvent>> after;
+  for (const std::string& line : lines) {
+    std::string error;
+    g.session.RunLine(line, error);
+    after.resize(g.session.HistorySize() + 1);
+    after[g.session.HistorySize()] = g.Story();
+  }
+  const std::size_t n = g.session.HistorySize();
+  ASSERT_GT(n, 20u);
+  for (std::size_t k = n; k > 1; --k) {
+    ASSERT_TRUE(g.session.Undo());
+    ASSERT_EQ(g.session.HistorySize(), k - 1);
+    EXPECT_EQ(g.Story(), after[k - 1]) << "after undoing to " << k - 1 << " actions";
+  }
+  for (std::size_t k = 2; k <= n; ++k) {
+    ASSERT_TRUE(g.session.Redo());
+    EXPECT_EQ(g.Story(), after[k]) << "after redoing to " << k << " actions";
+  }
+}
+
+TEST(Story, AnUndoneNewGameBringsBackTheStoryItEnded) {
+  Front f;
+  f.Run({"start", "dice 1 2", "roll"});
+  const auto before = f.Story();
+  f.Run({"newgame"});
+  ASSERT_EQ(f.Story().size(), 1u);
+  EXPECT_EQ(f.Story()[0].kind, StoryKind::NewGame);
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_EQ(f.Story(), before);
+}
+
+TEST(Story, TellsATradeWithWhoSoldWhatForHowMuch) {
+  Front f;
+  f.Run({"start", "dice 2 4", "roll", "panel 1", "flag 7", "option 1", "ok", "ok", "next"});
+  f.Run({"panel 2", "flag 7", "option 1", "amount 3500", "ok"});
+  const auto story = f.Story();
+  const auto bought = std::find_if(story.begin(), story.end(), [](const StoryEvent& e) {
+    return e.kind == StoryKind::Bought && e.player == 2;
+  });
+  ASSERT_NE(bought, story.end());
+  EXPECT_EQ(bought->other, 1);
+  EXPECT_EQ(bought->square, 7);
+  EXPECT_EQ(bought->amount, 3500);
+  EXPECT_EQ(bought->turn, 2);
+  EXPECT_EQ(f.session.StoryLine(*bought), "Player 2 buys Egypt from Player 1 for 3500.");
+}
+
+TEST(Story, StandingsPutTheWinnerFirstAndTheLastBankruptBeforeTheFirst) {
+  Front f;
+  PlayToTheEnd(f);
+  ASSERT_TRUE(f.session.Over());
+  const std::vector<Standing> table = f.session.Standings();
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[0].player, 1);
+  EXPECT_EQ(table[0].bankruptTurn, 0);
+  EXPECT_EQ(table[0].capital, f.session.State().capital[1]);
+  EXPECT_EQ(table[1].player, 3) << "Cy went bankrupt after Bo";
+  EXPECT_EQ(table[2].player, 2);
+  EXPECT_GT(table[1].bankruptTurn, 0);
+  EXPECT_GE(table[1].bankruptTurn, table[2].bankruptTurn);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(table[i].place, i + 1);
+  const auto story = f.Story();
+  ASSERT_GE(story.size(), 2u);
+  EXPECT_EQ(story.back().kind, StoryKind::GameOver);
+  EXPECT_EQ(story.back().player, 1);
+  EXPECT_EQ(story[story.size() - 2].kind, StoryKind::Capitals) << "the chart ends with the final capital";
+}
+
+TEST(Story, CapitalsAreSampledAtTheStartAndAfterEveryTurn) {
+  Front f;
+  f.Run({"start", "dice 1 2", "roll", "next", "dice 2 3", "roll", "next"});
+  std::vector<int> turns;
+  for (const StoryEvent& e : f.session.GameStory()) {
+    if (e.kind == StoryKind::Capitals) turns.push_back(e.turn);
+  }
+  EXPECT_EQ(turns, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(f.Story().back().kind, StoryKind::TurnBegan);
+  EXPECT_EQ(f.Story().back().turn, 3);
+}
+
+// Every kind of event, with the bank and a player on the other side, reads as a whole sentence
+// in both languages: no placeholder left, the names and amounts in it.
+TEST(Story, EveryEventReadsWholeInBothLanguages) {
+  for (const char* language : {"English", "Croatian"}) {
+    Front f(language);
+    f.Run({"players 3", "name 1 Ana", "name 2 Bo", "name 3 Cy", "start"});
+    for (int k = 0; k <= static_cast<int>(StoryKind::GameOver); ++k) {
+      for (int other : {0, 3}) {
+        StoryEvent e{.kind = static_cast<StoryKind>(k), .turn = 4, .player = 2, .other = other, .square = 7,
+                     .from = 1, .amount = 1234, .detail = 1, .dice = {3, 5}};
+        e.capital = {0, 111, 222, 333, 0};
+        const std::string line = f.session.StoryLine(e);
+        SCOPED_TRACE(std::string(language) + ", kind " + std::to_string(k) + ": " + line);
+        EXPECT_FALSE(line.empty());
+        EXPECT_EQ(line.find('{'), std::string::npos);
+        const bool namesHim = line.find("Bo") != std::string::npos;
+        const bool namesTheSquare = line.find("Eg") != std::string::npos;
+        const bool aboutAll = e.kind == StoryKind::NewGame || e.kind == StoryKind::GameStarted;
+        EXPECT_TRUE(namesHim || namesTheSquare || aboutAll);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zi
