@@ -44,6 +44,7 @@ void MainWindow::BuildKeys() {
   keysTitle_->setStyleSheet(QStringLiteral("color: #2C4F92; font-weight: bold; padding: 3px 14px 2px 9px;"));
   auto* title = new QWidgetAction(menu_);
   title->setDefaultWidget(keysTitle_);
+  title->setEnabled(false);  // nothing to choose; its colour is its own
   menu_->addAction(title);
   const auto item = [this](const char* name, auto slot) {
     QAction* action = menu_->addAction(QString(), this, slot);
