@@ -131,17 +131,16 @@ void PlayerPanel::PaintMarks(QPainter& painter) {
     painter.drawLine(QPointF(w - 7, 7), QPointF(7, h - 7));
   }
   if (marks_.onTurn) {
-    // A bold edge in the token's hue, and a pointer at the name from the free right edge:
-    // the turn reads by shape, not by colour alone.
+    // A bold edge in the token's hue, and a pointer hanging from it down at the name, in the
+    // free strip above it where no name, however long, can reach: the turn reads by shape,
+    // not by colour alone.
     painter.setPen(QPen(accent_, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-    const qreal middle = QRectF(name_->geometry()).center().y();
-    const qreal right = w - 5;
+    const qreal left = name_->geometry().left() + 1;
     painter.setPen(Qt::NoPen);
     painter.setBrush(accent_);
-    painter.drawPolygon(QPolygonF({QPointF(right, middle - 5.5), QPointF(right, middle + 5.5),
-                                   QPointF(right - 7, middle)}));
+    painter.drawPolygon(QPolygonF({QPointF(left, 1), QPointF(left + 14, 1), QPointF(left + 7, 9)}));
   }
   if (!marks_.badge.isEmpty()) {
     // A small tag, right-aligned in the free band between the name and the capital, its words
