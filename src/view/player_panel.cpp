@@ -144,8 +144,8 @@ void PlayerPanel::PaintMarks(QPainter& painter) {
   }
   if (!marks_.badge.isEmpty()) {
     // A small tag, right-aligned in the free band between the name and the capital, its words
-    // centred by their capitals so the tag looks even.
-    // Said in full: a painter fills what a font leaves open from the panel's bold font.
+    // centred by their capitals so the tag looks even. The font is said in full: a painter
+    // would fill what it leaves open from the panel's own bold font.
     QFont font = GameFont(FontKind::Tahoma);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
