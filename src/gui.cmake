@@ -22,6 +22,8 @@ add_library(zembaron_gui STATIC
   shell/main_window.cpp
   shell/main_window_events.cpp
   shell/main_window_game.cpp
+  shell/main_window_keys.cpp
+  shell/panel_marks.cpp
   shell/journal_file.cpp
   shell/precise_wait.cpp
   shell/destroyed_window_watch.cpp

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "shell/journal_file.h"
+#include "shell/panel_marks.h"
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
 #include "view/board_layout.h"
@@ -215,6 +216,7 @@ void MainWindow::BuildPlayers() {
     const unsigned colours[] = {0, 0xFFFFC0, 0xC0FFFF, 0xC0FFC0, 0xE0E0E0};
     panel->SetBackColor(FromBgr(colours[p]));
     panel->SetPanelFont(view::GameFont(view::FontKind::ComicBold));
+    panel->SetAccentColor(TokenHue(p));
     panel->hide();
     connect(panel, &view::PlayerPanel::Click, this, [this, p] { Act(act::ClickPanel{p}); });
     panels_[p] = panel;

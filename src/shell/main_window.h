@@ -19,6 +19,7 @@ class QMenu;
 class QAction;
 class QRadioButton;
 class QGroupBox;
+class QShortcut;
 
 namespace zi::view {
 class BoardSurface;
@@ -86,6 +87,11 @@ class MainWindow : public QWidget {
  private:
   void BuildGameMenu();
   void RefreshGameMenu();
+  // The keys of play — Space, 1 to 4, Escape — and the game menu's list of them.
+  void BuildKeys();
+  void RefreshKeyItems(int language, bool busy);
+  void PressRollOrNext();
+  void CloseMenuOrHelp();
   void OpenDialog();
   void SaveDialog();
   bool Busy() const;
@@ -131,6 +137,9 @@ class MainWindow : public QWidget {
   QMenu* menu_ = nullptr;
   QAction *newGameItem_ = nullptr, *undoItem_ = nullptr, *redoItem_ = nullptr, *saveItem_ = nullptr;
   QAction *openItem_ = nullptr, *helpItem_ = nullptr, *quitItem_ = nullptr;
+  QShortcut* spaceKey_ = nullptr;
+  QLabel* keysTitle_ = nullptr;
+  QAction *rollOrNextItem_ = nullptr, *playerMenuItem_ = nullptr, *closeItem_ = nullptr, *keyHelpItem_ = nullptr;
 
   TitleBar* titleBar_ = nullptr;
   QWidget* podloga_ = nullptr;

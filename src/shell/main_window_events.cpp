@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "shell/main_window.h"
+#include "shell/panel_marks.h"
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
 #include "view/board_surface.h"
@@ -201,6 +202,7 @@ void MainWindow::MirrorPlayer(int p, const Screen& ui) {
   if (panel->T1() != Q(model.t1)) panel->SetT1(Q(model.t1));
   if (panel->T2() != Q(model.t2)) panel->SetT2(Q(model.t2));
   if (panel->T3() != Q(model.t3)) panel->SetT3(Q(model.t3));
+  panel->SetMarks(MarksOf(*session_, p));
   view::TokenWidget* token = tokens_[p - 1];
   const Token& placed = ui.Igracx[p - 1];
   const QPoint at = TokenPoint(placed);
@@ -249,6 +251,7 @@ void MainWindow::MirrorFrame() {
   for (int p = 1; p <= 4; ++p) {
     panels_[p]->SetPanelEnabled(ui.Picture1[p].enabled);
     panels_[p]->SetKapital(Q(ui.Picture1[p].kapital));
+    panels_[p]->SetMarks(MarksOf(*session_, p));  // money can change hands within a walk
     const Token& placed = ui.Igracx[p - 1];
     const QPoint at = TokenPoint(placed);
     view::TokenWidget* token = tokens_[p - 1];

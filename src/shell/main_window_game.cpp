@@ -179,6 +179,7 @@ void MainWindow::BuildGameMenu() {
   menu_->addSeparator();
   helpItem_ = item("menuHelp", [this] { Act(act::PressHelp{}); }, QKeySequence(Qt::Key_F1));
   quitItem_ = item("menuQuit", [] { QApplication::exit(0); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  BuildKeys();
   connect(menu_, &QMenu::aboutToShow, this, &MainWindow::RefreshGameMenu);
   const std::pair<QKeySequence, void (MainWindow::*)()> keys[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::Undo},
@@ -215,6 +216,7 @@ void MainWindow::RefreshGameMenu() {
   redoItem_->setEnabled(!busy && session_->CanRedo());
   saveItem_->setEnabled(!busy);
   openItem_->setEnabled(!busy);
+  RefreshKeyItems(language, busy);
   titleBar_->MenuButton()->setAccessibleName(Q(Tr(Text::MenuGame, language)));
   menu_->setAccessibleName(Q(Tr(Text::MenuGame, language)));
 }

@@ -190,6 +190,8 @@ enum class Text : int {
   KeyPlayerMenu,
   KeyCloseMenu,
   KeyHelp,
+  // The tag on a debtor's panel, with all he owes.
+  PanelOwesTotal,
   Count
 };
 

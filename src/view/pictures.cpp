@@ -69,6 +69,8 @@ void ShowText(QLabel* label, const std::string& text) {
   const QString q = QString::fromStdString(text);
   if (label->text() == q) return;
   label->setText(q);
+  // The new name is also announced: the widget sends screen readers a NameChanged event, which
+  // is how a new text of the message line is heard.
   label->setAccessibleName(q);
 }
 

@@ -1,15 +1,28 @@
 #pragma once
 // A player's panel: a rounded box in the player's colour with his picture on a button, his
 // name, his total capital and his jail counter. It only holds what the game writes into it.
+// Around those controls, on the box's free edges, it marks the player on turn, a debt and a
+// player out of the game.
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
 class QLabel;
+class QPainter;
 class QToolButton;
 
 namespace zi::view {
+
+// What a panel marks besides the game's own controls. The marks are drawn, never placed over a
+// control, so the panel's picture, name, capital and jail counter keep their places.
+struct PanelMarks {
+  bool onTurn = false;
+  bool bankrupt = false;
+  QString badge;  // the small mark's words: a debt's total, or the player out; empty for none
+  QString tip;    // every mark in words, a line each: the tool tip, also read by screen readers
+  bool operator==(const PanelMarks&) const = default;
+};
 
 class PlayerPanel : public QWidget {
   Q_OBJECT
@@ -51,6 +64,12 @@ class PlayerPanel : public QWidget {
 
   QToolButton* PictureButton() const { return button_; }
 
+  // The strong hue of the player's token, for the mark of his turn.
+  void SetAccentColor(const QColor& color);
+  const PanelMarks& Marks() const { return marks_; }
+  // Repaints only when a mark changed, so the window may hand them in after every event.
+  void SetMarks(const PanelMarks& marks);
+
  signals:
   void Click();
 
@@ -58,7 +77,11 @@ class PlayerPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PaintMarks(QPainter& painter);
+
   QColor backColor_;
+  QColor accent_{0x20, 0x20, 0x20};
+  PanelMarks marks_;
   bool enabled_ = false;
   QFont font_;
   QPixmap picture_;
