@@ -31,6 +31,7 @@ namespace zi::shell {
 
 class JournalFile;
 class SkinButton;
+class StoryViews;
 class TitleBar;
 
 class MainWindow : public QWidget {
@@ -131,6 +132,7 @@ class MainWindow : public QWidget {
   QMenu* menu_ = nullptr;
   QAction *newGameItem_ = nullptr, *undoItem_ = nullptr, *redoItem_ = nullptr, *saveItem_ = nullptr;
   QAction *openItem_ = nullptr, *helpItem_ = nullptr, *quitItem_ = nullptr;
+  QAction* logItem_ = nullptr;
 
   TitleBar* titleBar_ = nullptr;
   QWidget* podloga_ = nullptr;
@@ -169,6 +171,8 @@ class MainWindow : public QWidget {
   QTimer moveTimer_;   // the 50 ms from setting a move up to its first frame
   PreciseWait frameWait_;  // the rest of a frame's 25 ms
   std::vector<double> frameLengths_;
+  // The log window and the standings card; last, so that it goes before the widgets it uses.
+  std::unique_ptr<StoryViews> story_;
 };
 
 }  // namespace zi::shell

@@ -14,6 +14,7 @@
 
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
+#include "shell/story_views.h"
 #include "shell/title_bar.h"
 #include "view/board_surface.h"
 #include "view/geometry.h"
@@ -91,6 +92,7 @@ void MainWindow::AfterEvent() {
   DrainEvents();
   Mirror();
   ScheduleMove();
+  story_->Follow();
 }
 
 void MainWindow::DrainEvents() {
@@ -266,6 +268,7 @@ void MainWindow::RunFrame() {
   const bool arrived = session_->WalkFrame();
   DrainEvents();
   MirrorFrame();
+  story_->FollowFrame();
   if (!arrived) {
     FrameWait();
     return;
