@@ -1,0 +1,13 @@
+#pragma once
+#include <QObject>
+
+class StoryWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theLogFollowsEveryActionFrameUndoAndRedo();
+  void theLogIsBuiltAnewForAnOpenedGameNewGameAndTheLanguage();
+  void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
+  void theChartHasALinePerPlayerThatFollowsTheGame();
+  void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data();
+  void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo();
+};
