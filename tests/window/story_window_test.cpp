@@ -192,6 +192,27 @@ void StoryWindowTest::theLogFollowsEveryActionFrameUndoAndRedo() {
   QCOMPARE(Rows(log), all);
 }
 
+void StoryWindowTest::aWalkIsToldWhileTheTokenWalks() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  // Up to the card that sends Player 2 round to Denmark: GO's money is told in the middle of
+  // that walk, in one of its frames.
+  const std::vector<std::string> commands = Commands("go-money.zs");
+  const std::size_t card = static_cast<std::size_t>(
+      std::find_if(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("deck 27"); }) -
+      commands.begin());
+  b.Play(commands, 0, card + 2);
+  QCOMPARE(commands[card + 2], std::string("roll"));
+  const QString go = QStringLiteral("Player 2 collects 200 at GO.");
+  const int before = static_cast<int>(Rows(b.Log()).count(go));
+  b.w->findChild<zi::shell::SkinButton*>("cmdRoll")->Click();
+  QTRY_VERIFY_WITH_TIMEOUT(Rows(b.Log()).count(go) > before, 20000);
+  QVERIFY(b.w->Walking());  // told while the token still walks on to Denmark
+  QTRY_VERIFY_WITH_TIMEOUT(!b.s().State().moving && !b.w->Walking(), 20000);
+  QCOMPARE(Rows(b.Log()), Told(b.s()));
+}
+
 void StoryWindowTest::theLogIsBuiltAnewForAnOpenedGameNewGameAndTheLanguage() {
   zi::MemorySettings settings;
   QTemporaryDir folder;

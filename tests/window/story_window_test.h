@@ -5,6 +5,7 @@ class StoryWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void theLogFollowsEveryActionFrameUndoAndRedo();
+  void aWalkIsToldWhileTheTokenWalks();
   void theLogIsBuiltAnewForAnOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
