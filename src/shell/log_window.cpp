@@ -113,21 +113,23 @@ void LogWindow::Follow(bool frame) {
   const std::span<const StoryEvent> story = s.GameStory();
   const std::size_t start = s.StorySize() - story.size();
   const Language language = s.State().language;
-  const bool continues = !stale_ && serial == shownSerial_ && start == shownStart_ && language == shownLanguage_ &&
-                         story.size() >= shownCount_ && (shownCount_ == 0 || story[shownCount_ - 1] == shownLast_);
-  if (!continues) {
+  const bool sameGame = !stale_ && serial == shownSerial_ && start == shownStart_ && language == shownLanguage_;
+  const std::size_t shown = shownEvents_.size();
+  if (sameGame && story.size() < shown && Shows(story, story.size())) {
+    list_->Truncate(static_cast<int>(story.size()));  // an undo took the last lines back
+    shownEvents_.resize(story.size());
+    chartStale_ = true;
+  } else if (sameGame && story.size() >= shown && Shows(story, shown)) {
+    if (story.size() > shown) Append(s, story.subspan(shown));
+  } else {
     if (language != shownLanguage_ || stale_) Reword(language);
     Rebuild(s, story);
-  } else if (story.size() > shownCount_) {
-    Append(s, story.subspan(shownCount_));
   }
   stale_ = false;
   shownSerial_ = serial;
   shownStart_ = start;
-  shownCount_ = story.size();
   shownStorySize_ = s.StorySize();
   shownLanguage_ = language;
-  if (!story.empty()) shownLast_ = story.back();
   RefreshChart();
 }
 
@@ -140,6 +142,25 @@ Row RowOf(const Session& s, const StoryEvent& e) {
   return Row{Q(s.StoryLine(e)), kind, e.player};
 }
 
+// An event's facts folded into one number (FNV-1a), to tell whether a line still tells it.
+std::uint64_t Fingerprint(const StoryEvent& e) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  const auto mix = [&h](long long value) {
+    h ^= static_cast<std::uint64_t>(value);
+    h *= 0x100000001b3ULL;
+  };
+  mix(static_cast<int>(e.kind));
+  for (const long long field : {static_cast<long long>(e.turn), static_cast<long long>(e.player),
+                                static_cast<long long>(e.other), static_cast<long long>(e.square),
+                                static_cast<long long>(e.from), static_cast<long long>(e.amount),
+                                static_cast<long long>(e.detail), static_cast<long long>(e.dice[0]),
+                                static_cast<long long>(e.dice[1])}) {
+    mix(field);
+  }
+  for (const Money m : e.capital) mix(m);
+  return h;
+}
+
 // Whether an event changes what the chart draws: its players, their capitals, a line's end.
 bool Charted(const StoryEvent& e) {
   return e.kind == StoryKind::Capitals || e.kind == StoryKind::GameStarted || e.kind == StoryKind::Bankrupt;
@@ -147,10 +168,21 @@ bool Charted(const StoryEvent& e) {
 
 }  // namespace
 
+bool LogWindow::Shows(std::span<const StoryEvent> story, std::size_t count) const {
+  if (count == 0) return true;
+  return count <= story.size() && count <= shownEvents_.size() &&
+         Fingerprint(story[count - 1]) == shownEvents_[count - 1];
+}
+
 void LogWindow::Rebuild(const Session& s, std::span<const StoryEvent> story) {
   std::vector<Row> rows;
   rows.reserve(story.size());
-  for (const StoryEvent& e : story) rows.push_back(RowOf(s, e));
+  shownEvents_.clear();
+  shownEvents_.reserve(story.size());
+  for (const StoryEvent& e : story) {
+    rows.push_back(RowOf(s, e));
+    shownEvents_.push_back(Fingerprint(e));
+  }
   list_->Reset(std::move(rows));
   chartStale_ = true;
 }
@@ -160,6 +192,7 @@ void LogWindow::Append(const Session& s, std::span<const StoryEvent> events) {
   QString told;
   for (const StoryEvent& e : events) {
     rows.push_back(RowOf(s, e));
+    shownEvents_.push_back(Fingerprint(e));
     if (!told.isEmpty()) told += QLatin1Char('\n');
     told += rows.back().text;
     if (Charted(e)) chartStale_ = true;

@@ -5,7 +5,9 @@
 // back (undo), replaced (a game opened or resumed, New Game) or the language changed.
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "session/session.h"
 
@@ -53,6 +55,8 @@ class LogWindow : public QWidget {
  private:
   void Rebuild(const Session& s, std::span<const StoryEvent> story);
   void Append(const Session& s, std::span<const StoryEvent> events);
+  // Whether the list's first `count` lines tell the first `count` events of `story`.
+  bool Shows(std::span<const StoryEvent> story, std::size_t count) const;
   void Reword(Language language);
   void RefreshChart();
 
@@ -65,14 +69,14 @@ class LogWindow : public QWidget {
   QVBoxLayout* chartLayout_;
   view::CapitalChart* chart_ = nullptr;
 
-  // What the list shows: which game object, from where in its story, how many events, the last
-  // of them, and in which language.
+  // What the list shows: which game object, from where in its story, in which language, and a
+  // fingerprint of each event it shows a line for, so that an undo only takes the undone lines
+  // away and an append knows that the lines before it still stand.
   bool stale_ = true;
   unsigned shownSerial_ = 0;
   std::size_t shownStart_ = 0;
-  std::size_t shownCount_ = 0;
   std::size_t shownStorySize_ = 0;
-  StoryEvent shownLast_;
+  std::vector<std::uint64_t> shownEvents_;
   Language shownLanguage_ = Language::English;
   bool chartStale_ = true;
 };

@@ -56,6 +56,15 @@ void StoryLogModel::Append(std::vector<Row> rows) {
   endInsertRows();
 }
 
+void StoryLogModel::Truncate(int count) {
+  const int size = static_cast<int>(rows_.size());
+  if (count < 0 || count >= size) return;
+  beginRemoveRows({}, count, size - 1);
+  rows_.resize(static_cast<std::size_t>(count));
+  if (heights_.size() > rows_.size()) heights_.resize(rows_.size());
+  endRemoveRows();
+}
+
 QString StoryLogModel::PlainText(std::vector<int> rows) const {
   if (rows.empty()) {
     rows.resize(rows_.size());

@@ -29,6 +29,8 @@ class StoryLogModel : public QAbstractListModel {
 
   void Reset(std::vector<Row> rows);
   void Append(std::vector<Row> rows);
+  // Keeps the first `count` rows.
+  void Truncate(int count);
   const std::vector<Row>& Rows() const { return rows_; }
   // The rows' texts, one a line: the given rows in order, or all of them when none is given.
   QString PlainText(std::vector<int> rows) const;
@@ -72,6 +74,7 @@ class StoryLogList : public QListView {
   StoryLogModel* Model() const { return model_; }
   void Reset(std::vector<StoryLogModel::Row> rows);
   void Append(std::vector<StoryLogModel::Row> rows);
+  void Truncate(int count) { model_->Truncate(count); }
   // What Copy puts on the clipboard now.
   QString CopyText() const;
   void Copy() const;

@@ -190,6 +190,7 @@ void StoryWindowTest::theLogFollowsEveryActionFrameUndoAndRedo() {
   QVERIFY(!Rows(log).contains("Cy goes bankrupt; properties back to the bank: 1."));
   for (int i = 0; i < 4; ++i) b.w->Redo();
   QCOMPARE(Rows(log), all);
+  QCOMPARE(resets, 0);  // lines taken away and added again, the rest left standing
 }
 
 void StoryWindowTest::aWalkIsToldWhileTheTokenWalks() {
