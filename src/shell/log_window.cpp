@@ -25,7 +25,7 @@ using Kind = view::StoryLogModel::Kind;
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-constexpr QSize kSize(340, 686);  // as tall as the board
+constexpr QSize kSize(300, 686);  // as tall as the board, and narrow: on 1024 x 768 it can only lie over its edge
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Plays a text-driver script in the real window and saves a picture of it, for looking at
 // the game as a player would:  window_shots SCRIPT OUT.png [LOCALE] [menu|log|chart]
 // With "menu" the game menu is open and the picture is of the whole screen, menu and all. With
-// "log" or "chart" the game log is open on its events or its chart, and pictured beside the
-// window as OUT-log.png.
+// "log" or "chart" the game log is open on its events or its chart, pictured as OUT-log.png, and
+// the whole screen with both as OUT-screen.png.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -58,7 +58,10 @@ int main(int argc, char** argv) {
     } else {
       window.grab().save(out);
     }
-    if (log != nullptr) log->grab().save(QString(out).replace(QStringLiteral(".png"), QStringLiteral("-log.png")));
+    if (log != nullptr) {
+      log->grab().save(QString(out).replace(QStringLiteral(".png"), QStringLiteral("-log.png")));
+      window.screen()->grabWindow(0).save(QString(out).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")));
+    }
     QApplication::quit();
   });
   return QApplication::exec();
