@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <memory>
 
+#include "shell/journal_file.h"
 #include "shell/log_window.h"
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
@@ -75,8 +76,10 @@ struct Board {
   zi::FixedLocale locale{"English"};
   std::unique_ptr<MainWindow> w;
 
-  explicit Board(zi::SettingsStore& settings) {
+  // With `state`, the game is kept there as the game keeps it, and resumed from there.
+  explicit Board(zi::SettingsStore& settings, const QString& state = {}) {
     w = std::make_unique<MainWindow>(settings, locale);
+    if (!state.isEmpty()) w->KeepJournal(std::make_unique<zi::shell::JournalFile>(state));
     w->StartUp(7);
     if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
   }
@@ -214,18 +217,20 @@ void StoryWindowTest::aWalkIsToldWhileTheTokenWalks() {
   QCOMPARE(Rows(b.Log()), Told(b.s()));
 }
 
-void StoryWindowTest::theLogIsBuiltAnewForAnOpenedGameNewGameAndTheLanguage() {
+void StoryWindowTest::theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage() {
   zi::MemorySettings settings;
   QTemporaryDir folder;
+  const QString state = folder.path() + "/state";
   const QString saved = folder.path() + "/story.zembaron";
+  const std::vector<std::string> commands = Commands("log-story.zs");
   QStringList played;
   {
-    Board first(settings);
+    Board first(settings, state);
     first.CtrlL();
-    first.Play(Commands("log-story.zs"));
+    first.Play(commands, 0, IndexOf(commands, "ok", /*last=*/true));  // all but Bo's bankruptcy
     played = Rows(first.Log());
     QCOMPARE(played, Told(first.s()));
-    QVERIFY(!first.w->SaveCopy(saved));
+    QCOMPARE(first.w->SaveCopy(saved), std::nullopt);
     // New Game begins a new story: the set-up panel's line alone.
     first.Run("newgame");
     QCOMPARE(Rows(first.Log()), QStringList("A new game is being set up."));
@@ -237,16 +242,20 @@ void StoryWindowTest::theLogIsBuiltAnewForAnOpenedGameNewGameAndTheLanguage() {
     QCOMPARE(log->List()->accessibleName(), QString("Dnevnik igre"));
     QCOMPARE(log->Tabs()->tabText(0), QString("Događaji"));
     QCOMPARE(log->Tabs()->tabText(1), QString("Kapital"));
-    // Undone back into the finished game, the log is that game's again, in its language.
+    // Undone back into the game before, the log is that game's again, in its language.
     first.w->Undo();
     first.w->Undo();
     QCOMPARE(Rows(log), played);
     QCOMPARE(log->windowTitle(), QString("Game log"));
   }
-  // The log was open, so a new window opens it at once; the saved game opened there logs
-  // exactly what was logged while it was played.
-  Board second(settings);
+  // The next start resumes the unfinished game with the log open, as it was left; its log is
+  // the one written while it was played.
+  Board second(settings, state);
+  QVERIFY(second.w->Resumed());
   QVERIFY(second.Log() != nullptr && second.Log()->isVisible());
+  QCOMPARE(Rows(second.Log()), played);
+  // So is the log of the saved copy, opened over a new game.
+  second.Run("newgame");
   QCOMPARE(Rows(second.Log()).size(), 1);
   QCOMPARE(second.w->OpenGame(saved), std::nullopt);
   QCOMPARE(Rows(second.Log()), played);

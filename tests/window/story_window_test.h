@@ -6,7 +6,7 @@ class StoryWindowTest : public QObject {
  private slots:
   void theLogFollowsEveryActionFrameUndoAndRedo();
   void aWalkIsToldWhileTheTokenWalks();
-  void theLogIsBuiltAnewForAnOpenedGameNewGameAndTheLanguage();
+  void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data();
