@@ -21,5 +21,9 @@ echo "== the walk at 100 %"
 run "$bin/bench/walk_bench"
 echo "== the walk at 200 %"
 run env QT_SCALE_FACTOR=2 "$bin/bench/walk_bench"
+echo "== the walk with the game log open"
+run "$bin/bench/walk_bench" --log
+echo "== the game log over 1,000 turns"
+run "$bin/bench/log_bench"
 echo "== start-up and memory"
 run "$bin/bench/startup_bench" "$bin/src/zembaron" "$bin/bench/bare_window" 12

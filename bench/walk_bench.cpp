@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
   zi::shell::PreciseWait::TightenTimerSlack();
   zi::view::LoadGameFonts();
   zi::MemorySettings settings;
+  // With --log the game log is open beside the window and follows every frame.
+  if (QCoreApplication::arguments().contains(QStringLiteral("--log"))) {
+    settings.Write("ZembaronINT", "Settings", "LogWindow", "1");
+  }
   zi::FixedLocale locale("English");
   zi::shell::MainWindow window(settings, locale);
   // With --journal the game is kept in a folder of its own, every action flushed to the disk,

@@ -1,5 +1,5 @@
 # The window: Qt Widgets over the rules core.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Charts)
 
 set(ZEMBARON_HOME_PAGE "" CACHE STRING "Address the home-page link opens (empty: the installed documentation)")
 if(ZEMBARON_HOME_PAGE STREQUAL "")
@@ -16,6 +16,10 @@ add_library(zembaron_gui STATIC
   view/board_layout.cpp
   view/board_pictures.cpp
   view/info_panels.cpp
+  view/capital_history.cpp
+  view/capital_chart.cpp
+  view/standings_card.cpp
+  view/story_log.cpp
   shell/skin_button.cpp
   shell/title_bar.cpp
   shell/qt_ports.cpp
@@ -24,6 +28,8 @@ add_library(zembaron_gui STATIC
   shell/main_window_game.cpp
   shell/main_window_keys.cpp
   shell/panel_marks.cpp
+  shell/log_window.cpp
+  shell/story_views.cpp
   shell/journal_file.cpp
   shell/precise_wait.cpp
   shell/destroyed_window_watch.cpp
@@ -33,7 +39,9 @@ target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}"
   ZEMBARON_SOURCE_DOC="${PROJECT_SOURCE_DIR}/doc/index.html" ZEMBARON_VERSION="${PROJECT_VERSION}")
 find_package(Threads REQUIRED)
-target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg Threads::Threads PRIVATE zembaron_warnings)
+# The capital chart is drawn by Qt's chart module (GPL-3.0, as the game is).
+target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg Threads::Threads
+  PRIVATE Qt6::Charts zembaron_warnings)
 
 # Every picture source, under ":/assets/…" as it lies in the source tree.
 file(GLOB_RECURSE picture_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.svg)

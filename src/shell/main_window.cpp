@@ -18,6 +18,7 @@
 #include "shell/journal_file.h"
 #include "shell/panel_marks.h"
 #include "shell/skin_button.h"
+#include "shell/story_views.h"
 #include "shell/title_bar.h"
 #include "view/board_layout.h"
 #include "view/board_surface.h"
@@ -144,6 +145,8 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   connect(&frameWait_, &PreciseWait::timeout, this, &MainWindow::FrameWait);
   BuildControls();
   BuildBindings();
+  story_ = std::make_unique<StoryViews>(this, settings_, podloga_, std::vector<QWidget*>{picHelp_, posao_},
+                                        [this]() -> const Session& { return *session_; });
   BuildGameMenu();
 }
 
@@ -375,6 +378,7 @@ void MainWindow::StartUp(std::uint64_t seed) {
   Mirror();
   ResumeKeptGame();
   show();
+  story_->StartUp();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -32,6 +32,7 @@ namespace zi::shell {
 
 class JournalFile;
 class SkinButton;
+class StoryViews;
 class TitleBar;
 
 class MainWindow : public QWidget {
@@ -140,6 +141,7 @@ class MainWindow : public QWidget {
   QShortcut* spaceKey_ = nullptr;
   QLabel* keysTitle_ = nullptr;
   QAction *rollOrNextItem_ = nullptr, *playerMenuItem_ = nullptr, *closeItem_ = nullptr, *keyHelpItem_ = nullptr;
+  QAction* logItem_ = nullptr;
 
   TitleBar* titleBar_ = nullptr;
   QWidget* podloga_ = nullptr;
@@ -178,6 +180,8 @@ class MainWindow : public QWidget {
   QTimer moveTimer_;   // the 50 ms from setting a move up to its first frame
   PreciseWait frameWait_;  // the rest of a frame's 25 ms
   std::vector<double> frameLengths_;
+  // The log window and the standings card; last, so that it goes before the widgets it uses.
+  std::unique_ptr<StoryViews> story_;
 };
 
 }  // namespace zi::shell

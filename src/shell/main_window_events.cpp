@@ -15,6 +15,7 @@
 #include "shell/main_window.h"
 #include "shell/panel_marks.h"
 #include "shell/skin_button.h"
+#include "shell/story_views.h"
 #include "shell/title_bar.h"
 #include "view/board_surface.h"
 #include "view/geometry.h"
@@ -92,6 +93,7 @@ void MainWindow::AfterEvent() {
   DrainEvents();
   Mirror();
   ScheduleMove();
+  story_->Follow();
 }
 
 void MainWindow::DrainEvents() {
@@ -269,6 +271,7 @@ void MainWindow::RunFrame() {
   const bool arrived = session_->WalkFrame();
   DrainEvents();
   MirrorFrame();
+  story_->FollowFrame();
   if (!arrived) {
     FrameWait();
     return;

@@ -12,6 +12,7 @@
 
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
+#include "shell/story_views.h"
 #include "shell/title_bar.h"
 #include "view/geometry.h"
 
@@ -43,6 +44,7 @@ void MainWindow::SwapIn(std::unique_ptr<Session> loaded) {
   frameWait_.Stop();
   walking_ = false;
   session_ = std::move(loaded);
+  story_->Replaced();
   AfterEvent();
 }
 
@@ -177,6 +179,8 @@ void MainWindow::BuildGameMenu() {
   saveItem_ = item("menuSave", [this] { SaveDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
   openItem_ = item("menuOpen", [this] { OpenDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
   menu_->addSeparator();
+  logItem_ = item("menuGameLog", [this] { story_->ToggleLog(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
+  logItem_->setCheckable(true);
   helpItem_ = item("menuHelp", [this] { Act(act::PressHelp{}); }, QKeySequence(Qt::Key_F1));
   quitItem_ = item("menuQuit", [] { QApplication::exit(0); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
   BuildKeys();
@@ -195,6 +199,8 @@ void MainWindow::BuildGameMenu() {
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { Act(act::PressHelp{}); });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
           [] { QApplication::exit(0); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
+          [this] { story_->ToggleLog(); });
 }
 
 void MainWindow::RefreshGameMenu() {
@@ -204,7 +210,7 @@ void MainWindow::RefreshGameMenu() {
   const std::pair<QAction*, Text> texts[] = {
       {newGameItem_, Text::CmdNewGame}, {undoItem_, Text::MenuUndo}, {redoItem_, Text::MenuRedo},
       {saveItem_, Text::MenuSaveCopy},  {openItem_, Text::MenuOpen}, {helpItem_, Text::CmdHelp},
-      {quitItem_, Text::MenuQuit},
+      {quitItem_, Text::MenuQuit},      {logItem_, Text::MenuGameLog},
   };
   for (const auto& [action, text] : texts) {
     const QString shown = Q(Tr(text, language));
@@ -217,6 +223,7 @@ void MainWindow::RefreshGameMenu() {
   saveItem_->setEnabled(!busy);
   openItem_->setEnabled(!busy);
   RefreshKeyItems(language, busy);
+  logItem_->setChecked(story_->LogOpen());
   titleBar_->MenuButton()->setAccessibleName(Q(Tr(Text::MenuGame, language)));
   menu_->setAccessibleName(Q(Tr(Text::MenuGame, language)));
 }

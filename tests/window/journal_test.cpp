@@ -380,8 +380,10 @@ void JournalTest::theGameMenu() {
   g.Click("cmdRoll");
   QTRY_VERIFY(g.w->Walking());
   g.w->GameMenu();
+  // Nothing that changes the game while a token walks; the log only looks on.
   for (QAction* action : menu->actions()) {
-    if (!action->isSeparator()) QCOMPARE(action->isEnabled(), action == item("menuQuit"));
+    if (action->isSeparator()) continue;
+    QCOMPARE(action->isEnabled(), action == item("menuQuit") || action == item("menuGameLog"));
   }
   g.WaitForRest();
   // The help from the menu goes through the rules, as the button does.

@@ -21,6 +21,7 @@
 #include "journal_test.h"
 #include "panel_test.h"
 #include "skin_button_test.h"
+#include "story_window_test.h"
 #include "view/geometry.h"
 #include "view/player_panel.h"
 
@@ -493,6 +494,10 @@ int main(int argc, char** argv) {
   {
     JournalTest journal;
     status |= QTest::qExec(&journal, argc, argv);
+  }
+  {
+    StoryWindowTest story;
+    status |= QTest::qExec(&story, argc, argv);
   }
   return status;
 }

@@ -1,0 +1,115 @@
+// The game log over a long game, in the real window: opening a game of 1,000 turns with the log
+// open, an action's new lines, and an undo and a redo that take lines back and bring them again,
+// each timed with the list's layout that follows it, against the same window with the log closed.
+// Medians over the runs.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "shell/log_window.h"
+#include "shell/main_window.h"
+#include "view/geometry.h"
+#include "view/story_log.h"
+
+namespace {
+
+// Four players who roll and pass for 1,000 turns, leaving jail when they must.
+std::string ThousandTurnJournal() {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  zi::SteadyCounter counter;
+  zi::Session game(settings, locale, counter);
+  game.StartUp(1);
+  game.ShowWindow();
+  std::string error;
+  game.RunLine("players 4", error);
+  game.RunLine("start", error);
+  for (int turns = 0, steps = 0; turns < 1000 && steps < 100000; ++steps) {
+    const zi::GameState& s = game.State();
+    const int player = s.currentPlayer;
+    if (game.Ui().cmdRoll.visible) {
+      game.RunLine("roll", error);
+    } else if (s.jailTurns[player] == 1) {
+      game.RunLine("panel " + std::to_string(player), error);
+      game.RunLine("option 6", error);
+      game.RunLine("ok", error);
+    } else {
+      game.RunLine("next", error);
+    }
+    turns += game.State().currentPlayer != player;
+  }
+  return game.Script();
+}
+
+// Milliseconds of `work` and of the event loop's round after it, where the list lays out.
+double Timed(const std::function<void()>& work) {
+  QElapsedTimer timer;
+  timer.start();
+  work();
+  QCoreApplication::processEvents();
+  return timer.nsecsElapsed() / 1e6;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Window {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale{"English"};
+  std::unique_ptr<zi::shell::MainWindow> w;
+  explicit Window(bool log) {
+    if (log) settings.Write("ZembaronINT", "Settings", "LogWindow", "1");
+    w = std::make_unique<zi::shell::MainWindow>(settings, locale);
+    w->StartUp(1);
+    if (!QTest::qWaitForWindowExposed(w.get())) std::fprintf(stderr, "the window was not shown\n");
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  zi::view::LoadGameFonts();
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/long.zembaron";
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(QByteArray::fromStdString(ThousandTurnJournal()));
+  }
+  std::vector<double> open[2], action[2], undo[2], redo[2];
+  int rows = 0;
+  for (int run = 0; run < runs; ++run) {
+    for (const bool log : {false, true}) {
+      Window window(log);
+      zi::shell::MainWindow& w = *window.w;
+      open[log].push_back(Timed([&] {
+        if (w.OpenGame(path)) std::fprintf(stderr, "the game did not open\n");
+      }));
+      if (log) rows = w.findChild<zi::shell::LogWindow*>("logWindow")->List()->Model()->rowCount();
+      std::string error;
+      action[log].push_back(Timed([&] {
+        w.session().RunLine(w.session().Ui().cmdRoll.visible ? "roll" : "next", error);
+        w.SyncWithRules();
+      }));
+      undo[log].push_back(Timed([&] { w.Undo(); }));
+      redo[log].push_back(Timed([&] { w.Redo(); }));
+    }
+  }
+  std::printf("a game of 1,000 turns, %d lines in the log; medians of %d runs, log closed -> open\n", rows, runs);
+  std::printf("  open the game:  %7.2f ms -> %7.2f ms\n", Median(open[0]), Median(open[1]));
+  std::printf("  an action:      %7.2f ms -> %7.2f ms\n", Median(action[0]), Median(action[1]));
+  std::printf("  undo:           %7.2f ms -> %7.2f ms\n", Median(undo[0]), Median(undo[1]));
+  std::printf("  redo:           %7.2f ms -> %7.2f ms\n", Median(redo[0]), Median(redo[1]));
+  return 0;
+}

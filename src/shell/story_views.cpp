@@ -1,0 +1,104 @@
+#include "shell/story_views.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "shell/log_window.h"
+#include "texts/texts.h"
+#include "view/standings_card.h"
+
+namespace zi::shell {
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+}  // namespace
+
+StoryViews::StoryViews(QWidget* window, SettingsStore& settings, QWidget* board, std::vector<QWidget*> covering,
+                       std::function<const Session&()> game)
+    : window_(window), settings_(settings), board_(board), covering_(std::move(covering)), game_(std::move(game)) {}
+
+StoryViews::~StoryViews() = default;
+
+void StoryViews::StartUp() {
+  if (settings_.Read(kAppName, kSettingsSection, kLogKey) == std::optional<std::string>("1")) ShowLog(true);
+}
+
+void StoryViews::Follow() {
+  if (log_ != nullptr) log_->Follow();
+  FollowCard();
+}
+
+void StoryViews::FollowFrame() {
+  if (log_ != nullptr) log_->Follow(/*frame=*/true);
+}
+
+bool StoryViews::LogOpen() const { return log_ != nullptr && log_->isVisible(); }
+
+void StoryViews::ToggleLog() {
+  const bool open = !LogOpen();
+  ShowLog(open);
+  Remember(open);
+}
+
+void StoryViews::ShowLog(bool open) {
+  if (!open) {
+    if (log_ != nullptr) log_->hide();
+    return;
+  }
+  if (log_ == nullptr) {
+    log_ = new LogWindow(window_, game_, [this] { return serial_; });
+    log_->PlaceBeside(*window_);
+    connect(log_, &LogWindow::ToggleRequested, this, &StoryViews::ToggleLog);
+    connect(log_, &LogWindow::ClosedByUser, this, [this] { Remember(false); });
+  }
+  log_->show();  // brings the log up to the game
+}
+
+void StoryViews::Remember(bool open) {
+  // The settings file is written only when what it holds changes.
+  const std::string value = open ? "1" : "0";
+  if (settings_.Read(kAppName, kSettingsSection, kLogKey) != value) {
+    settings_.Write(kAppName, kSettingsSection, kLogKey, value);
+  }
+}
+
+void StoryViews::FollowCard() {
+  const Session& s = game_();
+  const bool covered = std::any_of(covering_.begin(), covering_.end(), [](const QWidget* w) { return w->isVisible(); });
+  if (!s.Over() || covered) {
+    if (card_ != nullptr && card_->isVisible()) card_->hide();
+    return;
+  }
+  const Language language = s.State().language;
+  if (card_ == nullptr) {
+    card_ = new view::StandingsCard(board_);
+    card_->lower();  // under every control of the board, should one ever reach its place
+  } else if (cardSerial_ == serial_ && cardStorySize_ == s.StorySize() && cardLanguage_ == language) {
+    card_->show();
+    return;
+  }
+  std::vector<view::StandingsCard::Row> rows;
+  for (const Standing& st : s.Standings()) {
+    view::StandingsCard::Row row;
+    row.player = st.player;
+    row.place = st.place;
+    row.name = Q(std::string(s.State().playerName[st.player])).trimmed();
+    row.capital = st.capital;
+    if (st.bankruptTurn > 0) {
+      row.note = Q(Format(Text::StandingsBankruptInTurn, language, {{"turn", std::to_string(st.bankruptTurn)}}));
+    }
+    rows.push_back(std::move(row));
+  }
+  view::CapitalHistory history = view::CapitalsOf(s.GameStory());
+  const QString lastTurn = Q(Tr(Text::LogAxisTurn, language)) + QStringLiteral(" %1").arg(history.lastTurn());
+  card_->Show(std::move(rows), std::move(history),
+              {Q(Tr(Text::StandingsTitle, language)), Q(Tr(Text::StandingsPlace, language)),
+               Q(Tr(Text::StandingsPlayer, language)), Q(Tr(Text::StandingsCapital, language)), lastTurn});
+  cardSerial_ = serial_;
+  cardStorySize_ = s.StorySize();
+  cardLanguage_ = language;
+  card_->show();
+}
+
+}  // namespace zi::shell

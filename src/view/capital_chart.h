@@ -1,0 +1,52 @@
+#pragma once
+// The capital chart of the log window, drawn by Qt's chart module: a line per player in his
+// token's hue, his token at the line's end so that it reads without colour, and a key of tokens
+// and names below. Only this file knows the chart module, and nothing of it is made before the
+// chart is first shown.
+#include <QWidget>
+#include <array>
+
+#include "view/capital_history.h"
+
+class QLabel;
+class QGraphicsPixmapItem;
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace zi::view {
+
+class CapitalChart : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Captions {
+    QString turn, capital;
+    std::array<QString, kMaxPlayers + 1> names;
+  };
+
+  explicit CapitalChart(QWidget* parent = nullptr);
+  void Show(const CapitalHistory& history, const Captions& captions);
+
+  QChart* Chart() const { return chart_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void PlaceTokens();
+
+  QChartView* view_;
+  QChart* chart_;
+  QValueAxis* turnAxis_;
+  QValueAxis* capitalAxis_;
+  std::array<QLineSeries*, kMaxPlayers + 1> lines_{};
+  std::array<QGraphicsPixmapItem*, kMaxPlayers + 1> tokens_{};
+  std::array<QLabel*, kMaxPlayers + 1> keyTokens_{};
+  std::array<QLabel*, kMaxPlayers + 1> keyNames_{};
+  qreal tokenRatio_ = 0;
+};
+
+}  // namespace zi::view

@@ -1,0 +1,208 @@
+#include "view/story_log.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "session/types.h"
+#include "view/capital_history.h"
+#include "view/geometry.h"
+#include "view/pictures.h"
+
+namespace zi::view {
+namespace {
+
+const QColor kInk(0x20, 0x20, 0x20);
+const QColor kQuiet(0x5A, 0x5A, 0x5A);  // the capitals' lines: set back, still 6.9 : 1 on white
+const QColor kRule(0xA0, 0xA0, 0xA0);
+const QColor kChosen(0x2C, 0x4F, 0x92);  // the title bar's blue
+
+}  // namespace
+
+int StoryLogModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant StoryLogModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+  const Row& row = rows_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: return row.text;
+    case kKindRole: return static_cast<int>(row.kind);
+    case kPlayerRole: return row.player;
+    default: return {};
+  }
+}
+
+void StoryLogModel::Reset(std::vector<Row> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  heights_.clear();
+  measuredWidth_ = -1;
+  endResetModel();
+}
+
+void StoryLogModel::Append(std::vector<Row> rows) {
+  if (rows.empty()) return;
+  const int first = static_cast<int>(rows_.size());
+  beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+  rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+  endInsertRows();
+}
+
+void StoryLogModel::Truncate(int count) {
+  const int size = static_cast<int>(rows_.size());
+  if (count < 0 || count >= size) return;
+  beginRemoveRows({}, count, size - 1);
+  rows_.resize(static_cast<std::size_t>(count));
+  if (heights_.size() > rows_.size()) heights_.resize(rows_.size());
+  endRemoveRows();
+}
+
+QString StoryLogModel::PlainText(std::vector<int> rows) const {
+  if (rows.empty()) {
+    rows.resize(rows_.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
+  }
+  std::sort(rows.begin(), rows.end());
+  QString text;
+  for (int r : rows) {
+    if (r < 0 || r >= static_cast<int>(rows_.size())) continue;
+    text += rows_[static_cast<std::size_t>(r)].text;
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+int StoryLogModel::RowHeight(int row, int textWidth, const QFont& line, const QFont& heading) const {
+  if (textWidth != measuredWidth_) {
+    heights_.assign(rows_.size(), -1);
+    measuredWidth_ = textWidth;
+  }
+  if (heights_.size() < rows_.size()) heights_.resize(rows_.size(), -1);
+  int& height = heights_[static_cast<std::size_t>(row)];
+  if (height < 0) {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    const bool turn = r.kind == Kind::Turn;
+    const QFontMetrics metrics(turn ? heading : line);
+    const QRect box = metrics.boundingRect(QRect(0, 0, std::max(textWidth, 40), 1 << 20), Qt::TextWordWrap, r.text);
+    height = box.height() + 2 * kPad;
+    if (turn) height = std::max(height, kTokenRow) + 4;  // a little air above each turn
+  }
+  return height;
+}
+
+StoryLogDelegate::StoryLogDelegate(QListView* view, const StoryLogModel* model)
+    : QStyledItemDelegate(view),
+      view_(view),
+      model_(model),
+      line_(GameFont(FontKind::Tahoma)),
+      heading_(GameFont(FontKind::TahomaBold)) {}
+
+int StoryLogDelegate::TextWidth() const { return view_->viewport()->width() - kIndent - 4; }
+
+QSize StoryLogDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+  return {view_->viewport()->width(), model_->RowHeight(index.row(), TextWidth(), line_, heading_)};
+}
+
+void StoryLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const auto& row = model_->Rows()[static_cast<std::size_t>(index.row())];
+  const bool turn = row.kind == StoryLogModel::Kind::Turn;
+  const bool chosen = option.state & QStyle::State_Selected;
+  QRect area = option.rect;
+  painter->save();
+  if (turn) {
+    // The turn's heading: a band in the player's panel colour, its token at the left.
+    area.adjust(0, 4, 0, 0);
+    painter->fillRect(area, PanelPastel(row.player));
+    painter->setPen(kRule);
+    painter->drawLine(area.left(), area.top(), area.right(), area.top());
+    painter->drawLine(area.left(), area.bottom(), area.right(), area.bottom());
+  }
+  if (chosen) painter->fillRect(area, kChosen);
+  if (turn) {
+    const QPixmap token = PicturePixmap(TokenPic(row.player), view_->devicePixelRatioF());
+    painter->drawPixmap(QPoint(area.left() + 4, area.top() + (area.height() - 16) / 2), token);
+  }
+  painter->setFont(turn ? heading_ : line_);
+  painter->setPen(chosen ? QColor(Qt::white) : row.kind == StoryLogModel::Kind::Capitals ? kQuiet : kInk);
+  const QRect text(area.left() + kIndent, area.top() + StoryLogModel::kPad, TextWidth(),
+                   area.height() - 2 * StoryLogModel::kPad);
+  painter->drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, row.text);
+  painter->restore();
+}
+
+StoryLogList::StoryLogList(QWidget* parent) : QListView(parent), model_(new StoryLogModel(this)) {
+  setObjectName("storyLog");
+  setModel(model_);
+  setItemDelegate(new StoryLogDelegate(this, model_));
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Always there, so that its coming and going never changes the width lines wrap at.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setResizeMode(QListView::Adjust);
+  setFont(GameFont(FontKind::Tahoma));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, Qt::white);
+  colours.setColor(QPalette::Text, kInk);
+  colours.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));  // the frame, in the board's outline grey
+  setPalette(colours);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+bool StoryLogList::AtBottom() const {
+  const QScrollBar* bar = verticalScrollBar();
+  return bar->value() >= bar->maximum();
+}
+
+void StoryLogList::Reset(std::vector<StoryLogModel::Row> rows) {
+  model_->Reset(std::move(rows));
+  scrollToBottom();
+}
+
+void StoryLogList::Append(std::vector<StoryLogModel::Row> rows) {
+  const bool follow = AtBottom();
+  model_->Append(std::move(rows));
+  if (follow) scrollToBottom();
+}
+
+QString StoryLogList::CopyText() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : selectionModel()->selectedIndexes()) rows.push_back(index.row());
+  return model_->PlainText(std::move(rows));
+}
+
+void StoryLogList::Copy() const { QApplication::clipboard()->setText(CopyText()); }
+
+void StoryLogList::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    Copy();
+    event->accept();
+    return;
+  }
+  QListView::keyPressEvent(event);
+}
+
+void StoryLogList::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.setFont(GameFont(FontKind::Tahoma));
+  QAction* copy = menu.addAction(copyCaption_, this, &StoryLogList::Copy);
+  copy->setShortcut(QKeySequence::Copy);
+  menu.exec(event->globalPos());
+}
+
+void StoryLogList::resizeEvent(QResizeEvent* event) {
+  const bool follow = AtBottom();
+  QListView::resizeEvent(event);
+  if (follow) scrollToBottom();
+}
+
+}  // namespace zi::view

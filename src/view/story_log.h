@@ -1,0 +1,94 @@
+#pragma once
+// The game log as a list: a heading with the player's token for every turn, a line for every
+// event under it, newest at the bottom; long lines wrap. Appending touches only the new rows.
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <vector>
+
+namespace zi::view {
+
+class StoryLogModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  enum class Kind : unsigned char { Line, Turn, Capitals };
+  struct Row {
+    QString text;
+    Kind kind = Kind::Line;
+    int player = 0;
+  };
+  // Roles beside the usual ones, for the delegate and for tests.
+  static constexpr int kKindRole = Qt::UserRole;
+  static constexpr int kPlayerRole = Qt::UserRole + 1;
+
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  void Reset(std::vector<Row> rows);
+  void Append(std::vector<Row> rows);
+  // Keeps the first `count` rows.
+  void Truncate(int count);
+  const std::vector<Row>& Rows() const { return rows_; }
+  // The rows' texts, one a line: the given rows in order, or all of them when none is given.
+  QString PlainText(std::vector<int> rows) const;
+
+  // Heights of the rows as laid out for one text width, kept so that a layout after an append
+  // measures the new rows only.
+  int RowHeight(int row, int textWidth, const QFont& line, const QFont& heading) const;
+
+  static constexpr int kPad = 2;      // above and below a row's text
+  static constexpr int kTokenRow = 20;  // a heading is at least as tall as its token and a margin
+
+ private:
+  std::vector<Row> rows_;
+  mutable std::vector<int> heights_;
+  mutable int measuredWidth_ = -1;
+};
+
+class StoryLogDelegate : public QStyledItemDelegate {
+ public:
+  StoryLogDelegate(QListView* view, const StoryLogModel* model);
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  static constexpr int kIndent = 24;  // the token's column, so lines line up under the heading
+
+ private:
+  int TextWidth() const;
+  QListView* view_;
+  const StoryLogModel* model_;
+  QFont line_;
+  QFont heading_;
+};
+
+// The list itself: Ctrl+C and its context menu copy the selected rows, or the whole log when
+// none is selected; it stays at the bottom while the newest rows arrive, unless scrolled away.
+class StoryLogList : public QListView {
+  Q_OBJECT
+
+ public:
+  explicit StoryLogList(QWidget* parent = nullptr);
+  StoryLogModel* Model() const { return model_; }
+  void Reset(std::vector<StoryLogModel::Row> rows);
+  void Append(std::vector<StoryLogModel::Row> rows);
+  void Truncate(int count) { model_->Truncate(count); }
+  // What Copy puts on the clipboard now.
+  QString CopyText() const;
+  void Copy() const;
+  void SetCopyCaption(const QString& caption) { copyCaption_ = caption; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool AtBottom() const;
+  StoryLogModel* model_;
+  QString copyCaption_;
+};
+
+}  // namespace zi::view

@@ -1,0 +1,423 @@
+// The game's story in the window: the log window following the game through actions, walks,
+// undo, New Game, an opened game and the language; its chart; the standings card of a finished
+// game; and the log's key, menu entry and setting.
+#include "story_window_test.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QLineSeries>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+#include <memory>
+
+#include "shell/journal_file.h"
+#include "shell/log_window.h"
+#include "shell/main_window.h"
+#include "shell/skin_button.h"
+#include "view/capital_chart.h"
+#include "view/standings_card.h"
+#include "view/story_log.h"
+
+using zi::shell::LogWindow;
+using zi::shell::MainWindow;
+using zi::view::StoryLogModel;
+
+namespace {
+
+// Settings in memory that count the writes of the log's key.
+class CountingSettings final : public zi::SettingsStore {
+ public:
+  std::optional<std::string> Read(std::string_view app, std::string_view section, std::string_view key) override {
+    return store_.Read(app, section, key);
+  }
+  void Write(std::string_view app, std::string_view section, std::string_view key, std::string_view value) override {
+    if (key == "LogWindow") ++logWrites;
+    store_.Write(app, section, key, value);
+  }
+  std::optional<std::string> Log() { return Read("ZembaronINT", "Settings", "LogWindow"); }
+  int logWrites = 0;
+
+ private:
+  zi::MemorySettings store_;
+};
+
+std::vector<std::string> Commands(const QString& script) {
+  QFile file(QStringLiteral(GOLDEN_DIR "/") + script);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(script));
+  std::vector<std::string> commands;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (!line.trimmed().isEmpty() && !line.startsWith('#')) commands.push_back(line.toStdString());
+  }
+  return commands;
+}
+
+// The lines a golden transcript of the driver logged.
+QStringList Logged(const QString& transcript) {
+  QFile file(QStringLiteral(GOLDEN_DIR "/") + transcript);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(transcript));
+  QStringList lines;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (line.startsWith("log: ")) lines << QString::fromUtf8(line.mid(5));
+  }
+  return lines;
+}
+
+struct Board {
+  zi::FixedLocale locale{"English"};
+  std::unique_ptr<MainWindow> w;
+
+  // With `state`, the game is kept there as the game keeps it, and resumed from there.
+  explicit Board(zi::SettingsStore& settings, const QString& state = {}) {
+    w = std::make_unique<MainWindow>(settings, locale);
+    if (!state.isEmpty()) w->KeepJournal(std::make_unique<zi::shell::JournalFile>(state));
+    w->StartUp(7);
+    if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
+  }
+  zi::Session& s() { return w->session(); }
+  LogWindow* Log() const { return w->findChild<LogWindow*>("logWindow"); }
+  zi::view::StandingsCard* Card() const { return w->findChild<zi::view::StandingsCard*>("standingsCard"); }
+  bool CardShown() const { return Card() != nullptr && Card()->isVisible(); }
+  void CtrlL() {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_L, Qt::ControlModifier);
+  }
+  void Run(const std::string& line) {
+    std::string error;
+    QVERIFY2(s().RunLine(line, error), (line + ": " + error).c_str());
+    w->SyncWithRules();
+  }
+  // Runs commands [from, to) of a script, as the window would take them one by one.
+  void Play(const std::vector<std::string>& commands, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+    for (std::size_t i = from; i < std::min(to, commands.size()); ++i) {
+      Run(commands[i]);
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+};
+
+QStringList Rows(const LogWindow* log) {
+  QStringList rows;
+  for (const StoryLogModel::Row& row : log->List()->Model()->Rows()) rows << row.text;
+  return rows;
+}
+
+// What the game tells of itself, line for line.
+QStringList Told(const zi::Session& s) {
+  QStringList lines;
+  for (const zi::StoryEvent& e : s.GameStory()) lines << QString::fromStdString(s.StoryLine(e));
+  return lines;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& commands, const std::string& command, bool last = false) {
+  const auto found = last ? std::find(commands.rbegin(), commands.rend(), command).base() - 1
+                          : std::find(commands.begin(), commands.end(), command);
+  return static_cast<std::size_t>(found - commands.begin());
+}
+
+}  // namespace
+
+void StoryWindowTest::theLogFollowsEveryActionFrameUndoAndRedo() {
+  CountingSettings settings;
+  Board b(settings);
+  b.CtrlL();
+  LogWindow* log = b.Log();
+  QVERIFY(log != nullptr && log->isVisible());
+  log->resize(300, 260);  // small, so that the log scrolls
+  zi::view::StoryLogList* list = log->List();
+  QCOMPARE(list->accessibleName(), QString("Game log"));
+  int resets = 0;
+  int inserts = 0;
+  connect(list->Model(), &QAbstractItemModel::modelReset, this, [&] { ++resets; });
+  connect(list->Model(), &QAbstractItemModel::rowsInserted, this, [&] { ++inserts; });
+
+  // The first roll by the button, its token walked frame by frame on the stopwatch.
+  const std::vector<std::string> commands = Commands("log-story.zs");
+  const std::size_t roll = IndexOf(commands, "roll");
+  b.Play(commands, 0, roll);
+  b.w->findChild<zi::shell::SkinButton*>("cmdRoll")->Click();
+  QTRY_VERIFY_WITH_TIMEOUT(!b.s().State().moving && !b.w->Walking(), 20000);
+  QVERIFY(Rows(log).contains("Ana moves from GO to Brazil."));
+  QCOMPARE(Rows(log), Told(b.s()));
+  b.Play(commands, roll + 1);
+
+  // Every event of the game, as the driver's transcript logs it, after the set-up panel's line.
+  const QStringList all = Rows(log);
+  QCOMPARE(all, QStringList("A new game is being set up.") + Logged("log-story.log.out"));
+  QCOMPARE(resets, 0);  // only new rows were added, never the log built again
+  QVERIFY(inserts > 10);
+  // Grouped by turn: a heading with the player's token for each.
+  QStringList headings;
+  QList<int> players;
+  for (const StoryLogModel::Row& row : list->Model()->Rows()) {
+    if (row.kind != StoryLogModel::Kind::Turn) continue;
+    headings << row.text;
+    players << row.player;
+  }
+  QCOMPARE(headings, QStringList({"Turn 1: Ana", "Turn 2: Bo", "Turn 3: Cy", "Turn 4: Ana"}));
+  QCOMPARE(players, QList<int>({1, 2, 3, 1}));
+  // Kept at the bottom, the newest line in view; the last action's lines said to screen readers
+  // as the list's description (whose every change Qt announces).
+  QVERIFY(list->verticalScrollBar()->maximum() > 0);
+  QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+  QAccessibleInterface* said = QAccessible::queryAccessibleInterface(list);
+  QCOMPARE(said->text(QAccessible::Name), QString("Game log"));
+  QCOMPARE(said->text(QAccessible::Description),
+           QString("Bo goes bankrupt.\nCapital: Ana 5970, Bo 0, Cy 0\nAna wins the game!"));
+
+  // Copy: the whole log without a selection, the selected rows with one, by button and by key.
+  QApplication::clipboard()->clear();
+  log->findChild<zi::shell::SkinButton*>("logCopy")->Click();
+  QCOMPARE(QApplication::clipboard()->text(), all.join('\n') + '\n');
+  list->selectionModel()->select(QItemSelection(list->Model()->index(4), list->Model()->index(5)),
+                                 QItemSelectionModel::Select);
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), all[4] + '\n' + all[5] + '\n');
+
+  // Undo takes the lines of the action back, redo brings them back.
+  b.w->Undo();
+  QCOMPARE(Rows(log), Told(b.s()));
+  QCOMPARE(Rows(log), all.mid(0, all.size() - 3));
+  for (int i = 0; i < 3; ++i) b.w->Undo();  // Bo's menu, then Cy's bankruptcy
+  QCOMPARE(Rows(log), Told(b.s()));
+  QVERIFY(!Rows(log).contains("Cy goes bankrupt; properties back to the bank: 1."));
+  for (int i = 0; i < 4; ++i) b.w->Redo();
+  QCOMPARE(Rows(log), all);
+  QCOMPARE(resets, 0);  // lines taken away and added again, the rest left standing
+}
+
+void StoryWindowTest::aWalkIsToldWhileTheTokenWalks() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  // Up to the card that sends Player 2 round to Denmark: GO's money is told in the middle of
+  // that walk, in one of its frames.
+  const std::vector<std::string> commands = Commands("go-money.zs");
+  const std::size_t card = static_cast<std::size_t>(
+      std::find_if(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("deck 27"); }) -
+      commands.begin());
+  b.Play(commands, 0, card + 2);
+  QCOMPARE(commands[card + 2], std::string("roll"));
+  const QString go = QStringLiteral("Player 2 collects 200 at GO.");
+  const int before = static_cast<int>(Rows(b.Log()).count(go));
+  b.w->findChild<zi::shell::SkinButton*>("cmdRoll")->Click();
+  QTRY_VERIFY_WITH_TIMEOUT(Rows(b.Log()).count(go) > before, 20000);
+  QVERIFY(b.w->Walking());  // told while the token still walks on to Denmark
+  QTRY_VERIFY_WITH_TIMEOUT(!b.s().State().moving && !b.w->Walking(), 20000);
+  QCOMPARE(Rows(b.Log()), Told(b.s()));
+}
+
+void StoryWindowTest::theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage() {
+  zi::MemorySettings settings;
+  QTemporaryDir folder;
+  const QString state = folder.path() + "/state";
+  const QString saved = folder.path() + "/story.zembaron";
+  const std::vector<std::string> commands = Commands("log-story.zs");
+  QStringList played;
+  {
+    Board first(settings, state);
+    first.CtrlL();
+    first.Play(commands, 0, IndexOf(commands, "ok", /*last=*/true));  // all but Bo's bankruptcy
+    played = Rows(first.Log());
+    QCOMPARE(played, Told(first.s()));
+    QCOMPARE(first.w->SaveCopy(saved), std::nullopt);
+    // New Game begins a new story: the set-up panel's line alone.
+    first.Run("newgame");
+    QCOMPARE(Rows(first.Log()), QStringList("A new game is being set up."));
+    // The language re-words the log and the window.
+    first.Run("language hr");
+    LogWindow* log = first.Log();
+    QCOMPARE(Rows(log), QStringList("Priprema se nova igra."));
+    QCOMPARE(log->windowTitle(), QString("Dnevnik igre"));
+    QCOMPARE(log->List()->accessibleName(), QString("Dnevnik igre"));
+    QCOMPARE(log->Tabs()->tabText(0), QString("Događaji"));
+    QCOMPARE(log->Tabs()->tabText(1), QString("Kapital"));
+    // Undone back into the game before, the log is that game's again, in its language.
+    first.w->Undo();
+    first.w->Undo();
+    QCOMPARE(Rows(log), played);
+    QCOMPARE(log->windowTitle(), QString("Game log"));
+  }
+  // The next start resumes the unfinished game with the log open, as it was left; its log is
+  // the one written while it was played.
+  Board second(settings, state);
+  QVERIFY(second.w->Resumed());
+  QVERIFY(second.Log() != nullptr && second.Log()->isVisible());
+  QCOMPARE(Rows(second.Log()), played);
+  // So is the log of the saved copy, opened over a new game.
+  second.Run("newgame");
+  QCOMPARE(Rows(second.Log()).size(), 1);
+  QCOMPARE(second.w->OpenGame(saved), std::nullopt);
+  QCOMPARE(Rows(second.Log()), played);
+}
+
+void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
+  CountingSettings settings;
+  {
+    Board b(settings);
+    // Nothing of the log or its chart exists before it is asked for.
+    QVERIFY(b.Log() == nullptr);
+    QVERIFY(b.w->findChildren<QChartView*>().isEmpty());
+    QVERIFY(b.Card() == nullptr);
+    QAction* item = b.w->GameMenu()->findChild<QAction*>("menuGameLog");
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(), QString("Game log"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QVERIFY(!item->isChecked());
+    b.CtrlL();
+    QVERIFY(b.Log() != nullptr && b.Log()->isVisible());
+    QCOMPARE(settings.Log(), std::optional<std::string>("1"));
+    QCOMPARE(settings.logWrites, 1);
+    b.w->GameMenu();
+    QVERIFY(item->isChecked());
+    QVERIFY(b.Log()->Chart() == nullptr);  // the chart waits for its tab
+    QVERIFY(b.w->findChildren<QChartView*>().isEmpty());
+    // Ctrl+L inside the log closes it too.
+    b.Log()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.Log()));
+    QTest::keyClick(b.Log(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!b.Log()->isVisible());
+    QCOMPARE(settings.Log(), std::optional<std::string>("0"));
+    b.w->GameMenu();
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QVERIFY(b.Log()->isVisible());
+    QCOMPARE(settings.logWrites, 3);
+  }
+  {
+    // Remembered open: a new window opens it without writing the settings again.
+    Board b(settings);
+    QVERIFY(b.Log() != nullptr && b.Log()->isVisible());
+    QCOMPARE(settings.logWrites, 3);
+    b.Log()->close();  // by its own window's close button
+    QCOMPARE(settings.Log(), std::optional<std::string>("0"));
+    QCOMPARE(settings.logWrites, 4);
+  }
+  Board b(settings);
+  QVERIFY(b.Log() == nullptr);
+}
+
+void StoryWindowTest::theChartHasALinePerPlayerThatFollowsTheGame() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  LogWindow* log = b.Log();
+  log->Tabs()->setCurrentIndex(1);
+  zi::view::CapitalChart* chart = log->Chart();
+  QVERIFY(chart != nullptr);
+  const auto line = [&](int player) {
+    for (QAbstractSeries* series : chart->Chart()->series()) {
+      if (series->objectName() == QStringLiteral("capital(%1)").arg(player)) {
+        return static_cast<QLineSeries*>(series)->points();
+      }
+    }
+    return QList<QPointF>();
+  };
+  const auto tokens = [&] {
+    int shown = 0;
+    for (QGraphicsItem* item : chart->Chart()->childItems()) {
+      if (dynamic_cast<QGraphicsPixmapItem*>(item) != nullptr && item->isVisible()) ++shown;
+    }
+    return shown;
+  };
+  const std::vector<std::string> commands = Commands("log-story.zs");
+  // After Ana's first turn: the start and turn 1.
+  b.Play(commands, 0, IndexOf(commands, "next") + 1);
+  QCOMPARE(chart->Chart()->series().size(), 3);
+  QCOMPARE(line(1), QList<QPointF>({{0, 3000}, {1, 2970}}));
+  QCOMPARE(line(3), QList<QPointF>({{0, 3000}, {1, 3000}}));
+  QCOMPARE(tokens(), 3);
+  // To the end: Cy's line ends in turn 3 and Bo's in turn 4, where each went bankrupt.
+  b.Play(commands, IndexOf(commands, "next") + 1);
+  QCOMPARE(line(1), QList<QPointF>({{0, 3000}, {1, 2970}, {2, 2970}, {3, 5970}, {4, 5970}}));
+  QCOMPARE(line(2), QList<QPointF>({{0, 3000}, {1, 3000}, {2, 3000}, {3, 3000}, {4, 0}}));
+  QCOMPARE(line(3), QList<QPointF>({{0, 3000}, {1, 3000}, {2, 3000}, {3, 0}}));
+  QCOMPARE(tokens(), 3);
+  const auto axis = [&](Qt::Orientation o) { return static_cast<QValueAxis*>(chart->Chart()->axes(o).constFirst()); };
+  QCOMPARE(axis(Qt::Horizontal)->titleText(), QString("Turn"));
+  QCOMPARE(axis(Qt::Vertical)->titleText(), QString("Capital"));
+  QCOMPARE(axis(Qt::Horizontal)->max(), 4.0);
+  QVERIFY(axis(Qt::Vertical)->max() >= 5970);
+  // Undoing Bo's bankruptcy takes his last point and the game's end back.
+  b.w->Undo();
+  QCOMPARE(line(2), QList<QPointF>({{0, 3000}, {1, 3000}, {2, 3000}, {3, 3000}}));
+  QCOMPARE(line(1), QList<QPointF>({{0, 3000}, {1, 2970}, {2, 2970}, {3, 5970}}));
+  // New Game: no players yet, no lines.
+  b.w->Redo();
+  b.Run("newgame");
+  QCOMPARE(chart->Chart()->series().size(), 0);
+}
+
+void StoryWindowTest::theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data() {
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QStringList>("notes");
+  QTest::newRow("English") << "log-story.zs" << "Standings"
+                           << QStringList({"", "bankrupt in turn 4", "bankrupt in turn 3"});
+  QTest::newRow("Croatian") << "log-story-hr.zs" << "Poredak"
+                            << QStringList({"", "bankrot u potezu 4", "bankrot u potezu 3"});
+}
+
+void StoryWindowTest::theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo() {
+  QFETCH(QString, script);
+  QFETCH(QString, title);
+  QFETCH(QStringList, notes);
+  zi::MemorySettings settings;
+  Board b(settings);
+  const std::vector<std::string> commands = Commands(script);
+  const std::size_t last = IndexOf(commands, "ok", /*last=*/true);
+  b.Play(commands, 0, last);
+  QVERIFY(!b.s().Over());
+  QVERIFY(!b.CardShown());
+  b.Play(commands, last);
+  QVERIFY(b.s().Over());
+  QVERIFY(b.CardShown());
+  zi::view::StandingsCard* card = b.Card();
+  QCOMPARE(card->accessibleName(), title);
+  QStringList names;
+  QList<int> places;
+  QList<zi::Money> capitals;
+  QStringList said;
+  for (const auto& row : card->Rows()) {
+    names << row.name;
+    places << row.place;
+    capitals << row.capital;
+    said << row.note;
+  }
+  QCOMPARE(names, QStringList({"Ana", "Bo", "Cy"}));
+  QCOMPARE(places, QList<int>({1, 2, 3}));
+  QCOMPARE(capitals, QList<zi::Money>({5970, 0, 0}));
+  QCOMPARE(said, notes);
+  QCOMPARE(card->History().players, 3);
+  // It covers no control the window shows at the end, the open property panel included.
+  QVERIFY(b.w->findChild<QWidget*>("Info_terena")->isVisible());
+  const QRect place(card->mapTo(b.w.get(), QPoint(0, 0)), card->size());
+  for (QWidget* w : b.w->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w == card || w->isAncestorOf(card) || card->isAncestorOf(w) || w->isWindow()) continue;
+    const QRect at(w->mapTo(b.w.get(), QPoint(0, 0)), w->size());
+    QVERIFY2(!place.intersects(at), qPrintable(w->objectName()));
+  }
+  // The help panel opens over its place and hides it while it shows.
+  b.Run("help");
+  QVERIFY(!b.CardShown());
+  b.Run("closehelp");
+  QVERIFY(b.CardShown());
+  // Undo past the end hides it, redo brings it back, New Game hides it.
+  b.w->Undo();
+  QVERIFY(!b.CardShown());
+  b.w->Redo();
+  QVERIFY(b.CardShown());
+  QCOMPARE(b.Card()->Rows().size(), 3u);
+  b.Run("newgame");
+  QVERIFY(!b.CardShown());
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <QObject>
+
+class StoryWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theLogFollowsEveryActionFrameUndoAndRedo();
+  void aWalkIsToldWhileTheTokenWalks();
+  void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
+  void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
+  void theChartHasALinePerPlayerThatFollowsTheGame();
+  void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data();
+  void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo();
+};
