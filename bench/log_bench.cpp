@@ -71,6 +71,12 @@ struct Window {
     w = std::make_unique<zi::shell::MainWindow>(settings, locale);
     w->StartUp(1);
     if (!QTest::qWaitForWindowExposed(w.get())) std::fprintf(stderr, "the window was not shown\n");
+    // A log remembered open opens once the board has been painted.
+    const auto open = [this] {
+      const auto* window = w->findChild<zi::shell::LogWindow*>("logWindow");
+      return window != nullptr && window->isVisible();
+    };
+    if (log && !QTest::qWaitFor(open, 5000)) std::fprintf(stderr, "the log did not open\n");
   }
 };
 

@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
   if (journal) window.KeepJournal(std::make_unique<zi::shell::JournalFile>(state.path()));
   window.StartUp(1);
   if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "the window was not shown\n");
+  if (QCoreApplication::arguments().contains(QStringLiteral("--log")) &&
+      !QTest::qWaitFor([&] { return window.findChild<QWidget*>("logWindow") != nullptr; }, 5000)) {
+    std::fprintf(stderr, "the log did not open\n");
+  }
   window.session().Apply(zi::act::PressStart{});
   window.SyncWithRules();
   std::printf("platform: %s, device pixel ratio %.2f, journal %s\n", qPrintable(QGuiApplication::platformName()),

@@ -1,5 +1,7 @@
 #include "shell/story_views.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,7 +23,22 @@ StoryViews::StoryViews(QWidget* window, SettingsStore& settings, QWidget* board,
 StoryViews::~StoryViews() = default;
 
 void StoryViews::StartUp() {
-  if (settings_.Read(kAppName, kSettingsSection, kLogKey) == std::optional<std::string>("1")) ShowLog(true);
+  if (settings_.Read(kAppName, kSettingsSection, kLogKey) == std::optional<std::string>("1")) {
+    window_->installEventFilter(this);
+  }
+}
+
+bool StoryViews::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Paint) {
+    window_->removeEventFilter(this);
+    // After the board's first frame and whatever that frame set going.
+    QTimer::singleShot(0, this, [this] {
+      QTimer::singleShot(0, this, [this] {
+        if (log_ == nullptr) ShowLog(true);
+      });
+    });
+  }
+  return false;
 }
 
 void StoryViews::Follow() {

@@ -30,7 +30,8 @@ class StoryViews : public QObject {
              std::function<const Session&()> game);
   ~StoryViews() override;
 
-  // Opens the log when the settings say it was open when the game last ran.
+  // Opens the log when the settings say it was open when the game last ran: once the window has
+  // painted its first frame, so that the board never waits for the log.
   void StartUp();
   // After every event the window takes up, and after every frame of a walk.
   void Follow();
@@ -44,6 +45,9 @@ class StoryViews : public QObject {
   view::StandingsCard* Card() const { return card_; }
 
   static constexpr std::string_view kLogKey = "LogWindow";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowLog(bool open);

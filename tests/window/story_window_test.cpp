@@ -252,7 +252,7 @@ void StoryWindowTest::theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLangu
   // the one written while it was played.
   Board second(settings, state);
   QVERIFY(second.w->Resumed());
-  QVERIFY(second.Log() != nullptr && second.Log()->isVisible());
+  QTRY_VERIFY(second.Log() != nullptr && second.Log()->isVisible());
   QCOMPARE(Rows(second.Log()), played);
   // So is the log of the saved copy, opened over a new game.
   second.Run("newgame");
@@ -295,15 +295,17 @@ void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
     QCOMPARE(settings.logWrites, 3);
   }
   {
-    // Remembered open: a new window opens it without writing the settings again.
+    // Remembered open: a new window opens it, once it has painted the board, without writing
+    // the settings again.
     Board b(settings);
-    QVERIFY(b.Log() != nullptr && b.Log()->isVisible());
+    QTRY_VERIFY(b.Log() != nullptr && b.Log()->isVisible());
     QCOMPARE(settings.logWrites, 3);
     b.Log()->close();  // by its own window's close button
     QCOMPARE(settings.Log(), std::optional<std::string>("0"));
     QCOMPARE(settings.logWrites, 4);
   }
   Board b(settings);
+  QTest::qWait(50);  // past the first paint, when a log remembered open would open
   QVERIFY(b.Log() == nullptr);
 }
 
