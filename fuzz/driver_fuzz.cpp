@@ -26,36 +26,43 @@ class InputBytes final : public std::streambuf {
   }
 };
 
-// The text driver never reads the walk's stopwatch; a counter that only counts spares every
-// input the two thousand clock readings with which start-up, and every undo that replays from
-// it, measures what a reading costs. The run no longer depends on the clock either.
-class CountingCounter final : public zi::PerformanceCounter {
+// The text driver never reads the walk's stopwatch; a counter that stands still spares the
+// two thousand clock readings with which every start-up (an undo that replays from the start
+// included) measures what a reading costs, and no run depends on the clock.
+class StillCounter final : public zi::PerformanceCounter {
  public:
   bool Frequency(std::int64_t& countsPerSecond) override {
     countsPerSecond = 1'000'000;
     return true;
   }
-  std::int64_t Read() override { return ++count_; }
+  std::int64_t Read() override { return 0; }
+};
 
- private:
-  std::int64_t count_ = 0;
+// The session as the driver starts its own, with seed 1: started up, its window shown and the
+// start-up's events taken. Every input starts from a copy of it; a start-up of its own was a
+// fifth of each run.
+struct StartedUp {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  StillCounter counter;
+  zi::Session session{settings, locale, counter};
+  StartedUp() {
+    session.StartUp(1);
+    session.ShowWindow();
+    session.TakeEvents();
+  }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static StartedUp start;
   Sink sink;
   std::ostream out(&sink);
   InputBytes bytes(data, size);
   std::istream in(&bytes);
-  // A session started up as the driver starts its own, with seed 1, over the counter above.
-  zi::MemorySettings settings;
-  zi::FixedLocale locale;
-  CountingCounter counter;
-  zi::Session session(settings, locale, counter);
-  session.StartUp(1);
-  session.ShowWindow();
-  session.TakeEvents();
+  zi::MemorySettings settings = start.settings;
+  zi::Session session(start.session, settings);
   zi::cli::Driver driver(out, session, /*takeEvents=*/true);
   const int status = driver.Run(in, out, /*check=*/true);
   if (status == 1) std::abort();  // a rule of the game was broken
