@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
-#include <string>
+#include <istream>
+#include <ostream>
 
 #include "cli/driver.h"
 
@@ -16,15 +16,55 @@ class Sink final : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// The input read where the fuzzer put it, without a copy: a read past its end is then a
+// read past the fuzzer's buffer, which the address sanitizer reports.
+class InputBytes final : public std::streambuf {
+ public:
+  InputBytes(const std::uint8_t* data, std::size_t size) {
+    char* begin = const_cast<char*>(reinterpret_cast<const char*>(data));
+    setg(begin, begin, begin + size);
+  }
+};
+
+// The text driver never reads the walk's stopwatch; a counter that stands still spares the
+// two thousand clock readings with which every start-up (an undo that replays from the start
+// included) measures what a reading costs, and no run depends on the clock.
+class StillCounter final : public zi::PerformanceCounter {
+ public:
+  bool Frequency(std::int64_t& countsPerSecond) override {
+    countsPerSecond = 1'000'000;
+    return true;
+  }
+  std::int64_t Read() override { return 0; }
+};
+
+// The session as the driver starts its own, with seed 1: started up, its window shown and the
+// start-up's events taken. Every input starts from a copy of it; a start-up of its own was a
+// fifth of each run.
+struct StartedUp {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale;
+  StillCounter counter;
+  zi::Session session{settings, locale, counter};
+  StartedUp() {
+    session.StartUp(1);
+    session.ShowWindow();
+    session.TakeEvents();
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static StartedUp start;
   Sink sink;
   std::ostream out(&sink);
-  std::ostream err(&sink);
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  zi::cli::Driver driver(out, 1);
-  const int status = driver.Run(in, err, /*check=*/true);
+  InputBytes bytes(data, size);
+  std::istream in(&bytes);
+  zi::MemorySettings settings = start.settings;
+  zi::Session session(start.session, settings);
+  zi::cli::Driver driver(out, session, /*takeEvents=*/true);
+  const int status = driver.Run(in, out, /*check=*/true);
   if (status == 1) std::abort();  // a rule of the game was broken
   return 0;
 }

@@ -1,3 +1,9 @@
+// `show`: the state written straight into one string, field by field, in the compact form the
+// JSON library dumps. Building the library's document first made every `show` cost hundreds of
+// allocations, and scripts and fuzz inputs show the state after almost every step.
+#include <charconv>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/driver.h"
@@ -5,9 +11,78 @@
 namespace zi::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
 
-std::string PhaseName(Phase phase) {
+  void Open(char bracket) {
+    Separate();
+    out_ += bracket;
+    first_ = true;
+  }
+  void Close(char bracket) {
+    out_ += bracket;
+    first_ = false;
+  }
+  void Key(std::string_view key) {
+    Separate();
+    out_ += '"';
+    out_ += key;  // the keys are ours: plain letters
+    out_ += "\":";
+    first_ = true;
+  }
+
+  void Value(bool value) {
+    Separate();
+    out_ += value ? "true" : "false";
+  }
+  void Value(std::int64_t value) {
+    Separate();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, end);
+  }
+  void Value(int value) { Value(static_cast<std::int64_t>(value)); }
+  void Value(std::int16_t value) { Value(static_cast<std::int64_t>(value)); }
+  void Value(std::string_view text) {
+    Separate();
+    bool plain = true;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+        plain = false;
+        break;
+      }
+    }
+    if (plain) {
+      out_ += '"';
+      out_ += text;
+      out_ += '"';
+      return;
+    }
+    // Escapes, letters beyond ASCII and bytes that are no UTF-8 (replaced) exactly as the
+    // library writes them.
+    out_ += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  void Value(const char* text) { Value(std::string_view(text)); }
+
+  template <typename T>
+  void Field(std::string_view key, const T& value) {
+    Key(key);
+    Value(value);
+  }
+
+ private:
+  void Separate() {
+    if (!first_) out_ += ',';
+    first_ = false;
+  }
+
+  std::string& out_;
+  bool first_ = true;
+};
+
+const char* PhaseName(Phase phase) {
   switch (phase) {
     case Phase::Setup: return "setup";
     case Phase::Over: return "over";
@@ -19,108 +94,156 @@ std::string PhaseName(Phase phase) {
 // The square on offer shows as owner 7, as it always has in this output.
 constexpr int kOfferCode = 7;
 
-Json Players(const Session& session) {
+void Players(Writer& w, const Session& session) {
   const GameState& s = session.State();
-  Json players = Json::array();
+  w.Open('[');
   for (int p = 1; p <= s.playerCount; ++p) {
     const PlayerPanel& panel = session.Ui().Picture1[p];
     const Token& token = session.Ui().Igracx[p - 1];
-    players.push_back({
-        {"player", p},
-        {"name", panel.imee},
-        {"cash", s.cash[p]},
-        {"capital", s.capital[p]},
-        {"capitalText", panel.kapital},
-        {"position", s.position[p]},
-        // The point the token stands on, as the rules gave it.
-        {"token", {token.left + 150, token.top + 165}},
-        {"jailTurns", s.jailTurns[p]},
-        {"jailText", panel.jaile},
-        {"jailCard", s.jailCard[p]},
-        {"bankrupt", s.bankrupt[p]},
-        {"panelEnabled", panel.enabled},
-    });
+    w.Open('{');
+    w.Field("player", p);
+    w.Field("name", panel.imee);
+    w.Field("cash", s.cash[p]);
+    w.Field("capital", s.capital[p]);
+    w.Field("capitalText", panel.kapital);
+    w.Field("position", s.position[p]);
+    // The point the token stands on, as the rules gave it.
+    w.Key("token");
+    w.Open('[');
+    w.Value(token.left + 150);
+    w.Value(token.top + 165);
+    w.Close(']');
+    w.Field("jailTurns", s.jailTurns[p]);
+    w.Field("jailText", panel.jaile);
+    w.Field("jailCard", s.jailCard[p]);
+    w.Field("bankrupt", s.bankrupt[p]);
+    w.Field("panelEnabled", panel.enabled);
+    w.Close('}');
   }
-  return players;
+  w.Close(']');
 }
 
-Json Squares(const GameState& s) {
+void Squares(Writer& w, const GameState& s) {
   // The name as the rules hold it: twelve characters, blanks included.
-  Json squares = Json::array();
+  w.Open('[');
   for (int sq = 1; sq <= kSquareCount; ++sq) {
     if (!HasFlag(sq)) continue;
-    squares.push_back({{"square", sq},
-                       {"name", s.squareName[sq]},
-                       {"owner", s.offerSquare == sq ? kOfferCode : s.owner[sq]},
-                       {"mortgaged", s.mortgaged[sq]},
-                       {"buildings", s.buildings[sq]}});
+    w.Open('{');
+    w.Field("square", sq);
+    w.Field("name", s.squareName[sq]);
+    w.Field("owner", s.offerSquare == sq ? kOfferCode : static_cast<int>(s.owner[sq]));
+    w.Field("mortgaged", s.mortgaged[sq]);
+    w.Field("buildings", s.buildings[sq]);
+    w.Close('}');
   }
-  return squares;
+  w.Close(']');
 }
 
-Json Menu(const Session& session) {
+void Menu(Writer& w, const Session& session) {
   const Screen& ui = session.Ui();
   const GameState& s = session.State();
-  Json options = Json::array();
-  for (int o = 1; o <= kOptionCount; ++o) options.push_back(ui.Posao_op[o].enabled);
-  Json selectable = Json::array();
+  w.Open('{');
+  w.Field("visible", s.menuOpen);
+  w.Field("player", s.menuPlayer);
+  w.Field("picked", s.pickedSquare);
+  w.Field("pickedText", ui.Odabir_terena.text);
+  w.Field("cash", ui.Gotovina_l.text);
+  w.Field("debt", ui.Dug_l.text);
+  w.Key("options");
+  w.Open('[');
+  for (int o = 1; o <= kOptionCount; ++o) w.Value(ui.Posao_op[o].enabled);
+  w.Close(']');
+  w.Field("chosen", static_cast<int>(s.chosenOption));
+  w.Field("option1Caption", ui.Posao_op[1].caption);
+  w.Field("amountVisible", ui.Cifra.visible);
+  w.Field("amountEnabled", ui.Cifra.enabled);
+  w.Field("amount", ui.Cifra.text);
+  w.Key("selectable");
+  w.Open('[');
   for (int sq = 1; sq <= kSquareCount; ++sq) {
-    if (s.selectable[sq] == 1) selectable.push_back(sq);
+    if (s.selectable[sq] == 1) w.Value(sq);
   }
-  return {
-      {"visible", s.menuOpen},
-      {"player", s.menuPlayer},
-      {"picked", s.pickedSquare},
-      {"pickedText", ui.Odabir_terena.text},
-      {"cash", ui.Gotovina_l.text},
-      {"debt", ui.Dug_l.text},
-      {"options", options},
-      {"chosen", static_cast<int>(s.chosenOption)},
-      {"option1Caption", ui.Posao_op[1].caption},
-      {"amountVisible", ui.Cifra.visible},
-      {"amountEnabled", ui.Cifra.enabled},
-      {"amount", ui.Cifra.text},
-      {"selectable", selectable},
-  };
+  w.Close(']');
+  w.Close('}');
 }
+
+// The fields of the state in the order `show` writes them; `show KEY` writes one alone.
+struct Section {
+  std::string_view key;
+  void (*write)(Writer&, const Session&);
+};
+
+constexpr Section kSections[] = {
+    {"phase", [](Writer& w, const Session& x) { w.Value(PhaseName(x.State().phase)); }},
+    {"language", [](Writer& w, const Session& x) { w.Value(static_cast<int>(x.State().language)); }},
+    {"rules",
+     [](Writer& w, const Session& x) { w.Value(x.State().rules == RuleSet::Classic ? "classic" : "own"); }},
+    {"playerCount", [](Writer& w, const Session& x) { w.Value(x.State().playerCount); }},
+    {"currentPlayer", [](Writer& w, const Session& x) { w.Value(x.State().currentPlayer); }},
+    {"rollCount", [](Writer& w, const Session& x) { w.Value(x.State().rollCount); }},
+    {"diceTotal", [](Writer& w, const Session& x) { w.Value(GoReference(x.State())); }},
+    {"dice",
+     [](Writer& w, const Session& x) {
+       w.Open('[');
+       w.Value(DieFace(x.Ui().Prva_kocka.picture));
+       w.Value(DieFace(x.Ui().Druga_kocka.picture));
+       w.Close(']');
+     }},
+    {"walkFrames", [](Writer& w, const Session& x) { w.Value(x.LastWalk().frames); }},
+    {"message", [](Writer& w, const Session& x) { w.Value(x.Ui().Tekst_poruke.text); }},
+    {"roll", [](Writer& w, const Session& x) { w.Value(x.Ui().cmdRoll.visible); }},
+    {"next", [](Writer& w, const Session& x) { w.Value(x.Ui().cmdNext.visible); }},
+    {"mainButtonsEnabled",
+     [](Writer& w, const Session& x) {
+       const Screen& ui = x.Ui();
+       w.Value(ui.cmdNewGame.enabled && ui.cmdHelp.enabled && ui.cmdRoll.enabled && ui.cmdNext.enabled);
+     }},
+    {"moving", [](Writer& w, const Session& x) { w.Value(x.State().moving); }},
+    {"players", Players},
+    {"squares", [](Writer& w, const Session& x) { Squares(w, x.State()); }},
+    {"debt",
+     [](Writer& w, const Session& x) {
+       w.Open('[');
+       for (const auto& row : x.State().debt) {
+         w.Open('[');
+         for (const Money amount : row) w.Value(amount);
+         w.Close(']');
+       }
+       w.Close(']');
+     }},
+    {"deck",
+     [](Writer& w, const Session& x) {
+       w.Open('[');
+       for (int i = 1; i <= kCardCount; ++i) w.Value(x.State().cardDeck[i]);
+       w.Close(']');
+     }},
+    {"menu", Menu},
+};
 
 }  // namespace
 
 std::string StateJson(const Session& session, std::string_view key) {
-  const GameState& s = session.State();
-  const Screen& ui = session.Ui();
-  Json debt = Json::array();
-  for (const auto& row : s.debt) debt.push_back(row);
-  Json deck = Json::array();
-  for (int i = 1; i <= kCardCount; ++i) deck.push_back(s.cardDeck[i]);
-  Json state = {
-      {"phase", PhaseName(s.phase)},
-      {"language", static_cast<int>(s.language)},
-      {"rules", s.rules == RuleSet::Classic ? "classic" : "own"},
-      {"playerCount", s.playerCount},
-      {"currentPlayer", s.currentPlayer},
-      {"rollCount", s.rollCount},
-      {"diceTotal", GoReference(s)},
-      {"dice", {DieFace(ui.Prva_kocka.picture), DieFace(ui.Druga_kocka.picture)}},
-      {"walkFrames", session.LastWalk().frames},
-      {"message", ui.Tekst_poruke.text},
-      {"roll", ui.cmdRoll.visible},
-      {"next", ui.cmdNext.visible},
-      {"mainButtonsEnabled", ui.cmdNewGame.enabled && ui.cmdHelp.enabled && ui.cmdRoll.enabled &&
-                                 ui.cmdNext.enabled},
-      {"moving", s.moving},
-      {"players", Players(session)},
-      {"squares", Squares(s)},
-      {"debt", debt},
-      {"deck", deck},
-      {"menu", Menu(session)},
-  };
+  std::string out;
+  Writer w(out);
   if (!key.empty()) {
-    const auto it = state.find(std::string(key));
-    if (it == state.end()) return {};
-    state = Json{{std::string(key), *it}};
+    for (const Section& section : kSections) {
+      if (section.key != key) continue;
+      w.Open('{');
+      w.Key(section.key);
+      section.write(w, session);
+      w.Close('}');
+      return out;
+    }
+    return {};
   }
-  return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+  out.reserve(4096);
+  w.Open('{');
+  for (const Section& section : kSections) {
+    w.Key(section.key);
+    section.write(w, session);
+  }
+  w.Close('}');
+  return out;
 }
 
 }  // namespace zi::cli

@@ -121,6 +121,22 @@ struct Handler {
 Session::Session(SettingsStore& settings, LocaleInfo& locale, PerformanceCounter& counter)
     : settings_(settings), locale_(locale), counter_(counter), game_(std::make_unique<Game>(settings, locale, counter)) {}
 
+Session::Session(const Session& other, SettingsStore& settings)
+    : settings_(settings),
+      locale_(other.locale_),
+      counter_(other.counter_),
+      seed_(other.seed_),
+      bootSettings_(other.bootSettings_),
+      replaySettings_(other.replaySettings_),
+      game_(std::make_unique<Game>(*other.game_)),
+      lastWalk_(other.lastWalk_),
+      firstPrologue_(other.firstPrologue_),
+      history_(other.history_),
+      redo_(other.redo_) {
+  game_->settings = &settings_;
+  for (const Snapshot& s : other.snapshots_) snapshots_.push_back({s.entries, std::make_unique<Game>(*s.game), s.walk});
+}
+
 Session::~Session() = default;
 
 void Session::StartUp(std::uint64_t seed) {

@@ -42,6 +42,10 @@ class Session {
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
+  // A session that stands as `other` does, journal, undo and redo included, writing to
+  // `settings`, which the caller fills as other's are; it shares other's locale and counter.
+  // The fuzzer starts every input from one start-up this way.
+  Session(const Session& other, SettingsStore& settings);
 
   // The rules' part of start-up, then the moment the window is first shown.
   void StartUp(std::uint64_t seed);

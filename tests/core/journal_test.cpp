@@ -196,5 +196,89 @@ TEST(Journal, AWalkThatWasRunningIsFinishedAtOnceAndNothingSounds) {
   }
 }
 
+// Both sessions must stand alike: state, screen, journal, what undo and redo can do, and the
+// events the last line left.
+void ExpectAlike(Session& a, Session& b, const std::string& where) {
+  EXPECT_EQ(a.State(), b.State()) << where;
+  EXPECT_EQ(a.Ui(), b.Ui()) << where;
+  EXPECT_EQ(a.Script(), b.Script()) << where;
+  EXPECT_EQ(a.HistorySize(), b.HistorySize()) << where;
+  EXPECT_EQ(a.CanRedo(), b.CanRedo()) << where;
+  EXPECT_EQ(a.LastWalk().frames, b.LastWalk().frames) << where;
+  const std::vector<Event> ea = a.TakeEvents();
+  const std::vector<Event> eb = b.TakeEvents();
+  ASSERT_EQ(ea.size(), eb.size()) << where;
+  for (std::size_t i = 0; i < ea.size(); ++i) {
+    EXPECT_EQ(ea[i].kind, eb[i].kind) << where;
+    EXPECT_EQ(ea[i].text, eb[i].text) << where;
+  }
+}
+
+void RunOnBoth(Session& a, Session& b, const std::string& line) {
+  std::string errorA;
+  std::string errorB;
+  EXPECT_EQ(a.RunLine(line, errorA), b.RunLine(line, errorB)) << line;
+  EXPECT_EQ(errorA, errorB) << line;
+  ExpectAlike(a, b, line);
+}
+
+// Rolls and passes the turn until the journal holds `actions` actions: past the first
+// snapshot of the game that undo replays from.
+void PlayUntil(Session& session, std::size_t actions, Session* alongside = nullptr) {
+  while (session.HistorySize() < actions && !session.Over()) {
+    const std::string line = session.Ui().cmdRoll.visible ? "roll" : "next";
+    if (alongside != nullptr) {
+      RunOnBoth(session, *alongside, line);
+    } else {
+      std::string error;
+      session.RunLine(line, error);
+    }
+  }
+  ASSERT_GE(session.HistorySize(), actions);
+}
+
+TEST(Copy, ACopyAfterStartUpPlaysOnExactlyAsTheOriginal) {
+  Front f;
+  MemorySettings settings = f.settings;
+  Session copy(f.session, settings);
+  ExpectAlike(f.session, copy, "right after the copy");
+  for (const char* line : {"players 4", "name 2 Ivana", "language hr", "rules classic", "start"}) {
+    RunOnBoth(f.session, copy, line);
+  }
+  PlayUntil(f.session, 80, &copy);
+  for (int i = 0; i < 24; ++i) RunOnBoth(f.session, copy, "undo");
+  for (int i = 0; i < 5; ++i) RunOnBoth(f.session, copy, "redo");
+  RunOnBoth(f.session, copy, "roll");
+}
+
+TEST(Copy, ACopyInTheMiddleOfAGameKeepsItsJournalUndoAndRedo) {
+  Front f;
+  // Started afresh in Croatian on an English machine: only the session knows where an undo to
+  // the very beginning starts.
+  f.Run({"startlanguage hr", "players 3", "start"});
+  PlayUntil(f.session, 80);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(f.session.Undo());
+  MemorySettings settings = f.settings;
+  Session copy(f.session, settings);
+  ExpectAlike(f.session, copy, "right after the copy");
+  for (int i = 0; i < 2; ++i) RunOnBoth(f.session, copy, "redo");
+  // Back past the snapshot taken after 64 actions, then to the very beginning.
+  while (f.session.CanUndo()) RunOnBoth(f.session, copy, "undo");
+  EXPECT_EQ(copy.State().language, Language::Croatian);
+  for (int i = 0; i < 70; ++i) RunOnBoth(f.session, copy, "redo");
+  PlayUntil(f.session, 90, &copy);
+}
+
+TEST(Copy, WritesToItsOwnSettingsOnly) {
+  Front f;
+  MemorySettings settings = f.settings;
+  Session copy(f.session, settings);
+  std::string error;
+  ASSERT_TRUE(copy.RunLine("language hr", error)) << error;
+  EXPECT_EQ(settings.Read(kAppName, kSettingsSection, kLanguageKey), "1");
+  EXPECT_EQ(f.settings.Read(kAppName, kSettingsSection, kLanguageKey), "0");
+  EXPECT_EQ(f.session.State().language, Language::English);
+}
+
 }  // namespace
 }  // namespace zi
