@@ -132,7 +132,8 @@ Session::Session(const Session& other, SettingsStore& settings)
       lastWalk_(other.lastWalk_),
       firstPrologue_(other.firstPrologue_),
       history_(other.history_),
-      redo_(other.redo_) {
+      redo_(other.redo_),
+      story_(other.story_) {
   game_->settings = &settings_;
   for (const Snapshot& s : other.snapshots_) snapshots_.push_back({s.entries, std::make_unique<Game>(*s.game), s.walk});
 }

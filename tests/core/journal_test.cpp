@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixture.h"
 #include "session/commands.h"
 #include "session/session.h"
@@ -205,6 +207,8 @@ void ExpectAlike(Session& a, Session& b, const std::string& where) {
   EXPECT_EQ(a.HistorySize(), b.HistorySize()) << where;
   EXPECT_EQ(a.CanRedo(), b.CanRedo()) << where;
   EXPECT_EQ(a.LastWalk().frames, b.LastWalk().frames) << where;
+  EXPECT_EQ(a.StorySize(), b.StorySize()) << where;
+  EXPECT_TRUE(std::ranges::equal(a.GameStory(), b.GameStory())) << where << ": the story";
   const std::vector<Event> ea = a.TakeEvents();
   const std::vector<Event> eb = b.TakeEvents();
   ASSERT_EQ(ea.size(), eb.size()) << where;
