@@ -95,14 +95,14 @@ Json Menu(const Session& session) {
   };
 }
 
-std::string StateJson(const Session& session, std::string_view key) {
+Json State(const Session& session) {
   const GameState& s = session.State();
   const Screen& ui = session.Ui();
   Json debt = Json::array();
   for (const auto& row : s.debt) debt.push_back(row);
   Json deck = Json::array();
   for (int i = 1; i <= kCardCount; ++i) deck.push_back(s.cardDeck[i]);
-  Json state = {
+  return {
       {"phase", PhaseName(s.phase)},
       {"language", static_cast<int>(s.language)},
       {"rules", s.rules == RuleSet::Classic ? "classic" : "own"},
@@ -124,12 +124,14 @@ std::string StateJson(const Session& session, std::string_view key) {
       {"deck", deck},
       {"menu", Menu(session)},
   };
-  if (!key.empty()) {
-    const auto it = state.find(std::string(key));
-    if (it == state.end()) return {};
-    state = Json{{std::string(key), *it}};
-  }
-  return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// `show KEY` of a state built as above; the whole state for an empty key.
+std::string Show(const Json& state, const std::string& key) {
+  if (key.empty()) return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+  const auto it = state.find(key);
+  if (it == state.end()) return {};
+  return Json{{key, *it}}.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace document
@@ -143,12 +145,12 @@ const std::vector<std::string> kKeys = {
 
 // Compares every key in the session's present state; answers how many of them differ and
 // reports the first.
-int Compare(const Session& session, const std::string& where,
-            const std::vector<std::string>& keys = kKeys) {
+int Compare(const Session& session, const std::string& where) {
+  const document::Json state = document::State(session);
   int differing = 0;
-  for (const std::string& key : keys) {
+  for (const std::string& key : kKeys) {
     const std::string got = StateJson(session, key);
-    const std::string want = document::StateJson(session, key);
+    const std::string want = document::Show(state, key);
     if (got == want) continue;
     if (differing++ == 0) {
       ADD_FAILURE() << where << ", show " << key << ":\n got: " << got << "\nwant: " << want;
@@ -195,11 +197,11 @@ TEST(StateJson, EqualsTheDocumentOverRandomCommands) {
   std::mt19937 random(20240517);
   int states = 0;
   int owned = 0;
-  for (int game = 0; game < 12; ++game) {
+  for (int game = 0; game < 6; ++game) {
     std::ostringstream out;
     Driver driver(out, 1 + game);
-    for (int step = 0; step < 400; ++step) {
-      const GameState& s = driver.session().State();
+    for (int step = 0; step < 250; ++step) {
+      const GameState* s = &driver.session().State();
       std::vector<std::string> lines;
       switch (random() % 16) {
         case 0: lines = {"players " + std::to_string(2 + random() % 3)}; break;
@@ -218,7 +220,7 @@ TEST(StateJson, EqualsTheDocumentOverRandomCommands) {
         case 13: lines = {random() % 2 ? "help" : "closehelp"}; break;
         case 14: lines = {"dice " + std::to_string(1 + random() % 6) + " " + std::to_string(1 + random() % 6)}; break;
         default:
-          lines = {"panel " + std::to_string(s.currentPlayer), "flag " + std::to_string(s.position[s.currentPlayer]),
+          lines = {"panel " + std::to_string(s->currentPlayer), "flag " + std::to_string(s->position[s->currentPlayer]),
                    "option 1", "ok"};
           break;
       }
@@ -227,17 +229,15 @@ TEST(StateJson, EqualsTheDocumentOverRandomCommands) {
         driver.Execute(line, error);
       }
       ++states;
-      for (int sq = 1; sq <= kSquareCount; ++sq) owned += s.owner[sq] != kBank;
-      // The whole state every time; each key alone now and then, as the keys only pick from it.
-      const int differing = step % 8 == 0 ? Compare(driver.session(), "game " + std::to_string(game) + " step " +
-                                                                            std::to_string(step) + " (" + lines[0] + ")")
-                                          : Compare(driver.session(), "game " + std::to_string(game) + " step " +
-                                                                            std::to_string(step) + " (" + lines[0] + ")",
-                                                    {""});
-      if (differing != 0) return;
+      s = &driver.session().State();  // an undo replaces the game the session holds
+      for (int sq = 1; sq <= kSquareCount; ++sq) owned += s->owner[sq] != kBank;
+      if (Compare(driver.session(), "game " + std::to_string(game) + " step " + std::to_string(step) + " (" +
+                                        lines[0] + ")") != 0) {
+        return;
+      }
     }
   }
-  EXPECT_EQ(states, 12 * 400);
+  EXPECT_EQ(states, 6 * 250);
   EXPECT_GT(owned, 0) << "the random commands never bought a square";
 }
 
