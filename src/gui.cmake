@@ -15,6 +15,9 @@ add_library(zembaron_gui STATIC
   view/board_surface.cpp
   view/board_layout.cpp
   view/board_pictures.cpp
+  view/flags.cpp
+  view/palette.cpp
+  view/ring_text.cpp
   view/info_panels.cpp
   shell/skin_button.cpp
   shell/title_bar.cpp

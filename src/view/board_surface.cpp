@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "view/board_layout.h"
 #include "view/geometry.h"
 
 namespace zi::view {
@@ -66,31 +67,15 @@ void BoardSurface::PaintBoardStrips(Language language) {
   if (language != Language::Croatian) return;
   // The Croatian names, laid over the English ones in pixels, their key colour left out.
   QPainter p(&surface_);
-  const QPoint places[] = {{668, 68}, {69, 667}, {3, 75}, {255, 3}};
+  const QPoint places[] = {RightNames().topLeft(), BottomNames().topLeft(), LeftNames().topLeft(), TopNames().topLeft()};
   const int sources[] = {3, 6, 5, 4};
   for (int i = 0; i < 4; ++i) {
     if (!dio[sources[i]].isNull()) p.drawImage(places[i], dio[sources[i]]);
   }
 }
 
-QPoint BoardSurface::OwnerCell(int i) {
-  QPoint at;
-  if (i <= 10) at = {915 * i - 795, 705};
-  else if (i <= 20) at = {9255, 915 * i - 9960};
-  else if (i <= 30) at = {29100 - 915 * i, 9255};
-  else at = {735, 38220 - 915 * i};
-  if (i == 13) at.ry() -= 15;
-  return at;
-}
-
-QPoint BoardSurface::MortgageCell(int i) {
-  QPoint at = OwnerCell(i);
-  if (i <= 10) at.ry() -= 285;
-  else if (i <= 20) at.rx() += 285;
-  else if (i <= 30) at.ry() += 285;
-  else at.rx() -= 285;
-  return at;
-}
+QPoint BoardSurface::OwnerCell(int i) { return OwnerCellTwips(i); }
+QPoint BoardSurface::MortgageCell(int i) { return MortgageCellTwips(i); }
 
 void BoardSurface::PaintOwnershipMarkers(const std::vector<SquareMarks>& marks) {
   for (std::size_t i = 1; i < marks.size(); ++i) {
@@ -102,12 +87,7 @@ void BoardSurface::PaintOwnershipMarkers(const std::vector<SquareMarks>& marks) 
   }
 }
 
-QRect BoardSurface::BuildingStrip(int s) {
-  if (s <= 10) return {915 * s - 495, 405, 555, 120};
-  if (s <= 20) return {9690, 915 * s - 9675, 120, 555};
-  if (s <= 30) return {28485 - 915 * s, 9675, 555, 120};
-  return {450, 37620 - 915 * s, 120, 555};
-}
+QRect BoardSurface::BuildingStrip(int s) { return BuildingStripTwips(s); }
 
 void BoardSurface::PaintBuildings(int square, int buildings) {
   if (!IsCountry(square)) return;

@@ -5,6 +5,7 @@
 
 #include "board_test.h"
 #include "shell/main_window.h"
+#include "view/board_layout.h"
 #include "view/board_surface.h"
 #include "view/geometry.h"
 
@@ -141,12 +142,15 @@ void BoardTest::croatianOverlaysCoverOnlyTheNamesThatDiffer() {
   const QImage en = english.surface();
   const QImage hr = croatian.surface();
   // Croatia's name (left side) differs; the UK's (square 32) and Haiti's are the same.
-  const QRect croatia(45, 1020, 285, 885);
-  const QRect uk(45, 8340, 285, 885);
-  const QRect haiti(1020, 45, 885, 300);
+  const auto twips = [](QRect pixels) { return QRect(pixels.topLeft() * 15, pixels.size() * 15); };
+  const QRect croatia = twips(zi::view::LayoutOf(40).name);
+  const QRect uk = twips(zi::view::LayoutOf(32).name);
+  const QRect haiti = twips(zi::view::LayoutOf(2).name);
   QVERIFY(Plain(Region(en, croatia)) != Plain(Region(hr, croatia)));
   QCOMPARE(Plain(Region(en, uk)), Plain(Region(hr, uk)));
   QCOMPARE(Plain(Region(en, haiti)), Plain(Region(hr, haiti)));
+  // Outside the names the two languages paint the same ring.
+  QCOMPARE(Plain(Region(en, twips(zi::view::LayoutOf(40).band))), Plain(Region(hr, twips(zi::view::LayoutOf(40).band))));
   // Choosing English again paints the English names back over the overlays.
   croatian.Act(zi::act::ChooseLanguage{0});
   QCOMPARE(Plain(Region(croatian.surface(), croatia)), Plain(Region(en, croatia)));

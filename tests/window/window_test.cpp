@@ -20,6 +20,7 @@
 #include "board_test.h"
 #include "journal_test.h"
 #include "panel_test.h"
+#include "ring_test.h"
 #include "skin_button_test.h"
 #include "view/geometry.h"
 #include "view/player_panel.h"
@@ -485,6 +486,10 @@ int main(int argc, char** argv) {
   {
     BoardTest board;
     status |= QTest::qExec(&board, argc, argv);
+  }
+  {
+    RingTest ring;
+    status |= QTest::qExec(&ring, argc, argv);
   }
   {
     PanelTest panels;

@@ -1,0 +1,112 @@
+#include "view/ring_text.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "view/geometry.h"
+
+namespace zi::view {
+namespace {
+
+const QColor kInk(0x20, 0x20, 0x20);
+
+QFont RingFont(int pixels, int stretch) {
+  QFont font = GameFont(FontKind::TahomaBold);
+  font.setPixelSize(pixels);
+  font.setStretch(stretch);
+  return font;
+}
+
+// Where one line's ink lies relative to the start of its baseline, found by drawing it: the
+// metrics of small hinted fonts leave accents out.
+QRect LineInk(const QFont& font, const QString& line) {
+  if (line.isEmpty()) return {};
+  const QFontMetrics metrics(font);
+  const int pad = 8;
+  const int width = metrics.horizontalAdvance(line) + 2 * pad;
+  const int height = metrics.height() + 2 * pad;
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const QPoint origin(pad, pad + metrics.ascent());
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(kInk);
+    p.drawText(origin, line);
+  }
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) != 0) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink.translated(-origin);
+}
+
+RingName Fitted(const QFont& font, const QStringList& lines) {
+  RingName name;
+  name.font = font;
+  name.lines = lines;
+  name.lineStep = QFontMetrics(font).height() + 1;
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, LineInk(font, line).width());
+  for (int i = 0; i < lines.size(); ++i) {
+    const QRect ink = LineInk(font, lines[i]);
+    // Each line centred on the widest, on whole pixels.
+    const int shift = (widest - ink.width()) / 2 - ink.left();
+    name.ink |= ink.translated(shift, i * name.lineStep);
+  }
+  return name;
+}
+
+}  // namespace
+
+RingName FitName(const QString& text, int length, int depth) {
+  if (text.isEmpty()) return {};
+  struct Choice {
+    int pixels;
+    int stretch;
+  };
+  // Tahoma Bold at 9 and 8 pixels has the same capitals; narrower still is squeezed a little.
+  const Choice roomy[] = {{9, 100}, {8, 100}};
+  const Choice squeezed[] = {{8, 95}, {8, 90}, {8, 86}, {8, 82}, {8, 78}};
+  for (const Choice& c : roomy) {
+    RingName one = Fitted(RingFont(c.pixels, c.stretch), {text});
+    if (one.ink.width() <= length) return one;
+  }
+  const int space = text.indexOf(' ');
+  if (space > 0) {
+    for (const Choice& c : roomy) {
+      RingName two = Fitted(RingFont(c.pixels, c.stretch), {text.left(space), text.mid(space + 1)});
+      if (two.ink.width() <= length && two.ink.height() <= depth) return two;
+    }
+  }
+  RingName last;
+  for (const Choice& c : squeezed) {
+    last = Fitted(RingFont(c.pixels, c.stretch), {text});
+    if (last.ink.width() <= length) return last;
+  }
+  return last;
+}
+
+void DrawRingName(QPainter& p, const RingName& name, int centreX, int baseline) {
+  if (name.lines.isEmpty()) return;
+  p.save();
+  p.setFont(name.font);
+  p.setPen(kInk);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const int left = centreX - name.ink.width() / 2 - name.ink.left();
+  int widest = 0;
+  for (const QString& line : name.lines) widest = std::max(widest, LineInk(name.font, line).width());
+  for (int i = 0; i < name.lines.size(); ++i) {
+    const QRect ink = LineInk(name.font, name.lines[i]);
+    const int shift = (widest - ink.width()) / 2 - ink.left();
+    p.drawText(QPoint(left + shift, baseline + i * name.lineStep), name.lines[i]);
+  }
+  p.restore();
+}
+
+}  // namespace zi::view
