@@ -14,6 +14,7 @@ namespace {
 constexpr int kAlong = 60;  // a side square's inside, along the side
 constexpr int kDepth = 63;  // and from the outer line to the inner one
 constexpr int kMargin = 2;  // around every name
+constexpr qreal kRatios[] = {1.0, 2.0};
 
 // A side square's own coordinates: `along` runs in the direction of travel from the square's
 // start, `depth` from the board's outer edge inwards. Every side is the top side turned.
@@ -136,7 +137,9 @@ int NameLength(int square) { return kAlong - 2 * kMargin - AlongStart(square); }
 Band NameBand(int square, int along) {
   Band band;
   for (Language language : {Language::English, Language::Croatian}) {
-    band.Take(FitName(NameText(square, language), along, kDepth).ink);
+    // The room the name needs at any of the usual scales, which hint the letters each their
+    // own way.
+    for (qreal dpr : kRatios) band.Take(FitName(NameText(square, language), along, kDepth, dpr).ink);
   }
   if (SideOf(square) == Side::Bottom && band.Depth() > 0) {
     static std::once_flag once;
@@ -144,8 +147,10 @@ Band NameBand(int square, int along) {
     std::call_once(once, [] {
       for (int sq = 22; sq <= 30; ++sq) {
         for (Language language : {Language::English, Language::Croatian}) {
-          const QRect ink = FitName(NameText(sq, language), NameLength(sq), kDepth).ink;
-          if (!ink.isEmpty()) below = std::max(below, ink.bottom());
+          for (qreal dpr : kRatios) {
+            const QRect ink = FitName(NameText(sq, language), NameLength(sq), kDepth, dpr).ink;
+            if (!ink.isEmpty()) below = std::max(below, ink.bottom());
+          }
         }
       }
     });

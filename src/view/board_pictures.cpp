@@ -52,12 +52,12 @@ void Lay(QPainter& p, const QImage& upright, QPoint topLeft, Side side) {
 void DrawName(QPainter& p, const SquareLayout& l, const QString& text, qreal dpr) {
   if (text.isEmpty() || l.name.isEmpty()) return;
   const QSize box = Upright(l.name, l.side);
-  const RingName name = FitName(text, box.width(), box.height());
+  const RingName name = FitName(text, box.width(), box.height(), dpr);
   constexpr int pad = 6;
   QImage upright = NewImage(box + QSize(2 * pad, 2 * pad), dpr, Qt::transparent);
   {
     QPainter q(&upright);
-    DrawRingName(q, name, pad + box.width() / 2, pad + l.nameBaseline);
+    DrawRingName(q, name, pad + box.width() / 2, pad + l.nameBaseline, dpr);
   }
   Lay(p, upright, l.name.topLeft() - QPoint(pad, pad), l.side);
 }

@@ -18,12 +18,12 @@ struct RingName {
   QRect ink;
 };
 
-// The largest of the ring's fonts in which `name` fits `length` pixels; two lines only when
-// one line would have to be squeezed and they fit `depth`.
-RingName FitName(const QString& name, int length, int depth);
+// The largest of the ring's fonts in which `name` fits `length` pixels when drawn at pixel
+// ratio `dpr`; two lines only when one line would have to be squeezed and they fit `depth`.
+RingName FitName(const QString& name, int length, int depth, qreal dpr);
 
 // Draws a fitted name upright with its first baseline at `origin`, each line centred on
 // `centreX`.
-void DrawRingName(QPainter& painter, const RingName& name, int centreX, int baseline);
+void DrawRingName(QPainter& painter, const RingName& name, int centreX, int baseline, qreal dpr);
 
 }  // namespace zi::view
