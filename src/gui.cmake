@@ -19,6 +19,7 @@ add_library(zembaron_gui STATIC
   view/palette.cpp
   view/ring_text.cpp
   view/info_panels.cpp
+  view/leaded_label.cpp
   shell/skin_button.cpp
   shell/title_bar.cpp
   shell/qt_ports.cpp

@@ -71,7 +71,7 @@ QSize FlagSize(const QString& code, QSize room) {
   const Flag* f = Find(code);
   if (f == nullptr || room.isEmpty()) return {};
   // A few pixels smaller or a little off its proportions are both worth a crisp flag; a
-  // pixel of height costs as much as a quarter of a pixel off the grid.
+  // pixel of height costs as much as half a pixel off the grid.
   QSize best;
   double bestCost = 1e9;
   for (int h = room.height(); h >= std::max(1, room.height() - 3); --h) {
@@ -79,7 +79,7 @@ QSize FlagSize(const QString& code, QSize room) {
     for (int w = ideal - 1; w <= ideal + 1; ++w) {
       if (w < 1 || w > room.width()) continue;
       const double shape = std::abs(static_cast<double>(w) / h / f->ratio - 1);
-      const double cost = 0.25 * (room.height() - h) + 8 * shape + OffGrid(*f, w, h);
+      const double cost = 0.5 * (room.height() - h) + 8 * shape + OffGrid(*f, w, h);
       if (cost < bestCost) {
         bestCost = cost;
         best = QSize(w, h);

@@ -15,10 +15,15 @@ QColor RingInk() { return QColor(0x20, 0x20, 0x20); }
 QColor PlayerColour(int player) {
   // Teal-blue, amber, green and plum: apart from each other, from white and from the greys of
   // the jail and the road.
-  static const QRgb colours[] = {0x808080, 0x1273A6, 0xE29A12, 0x2E9E48, 0x8E3FA8};
+  static const QRgb colours[] = {0x808080, 0x1273A6, 0xEEA21B, 0x248039, 0x8E3FA8};
   return QColor(player >= 1 && player <= 4 ? colours[player] : colours[0]);
 }
 
 QColor PlayerOutline(int player) { return PlayerColour(player).darker(190); }
+
+QColor PlayerNumberInk(int player) {
+  // White where it reads at 4.5 : 1 or better, the ring's ink on the light amber.
+  return player == 2 ? RingInk() : QColor(Qt::white);
+}
 
 }  // namespace zi::view

@@ -17,5 +17,7 @@ QColor RingInk();
 // their outline.
 QColor PlayerColour(int player);
 QColor PlayerOutline(int player);
+// The colour of the number on his token and marker.
+QColor PlayerNumberInk(int player);
 
 }  // namespace zi::view

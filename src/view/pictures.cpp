@@ -34,8 +34,8 @@ QImage Draw(const QString& resource, int width, int height, qreal dpr) {
   return image;
 }
 
-// A player's token (a disc) or owner marker (a rounded square) in his colour, with his number
-// in white: drawn at the pixel ratio, the number from the font's outlines.
+// A player's token (a disc) or owner marker (a rounded square) in his colour, with his number:
+// drawn at the pixel ratio, the number from the font's outlines.
 QImage PlayerMark(int player, bool disc, int size, qreal dpr) {
   QImage image(qRound(size * dpr), qRound(size * dpr), QImage::Format_ARGB32_Premultiplied);
   image.fill(disc ? Qt::transparent : Qt::white);
@@ -73,7 +73,7 @@ QImage PlayerMark(int player, bool disc, int size, qreal dpr) {
   const int x = qRound((size - ink.width()) / 2.0) - ink.left();
   const int y = qRound((size - ink.height()) / 2.0) - ink.top();
   p.setFont(font);
-  p.setPen(Qt::white);
+  p.setPen(PlayerNumberInk(player));
   p.drawText(QPoint(x, y), digit);
   return image;
 }
