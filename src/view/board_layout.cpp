@@ -165,10 +165,11 @@ SquareLayout SideSquare(int square) {
   l.area = AreaOf(square);
   l.inside = InsideOf(square);
   const SideFrame frame(l.side, l.inside);
-  // Every name of a side starts the same depth in, beneath where the countries' building
-  // strips lie, so that the names of a side stand in one row.
+  // The countries' names of a side start the same depth in, beneath their building strips, and
+  // stand in one row; the other squares have no strip and give the room to their pictures.
+  const int lane = LaneEnd(frame, square);
   const int depthStart =
-      std::max(LaneEnd(frame, square), frame.DepthEnd(Pixels(BuildingStripTwips(square)))) + 1;
+      (IsCountry(square) ? std::max(lane, frame.DepthEnd(Pixels(BuildingStripTwips(square)))) : lane) + 1;
   // The group's colour runs along the outer edge under the tokens, a pixel past the deepest.
   if (IsCountry(square)) l.band = frame.Rect(0, kAlong - 1, 0, LaneEnd(frame, square) + 1);
   const int alongStart = AlongStart(square);

@@ -19,7 +19,8 @@ struct RingName {
 };
 
 // The largest of the ring's fonts in which `name` fits `length` pixels when drawn at pixel
-// ratio `dpr`; two lines only when one line would have to be squeezed and they fit `depth`.
+// ratio `dpr`, squeezed a little if need be; two lines only when one would have to be squeezed
+// further and they fit `depth`.
 RingName FitName(const QString& name, int length, int depth, qreal dpr);
 
 // Draws a fitted name upright with its first baseline at `origin`, each line centred on
