@@ -181,16 +181,17 @@ QImage BuildRing(qreal dpr) {
   return ring;
 }
 
-// The Croatian names on the key colour, each over the ground its English name has, so that
-// laid over the ring they hide exactly the names that differ.
+// The Croatian names on the key colour, each over the white ground of its English name, so
+// that laid over the ring they hide exactly the names that differ.
 QImage BuildOverlayRing(qreal dpr) {
   QImage ring = NewImage(kRing, dpr, QColor::fromRgb(kOverlayKey));
   QPainter p(&ring);
   for (int sq = 1; sq <= 40; ++sq) {
     if (NameOf(sq, Language::English) == NameOf(sq, Language::Croatian)) continue;
     const SquareLayout l = LayoutOf(sq);
-    // Box edges on whole device pixels and not smoothed: no pixel may mix with the key.
-    p.fillRect(l.name, IsCountry(sq) ? GroupColour(Square(sq).group) : QColor(Qt::white));
+    // Over the ring's white ground, box edges on whole device pixels and not smoothed: no
+    // pixel may mix with the key.
+    p.fillRect(l.name, Qt::white);
     DrawSquare(p, sq, Language::Croatian, dpr, SquarePart::Name);
   }
   return ring;

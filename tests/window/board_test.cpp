@@ -1,5 +1,6 @@
 // The board: where cells and strips are painted, what they show, the Croatian overlays and
 // the information panels.
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 
@@ -149,6 +150,23 @@ void BoardTest::croatianOverlaysCoverOnlyTheNamesThatDiffer() {
   QVERIFY(Plain(Region(en, croatia)) != Plain(Region(hr, croatia)));
   QCOMPARE(Plain(Region(en, uk)), Plain(Region(hr, uk)));
   QCOMPARE(Plain(Region(en, haiti)), Plain(Region(hr, haiti)));
+  // On the same ground: the colour most of a name's box shows is the ring's white in both.
+  const auto ground = [](const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      if (it.value() > counts.value(most)) most = it.key();
+    }
+    return most;
+  };
+  for (int square : {7, 9, 14, 28, 36, 40}) {
+    const QRect name = twips(zi::view::LayoutOf(square).name);
+    QCOMPARE(ground(Plain(Region(hr, name))), qRgb(255, 255, 255));
+    QCOMPARE(ground(Plain(Region(en, name))), qRgb(255, 255, 255));
+  }
   // Outside the names the two languages paint the same ring.
   QCOMPARE(Plain(Region(en, twips(zi::view::LayoutOf(40).band))), Plain(Region(hr, twips(zi::view::LayoutOf(40).band))));
   // Choosing English again paints the English names back over the overlays.
