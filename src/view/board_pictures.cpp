@@ -175,6 +175,10 @@ QImage BuildRing(qreal dpr) {
     // The group's colour under the tokens, along the outer edge.
     if (IsCountry(sq)) p.fillRect(LayoutOf(sq).band, GroupColour(Square(sq).group));
   }
+  // The corners on grounds of their own: warm for GO, stone for the jail, sand for the free
+  // corner, the police's blue for going to jail.
+  const QRgb corners[] = {0xFFF4DC, 0xE6E9EE, 0xFBF0D2, 0xE2EBF7};
+  for (int c = 0; c < 4; ++c) p.fillRect(LayoutOf(10 * c + 1).inside, QColor(corners[c]));
   DrawLines(p);
   for (int sq = 1; sq <= 40; ++sq) DrawSquare(p, sq, Language::English, dpr, SquarePart::All);
   DrawEmblems(p, dpr);

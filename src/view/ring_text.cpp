@@ -59,7 +59,7 @@ RingName Fitted(const QFont& font, const QStringList& lines, qreal dpr) {
   RingName name;
   name.font = font;
   name.lines = lines;
-  name.lineStep = QFontMetrics(font).height() + 1;
+  name.lineStep = QFontMetrics(font).height();
   int widest = 0;
   for (const QString& line : lines) widest = std::max(widest, LineInk(font, line, dpr).width());
   for (int i = 0; i < lines.size(); ++i) {
@@ -81,16 +81,16 @@ RingName FitName(const QString& text, int length, int depth, qreal dpr) {
   };
   // Tahoma Bold at 9 and 8 pixels has the same capitals; narrower still is squeezed a little.
   const Choice roomy[] = {{9, 100}, {8, 100}};
-  // Squeezed a little before broken in two: a second line takes a band as deep as a picture.
-  const Choice squeezed[] = {{8, 95}, {8, 90}, {8, 86}, {8, 82}, {8, 78}};
+  // Squeezed a little before broken in two, broken in two before squeezed a lot.
+  const Choice squeezed[] = {{8, 95}, {8, 90}, {8, 86}};
+  const Choice narrow[] = {{8, 82}, {8, 78}};
   for (const Choice& c : roomy) {
     RingName one = Fitted(RingFont(c.pixels, c.stretch), {text}, dpr);
     if (one.ink.width() <= length) return one;
   }
-  RingName last;
   for (const Choice& c : squeezed) {
-    last = Fitted(RingFont(c.pixels, c.stretch), {text}, dpr);
-    if (last.ink.width() <= length) return last;
+    RingName one = Fitted(RingFont(c.pixels, c.stretch), {text}, dpr);
+    if (one.ink.width() <= length) return one;
   }
   const int space = text.indexOf(' ');
   if (space > 0) {
@@ -98,6 +98,11 @@ RingName FitName(const QString& text, int length, int depth, qreal dpr) {
       RingName two = Fitted(RingFont(c.pixels, c.stretch), {text.left(space), text.mid(space + 1)}, dpr);
       if (two.ink.width() <= length && two.ink.height() <= depth) return two;
     }
+  }
+  RingName last;
+  for (const Choice& c : narrow) {
+    last = Fitted(RingFont(c.pixels, c.stretch), {text}, dpr);
+    if (last.ink.width() <= length) return last;
   }
   return last;
 }

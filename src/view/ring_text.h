@@ -19,7 +19,7 @@ struct RingName {
 };
 
 // The largest of the ring's fonts in which `name` fits `length` pixels when drawn at pixel
-// ratio `dpr`, squeezed a little if need be; two lines only when one would have to be squeezed
+// ratio `dpr`, squeezed a little if need be; two lines when one would have to be squeezed
 // further and they fit `depth`.
 RingName FitName(const QString& name, int length, int depth, qreal dpr);
 
