@@ -44,14 +44,23 @@ const BoardPictures& BoardSurface::Pictures() const {
 
 void BoardSurface::Copy(const QImage& source, QRect from, QRect to) {
   if (source.isNull()) return;
+  // Both rectangles on whole device pixels, so that at 125 % and 150 % a copy neither loses
+  // nor doubles a column at its edges.
+  const qreal dpr = surface_.devicePixelRatio();
+  const QRectF l = Logical(to);
+  const int x0 = qRound(l.x() * dpr), y0 = qRound(l.y() * dpr);
+  const int x1 = qRound((l.x() + l.width()) * dpr), y1 = qRound((l.y() + l.height()) * dpr);
+  const QRectF d = Device(source, from);
+  const QRect sourcePixels(QPoint(qRound(d.left()), qRound(d.top())),
+                           QPoint(qRound(d.left() + d.width()) - 1, qRound(d.top() + d.height()) - 1));
   QPainter p(&surface_);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.scale(1 / dpr, 1 / dpr);
   // A negative size extends from the given point towards smaller coordinates, mirrored.
-  QRectF target = Logical(to);
-  p.translate(target.x(), target.y());
-  p.scale(to.width() < 0 ? -1 : 1, to.height() < 0 ? -1 : 1);
-  p.drawImage(QRectF(0, 0, std::abs(target.width()), std::abs(target.height())), source, Device(source, from));
+  p.translate(x0, y0);
+  p.scale(x1 < x0 ? -1 : 1, y1 < y0 ? -1 : 1);
+  p.drawImage(QRect(0, 0, std::abs(x1 - x0), std::abs(y1 - y0)), source, sourcePixels);
 }
 
 void BoardSurface::PaintBoardStrips(Language language) {
@@ -69,8 +78,14 @@ void BoardSurface::PaintBoardStrips(Language language) {
   QPainter p(&surface_);
   const QPoint places[] = {RightNames().topLeft(), BottomNames().topLeft(), LeftNames().topLeft(), TopNames().topLeft()};
   const int sources[] = {3, 6, 5, 4};
+  // On whole device pixels, where the overlays were cut from the ring they were drawn with.
+  const qreal dpr = surface_.devicePixelRatio();
+  p.scale(1 / dpr, 1 / dpr);
   for (int i = 0; i < 4; ++i) {
-    if (!dio[sources[i]].isNull()) p.drawImage(places[i], dio[sources[i]]);
+    QImage overlay = dio[sources[i]];
+    if (overlay.isNull()) continue;
+    overlay.setDevicePixelRatio(1);
+    p.drawImage(QPoint(qRound(places[i].x() * dpr), qRound(places[i].y() * dpr)), overlay);
   }
 }
 
