@@ -1,4 +1,5 @@
-# Play: four tokens on the top side, two of them on one square; Cvita has bought Egypt
+# Play: four tokens on the top side, two of them on one square; Cvita has bought Egypt and
+# Dino has just rolled
 players 4
 name 1 Ana
 name 2 Bruno
@@ -20,4 +21,3 @@ ok
 next
 dice 3 5
 roll
-next
