@@ -1,6 +1,7 @@
 // The game's window: its layouts, its controls' places, a walk paced on the stopwatch, a menu
 // operation by clicks, the language and its setting, the title bar and the placement.
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -70,6 +71,17 @@ struct Place {
 
 }  // namespace
 
+// Takes the addresses the window asks the desktop to open, instead of a browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+};
+
 class WindowTest : public QObject {
   Q_OBJECT
 
@@ -94,6 +106,7 @@ class WindowTest : public QObject {
   void controlsLookAsTheirTablesSay_data();
   void controlsLookAsTheirTablesSay();
   void theHelpComesToTheFront();
+  void theHomePageLinkTurnsPurpleWhenClicked();
   void closingDuringAWalkEndsCleanly();
 };
 
@@ -615,6 +628,20 @@ void WindowTest::theHelpComesToTheFront() {
   const QRect menu = t.Find("Posao_podloga")->geometry();
   QWidget* top = board->childAt(menu.center());
   QVERIFY(top == t.Find("Posao_podloga") || t.Find("Posao_podloga")->isAncestorOf(top));
+}
+
+void WindowTest::theHomePageLinkTurnsPurpleWhenClicked() {
+  UrlCatcher catcher;
+  for (const char* scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+  Window t;
+  auto* link = t.Find<QLabel>("lblvisitHomePage");
+  QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  QTest::mouseClick(link, Qt::LeftButton);
+  QTest::mouseClick(link, Qt::LeftButton);
+  // Each click asks for the page, and the link stays purple.
+  QCOMPARE(catcher.urls.size(), 2);
+  QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
+  for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
 }
 
 void WindowTest::closingDuringAWalkEndsCleanly() {
