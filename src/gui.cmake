@@ -15,11 +15,15 @@ add_library(zembaron_gui STATIC
   view/board_surface.cpp
   view/board_layout.cpp
   view/board_pictures.cpp
+  view/flags.cpp
+  view/palette.cpp
+  view/ring_text.cpp
   view/info_panels.cpp
   view/capital_history.cpp
   view/capital_chart.cpp
   view/standings_card.cpp
   view/story_log.cpp
+  view/leaded_label.cpp
   shell/skin_button.cpp
   shell/title_bar.cpp
   shell/qt_ports.cpp
@@ -102,3 +106,9 @@ add_custom_command(OUTPUT ${prebuilt_files}
   DEPENDS render_board
   COMMENT "Drawing the board's pictures")
 qt_add_resources(zembaron board_pictures PREFIX "/board" FILES ${prebuilt_files})
+
+# Pictures of the window in the states the documentation shows, from scripted games:
+#   screenshots [--scale S] [--language en|hr] OUT_DIR
+add_executable(screenshots ${PROJECT_SOURCE_DIR}/tools/screenshots.cpp)
+target_link_libraries(screenshots PRIVATE zembaron_gui zembaron_driver zembaron_warnings)
+target_compile_definitions(screenshots PRIVATE ZEMBARON_SCREENSHOT_SCRIPTS="${PROJECT_SOURCE_DIR}/tools/screenshots")

@@ -24,6 +24,7 @@
 #include "view/board_surface.h"
 #include "view/geometry.h"
 #include "view/info_panels.h"
+#include "view/leaded_label.h"
 #include "view/pictures.h"
 #include "view/player_panel.h"
 
@@ -244,6 +245,7 @@ void MainWindow::BuildSetupPanel(QWidget* board) {
   frame1_->setObjectName("Frame1");
   frame1_->setGeometry(FromTwips(QRect(75, -15, 1455, 1095)));
   frame1_->setFont(view::GameFont(view::FontKind::TahomaBold));
+  Fill(frame1_, FromBgr(0xC0C0C0));
   const QRect options[] = {{}, {}, {120, 240, 1215, 285}, {120, 480, 1215, 255}, {120, 695, 1215, 285}};
   for (int n = 2; n <= 4; ++n) {
     auto* option = new QRadioButton(frame1_);
@@ -271,6 +273,9 @@ void MainWindow::BuildSetupPanel(QWidget* board) {
   QFont underlined = homeLink_->font();
   underlined.setUnderline(true);
   homeLink_->setFont(underlined);
+  QPalette blue = homeLink_->palette();
+  blue.setColor(QPalette::WindowText, FromBgr(0xFF0000));
+  homeLink_->setPalette(blue);
   homeLink_->setCursor(Qt::PointingHandCursor);
   homeLink_->installEventFilter(this);
   const int rows[] = {0, 75, 450, 810, 1170};
@@ -297,9 +302,10 @@ void MainWindow::BuildHelpPanel(QWidget* board) {
   picHelp_->setObjectName("picHelp");
   picHelp_->setGeometry(FromTwips(QRect(90, 4675, 7995, 3400)));
   Fill(picHelp_, FromBgr(0xC0FFFF));
-  lblHelp_ = MakeLabel(picHelp_, "lblHelp", {240, 295, 7510, 2935});
-  lblHelp_->setWordWrap(true);
-  lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblHelp_ = new view::LeadedLabel(picHelp_);
+  lblHelp_->setObjectName("lblHelp");
+  lblHelp_->setGeometry(FromTwips(QRect(240, 295, 7510, 2935)));
+  lblHelp_->setFont(view::GameFont(view::FontKind::Tahoma));
   QPalette blue = lblHelp_->palette();
   blue.setColor(QPalette::WindowText, FromBgr(0xFF0000));
   lblHelp_->setPalette(blue);

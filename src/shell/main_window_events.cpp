@@ -133,6 +133,15 @@ Binding Bind(QLabel* w, const Image Screen::*image, bool shown) {
     view::ShowPicture(w, (ui.*image).picture, w->devicePixelRatioF());
   };
 }
+// A panel that opens over the board comes to the front: the help above an open menu and
+// information panel, and the other way round.
+Binding BindRaised(QWidget* w, const Control Screen::*control) {
+  return [w, control](const Screen& ui) {
+    const bool opens = (ui.*control).visible && !w->isVisibleTo(w->parentWidget());
+    SetShown(w, ui.*control);
+    if (opens) w->raise();
+  };
+}
 Binding Bind(SkinButton* w, const Button Screen::*button) {
   return [w, button](const Screen& ui) { MirrorButton(w, ui.*button); };
 }
@@ -149,8 +158,8 @@ void MainWindow::BuildBindings() {
       Bind(prvaKocka_, &Screen::Prva_kocka, true),       Bind(drugaKocka_, &Screen::Druga_kocka, true),
       Bind(poruke_, &Screen::Poruke),           BindShown(tekstPoruke_, &Screen::Tekst_poruke),
       Bind(picture3_, &Screen::Picture3),       Bind(homeLink_, &Screen::lblvisitHomePage),
-      Bind(picHelp_, &Screen::picHelp),         Bind(lblHelp_, &Screen::lblHelp),
-      Bind(posao_, &Screen::Posao_podloga),     Bind(vlasnikP_, &Screen::Vlasnik_p, false),
+      BindRaised(picHelp_, &Screen::picHelp),   Bind(lblHelp_, &Screen::lblHelp),
+      BindRaised(posao_, &Screen::Posao_podloga), Bind(vlasnikP_, &Screen::Vlasnik_p, false),
       Bind(imeL_, &Screen::Ime_l),               Bind(label10_, &Screen::Label10),
       Bind(gotovina_, &Screen::Gotovina_l),     Bind(label12_, &Screen::Label12),
       Bind(dug_, &Screen::Dug_l),               Bind(odabirTerena_, &Screen::Odabir_terena),

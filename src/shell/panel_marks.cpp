@@ -1,5 +1,7 @@
 #include "shell/panel_marks.h"
 
+#include "view/palette.h"
+
 #include <QStringList>
 #include <string>
 
@@ -47,9 +49,8 @@ view::PanelMarks MarksOf(const Session& session, int player) {
 }
 
 QColor TokenHue(int player) {
-  static const QColor hues[] = {QColor(0x20, 0x20, 0x20), QColor(0x0A, 0x3B, 0x57), QColor(0x7A, 0x4F, 0x00),
-                                QColor(0x0F, 0x4A, 0x1F), QColor(0x26, 0x2D, 0x35)};
-  return player >= 1 && player <= 4 ? hues[player] : hues[0];
+  // The token's outline shade: dark enough to draw a panel's mark that reads on its pastel.
+  return player >= 1 && player <= 4 ? view::PlayerOutline(player) : view::RingInk();
 }
 
 }  // namespace zi::shell

@@ -27,16 +27,27 @@ void LeaveOutKeyColour(QImage& image) {
   }
 }
 
-// The logical pixels the face covers, for clicks that fall on the pill only.
+// Whether any device pixel under a logical one shows something of the face.
+bool Covered(const QImage& face, int x, int y) {
+  const qreal dpr = face.devicePixelRatio();
+  const int x0 = static_cast<int>(std::floor(x * dpr)), x1 = std::min(face.width(), static_cast<int>(std::ceil((x + 1) * dpr)));
+  const int y0 = static_cast<int>(std::floor(y * dpr)), y1 = std::min(face.height(), static_cast<int>(std::ceil((y + 1) * dpr)));
+  for (int dy = y0; dy < y1; ++dy) {
+    for (int dx = x0; dx < x1; ++dx) {
+      if (qAlpha(face.pixel(dx, dy)) != 0) return true;
+    }
+  }
+  return false;
+}
+
+// The logical pixels the face covers, for clicks that fall on the pill only; its smoothed
+// edges lie inside, so that nothing of them is cut.
 QRegion OpaqueRegion(const QImage& face, int width) {
   QRegion region;
-  const qreal dpr = face.devicePixelRatio();
   for (int y = 0; y < kHeight; ++y) {
     int start = -1;
     for (int x = 0; x <= width; ++x) {
-      const int dx = std::min(face.width() - 1, static_cast<int>((x + 0.5) * dpr));
-      const int dy = std::min(face.height() - 1, static_cast<int>((y + 0.5) * dpr));
-      const bool opaque = x < width && qAlpha(face.pixel(dx, dy)) != 0;
+      const bool opaque = x < width && Covered(face, x, y);
       if (opaque && start < 0) start = x;
       if (!opaque && start >= 0) {
         region += QRect(start, y, x - start, 1);
@@ -94,9 +105,17 @@ void SkinButton::Refresh() {
 
 const QImage& SkinButton::Skin(qreal dpr) {
   if (skin_.isNull() || skin_.devicePixelRatio() != dpr) {
-    // Drawn again only for a screen of another density.
+    // Drawn again only for a screen of another density. The faces are drawn from their
+    // outlines at this density; the key colour fills every device pixel they leave empty, and
+    // their smoothed edges keep their own partial cover, so no pixel mixes with the key.
     skin_ = view::RenderSvg(QStringLiteral(":/assets/button-skin.svg"), kSkinWidth, kHeight, dpr)
                 .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < skin_.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(skin_.scanLine(y));
+      for (int x = 0; x < skin_.width(); ++x) {
+        if (qAlpha(line[x]) == 0) line[x] = kKey;
+      }
+    }
   }
   return skin_;
 }
@@ -112,6 +131,7 @@ void SkinButton::DrawFace(int leftColumn, int middleColumn, int rightColumn, int
   if (!skin.isNull()) {
     QPainter painter(&face_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Copies land on whole device pixels, so neighbouring tiles meet without a seam.
     auto copy = [&](int column, int x, int width) {
       const int left = qRound(x * dpr);

@@ -32,6 +32,7 @@ QLabel* MakeKnob(QWidget* parent, const char* name, const QString& resource, int
 
 TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
   setObjectName("picSkin");
+  setFont(view::GameFont(view::FontKind::TitleBold));
   resize(kWidth, kHeight);
   setAutoFillBackground(false);
   min_ = MakeKnob(this, "min", ":/assets/title-min.svg", kMinWidth);
@@ -71,7 +72,7 @@ void TitleBar::PaintTitleBar() {
   if (window() != nullptr) window()->setWindowTitle(QStringLiteral("Zembaron INT"));
   painter.drawPixmap(QRectF(kEndWidth - 1, -1, w - 2 * kEndWidth + 1, kEndHeight), middle,
                      QRectF(0, 0, middle.width(), middle.height()));
-  painter.setFont(view::GameFont(view::FontKind::TitleBold));
+  painter.setFont(font());
   const QFontMetrics metrics(painter.font());
   painter.setPen(Qt::black);
   painter.drawText(QPointF(kEndWidth + 3, 1 + metrics.ascent()), QString::fromLatin1(kTitle));

@@ -6,35 +6,17 @@
 
 #include "session/types.h"
 #include "view/board_layout.h"
+#include "view/flags.h"
 #include "view/geometry.h"
+#include "view/palette.h"
 #include "view/pictures.h"
+#include "view/ring_text.h"
 
 namespace zi::view {
 namespace {
 
-const QColor kInk(0x20, 0x20, 0x20);
 const QColor kLine(0x3A, 0x3F, 0x45);
 constexpr QSize kRing{682, 682};
-
-// A pale tint per country group, so a group reads at a glance; dark names stay well above
-// 4.5 : 1 on each of them.
-QColor GroupTint(int group) {
-  static const QColor tints[] = {Qt::white,          QColor(0xEA, 0xD9, 0xF5), QColor(0xD3, 0xE9, 0xFF),
-                                 QColor(0xFF, 0xDB, 0xEA), QColor(0xFF, 0xE4, 0xC7), QColor(0xFF, 0xD6, 0xD6),
-                                 QColor(0xFF, 0xF3, 0xBF), QColor(0xD2, 0xF0, 0xDA), QColor(0xD6, 0xDF, 0xF5)};
-  return group >= 1 && group <= 8 ? tints[group] : QColor(Qt::white);
-}
-
-// The band along the outer edge of a square where its name is written.
-QRect NameBand(const SquareLayout& l) {
-  switch (l.side) {
-    case Side::Top: return QRect(l.area.x(), 1, l.area.width(), 24);
-    case Side::Right: return QRect(657, l.area.y(), 25, l.area.height());
-    case Side::Bottom: return QRect(l.area.x(), 656, l.area.width(), 25);
-    case Side::Left: return QRect(1, l.area.y(), 25, l.area.height());
-    default: return {};
-  }
-}
 
 QImage NewImage(QSize size, qreal dpr, QColor fill) {
   QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr), QImage::Format_ARGB32_Premultiplied);
@@ -53,49 +35,62 @@ QImage Cut(const QImage& image, QRect logical) {
   return part;
 }
 
-// Draws `svg` into `box`, turned by `degrees` about the box's centre.
-void DrawTurned(QPainter& p, QSvgRenderer& svg, QRectF box, int degrees) {
-  p.save();
-  p.translate(box.center());
-  p.rotate(degrees);
-  const bool across = degrees % 180 != 0;
-  const QSizeF size = across ? QSizeF(box.height(), box.width()) : box.size();
-  svg.render(&p, QRectF(QPointF(-size.width() / 2, -size.height() / 2), size));
-  p.restore();
+// A box of the ring as it stands when its side is turned upright.
+QSize Upright(QRect box, Side side) { return Turn(side) % 180 != 0 ? box.size().transposed() : box.size(); }
+
+// Lays a picture drawn upright onto the ring, turned for its side, at `topLeft`. Turning by a
+// quarter is exact, so the picture keeps every pixel it was drawn with.
+void Lay(QPainter& p, const QImage& upright, QPoint topLeft, Side side) {
+  const int degrees = Turn(side);
+  QImage turned = degrees == 0 ? upright : upright.transformed(QTransform().rotate(degrees));
+  turned.setDevicePixelRatio(upright.devicePixelRatio());
+  p.drawImage(topLeft, turned);
 }
 
-// The name in its box, turned to read from the board's edge, in the largest size that fits.
-void DrawName(QPainter& p, QRect box, Side side, const QString& name) {
-  if (name.isEmpty() || box.isEmpty()) return;
-  const int degrees = Turn(side);
-  const bool across = degrees != 0;
-  const int length = across ? box.height() : box.width();
-  const int thickness = across ? box.width() : box.height();
-  QFont font = GameFont(FontKind::TahomaBold);
-  QStringList lines{name};
-  for (int px = 10; px >= 7; --px) {
-    font.setPixelSize(px);
-    const QFontMetrics m(font);
-    if (m.horizontalAdvance(name) <= length - 2) break;
-    // Two lines where the band is deep enough and the name has two words.
-    const int space = name.indexOf(' ');
-    if (space > 0 && thickness >= 2 * m.height() - 2) {
-      const QStringList two{name.left(space), name.mid(space + 1)};
-      if (m.horizontalAdvance(two[0]) <= length - 2 && m.horizontalAdvance(two[1]) <= length - 2) {
-        lines = two;
-        break;
-      }
-    }
+// The name in its box, drawn upright on its own and then turned: turned text would lose the
+// font's hinting. Nothing of it is cut at the box's edges, so a name too large shows as such.
+void DrawName(QPainter& p, const SquareLayout& l, const QString& text, qreal dpr) {
+  if (text.isEmpty() || l.name.isEmpty()) return;
+  const QSize box = Upright(l.name, l.side);
+  const RingName name = FitName(text, box.width(), box.height(), dpr);
+  constexpr int pad = 6;
+  QImage upright = NewImage(box + QSize(2 * pad, 2 * pad), dpr, Qt::transparent);
+  {
+    QPainter q(&upright);
+    DrawRingName(q, name, pad + box.width() / 2, pad + l.nameBaseline, dpr);
   }
-  p.save();
-  p.setClipRect(box);  // a name never reaches past its box
-  p.setFont(font);
-  p.setPen(kInk);
-  p.translate(QRectF(box).center());
-  p.rotate(degrees);
-  const QRectF local(-length / 2.0, -thickness / 2.0, length, thickness);
-  p.drawText(local, Qt::AlignCenter, lines.join('\n'));
-  p.restore();
+  Lay(p, upright, l.name.topLeft() - QPoint(pad, pad), l.side);
+}
+
+// The flag in its own proportions in the middle of its room, with a frame of one pixel round
+// the flag itself.
+void DrawFlag(QPainter& p, int square, const SquareLayout& l, qreal dpr) {
+  const QRect box = FlagBox(square);
+  const QSize size = Upright(box, l.side);
+  const QImage flag = FlagImage(FlagCode(square), size, dpr);
+  if (flag.isNull()) return;
+  QImage framed = NewImage(size + QSize(2, 2), dpr, kLine);
+  {
+    QPainter q(&framed);
+    q.drawImage(QPoint(1, 1), flag);
+  }
+  Lay(p, framed, box.topLeft() - QPoint(1, 1), l.side);
+}
+
+// A picture from its source as large as its box allows, in the middle, turned for its side.
+void DrawPicture(QPainter& p, QRect box, Side side, const QString& resource, qreal dpr) {
+  QSvgRenderer svg(resource);
+  if (!svg.isValid() || box.isEmpty()) return;
+  const QSize room = Upright(box, side);
+  QSize size = svg.defaultSize().scaled(room, Qt::KeepAspectRatio);
+  QImage upright = NewImage(size, dpr, Qt::transparent);
+  {
+    QPainter q(&upright);
+    q.setRenderHint(QPainter::Antialiasing);
+    svg.render(&q, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  const QSize laid = Upright(QRect(QPoint(), size), side);
+  Lay(p, upright, QPoint(box.left() + (box.width() - laid.width()) / 2, box.top() + (box.height() - laid.height()) / 2), side);
 }
 
 // A square's name on the ring; the taxes carry their amount instead, which needs no language.
@@ -106,83 +101,102 @@ QString NameOf(int square, Language language) {
   return QString::fromStdString(std::string(TrimBlanks(SquareName(square, language))));
 }
 
-void DrawFlag(QPainter& p, int square, const SquareLayout& l) {
-  QSvgRenderer flag(QStringLiteral(":/flags/%1.svg").arg(FlagCode(square)));
-  if (!flag.isValid()) return;
-  // Each flag keeps its own proportions inside the flag area, framed so white flags show.
-  // Flags stay upright on every side: a turned flag reads as another country's.
-  QSizeF fit = QSizeF(flag.defaultSize()).scaled(QSizeF(l.picture.width() - 2, l.picture.height() - 2),
-                                          Qt::KeepAspectRatio);
-  fit = QSizeF(std::floor(fit.width()), std::floor(fit.height()));
-  const QRectF box(QPointF(std::round(l.picture.center().x() + 0.5 - fit.width() / 2),
-                           std::round(l.picture.center().y() + 0.5 - fit.height() / 2)),
-                   fit);
-  flag.render(&p, box);
-  p.setPen(QPen(kInk, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(box.adjusted(-0.5, -0.5, 0.5, 0.5));
+void DrawLines(QPainter& p) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // Every line one pixel wide on whole pixels, at any pixel ratio.
+  auto line = [&p](int x1, int y1, int x2, int y2) { p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), kLine); };
+  line(1, 1, 680, 1);
+  line(1, 680, 680, 680);
+  line(1, 1, 1, 680);
+  line(680, 1, 680, 680);
+  line(65, 65, 616, 65);
+  line(65, 616, 616, 616);
+  line(65, 65, 65, 616);
+  line(616, 65, 616, 616);
+  for (int k = 0; k <= 9; ++k) {
+    const int at = 66 + 61 * k;  // between neighbouring squares of a side
+    line(at, 1, at, 65);
+    line(616, at, 680, at);
+    line(at, 616, at, 680);
+    line(1, at, 65, at);
+  }
+  p.restore();
 }
 
-void DrawLines(QPainter& p) {
-  p.setPen(QPen(kLine, 1));
-  auto line = [&p](qreal x1, qreal y1, qreal x2, qreal y2) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); };
-  // Outer and inner edges of the ring.
-  p.drawRect(QRectF(1.5, 1.5, 679, 679));
-  p.drawRect(QRectF(65.5, 65.5, 551, 551));
-  for (int k = 0; k <= 9; ++k) {
-    const qreal at = 66.5 + 61 * k;  // between neighbouring squares of a side
-    line(at, 1, at, 66);
-    line(616, at, 682, at);
-    line(at, 616, at, 682);
-    line(1, at, 66, at);
+}  // namespace
+
+QRect FlagBox(int square) {
+  const QString code = FlagCode(square);
+  if (code.isEmpty()) return {};
+  const SquareLayout l = LayoutOf(square);
+  const QRect room = l.picture;
+  const QSize laid = Upright(QRect(QPoint(), FlagSize(code, Upright(room, l.side))), l.side);
+  // In the middle along the side, against the inner line.
+  QRect box(QPoint(room.left() + (room.width() - laid.width()) / 2, room.top() + (room.height() - laid.height()) / 2), laid);
+  switch (l.side) {
+    case Side::Top: box.moveBottom(room.bottom()); break;
+    case Side::Right: box.moveLeft(room.left()); break;
+    case Side::Bottom: box.moveTop(room.top()); break;
+    default: box.moveRight(room.right()); break;
+  }
+  return box;
+}
+
+void DrawSquare(QPainter& p, int square, Language language, qreal dpr, SquarePart part) {
+  const SquareLayout l = LayoutOf(square);
+  if (part != SquarePart::Picture) DrawName(p, l, NameOf(square, language), dpr);
+  if (part == SquarePart::Name) return;
+  if (!FlagCode(square).isEmpty()) {
+    DrawFlag(p, square, l, dpr);
+  } else if (square == 1) {
+    // GO's word and its arrow, each in the room the token places leave.
+    const QString go = PictureOf(square).chopped(4);
+    DrawPicture(p, l.name, Side::Corner, go + QStringLiteral("-word.svg"), dpr);
+    DrawPicture(p, l.picture, Side::Corner, go + QStringLiteral("-arrow.svg"), dpr);
+  } else if (const QString picture = PictureOf(square); !picture.isEmpty()) {
+    DrawPicture(p, l.picture, l.side, picture, dpr);
   }
 }
+
+void DrawEmblems(QPainter& p, qreal dpr) {
+  // The card emblem on squares 8 and 37 only; the others get theirs copied on the board.
+  const QString emblem = QStringLiteral(":/assets/board/card-emblem.svg");
+  DrawPicture(p, kEmblemOfSquare8, Side::Top, emblem, dpr);
+  DrawPicture(p, kEmblemOfSquare37, Side::Left, emblem, dpr);
+}
+
+namespace {
 
 QImage BuildRing(qreal dpr) {
   QImage ring = NewImage(kRing, dpr, Qt::white);
   QPainter p(&ring);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
   for (int sq = 1; sq <= 40; ++sq) {
-    const SquareLayout l = LayoutOf(sq);
-    if (IsCountry(sq)) p.fillRect(NameBand(l), GroupTint(Square(sq).group));
+    // The group's colour under the tokens, along the outer edge.
+    if (IsCountry(sq)) p.fillRect(LayoutOf(sq).band, GroupColour(Square(sq).group));
   }
+  // The corners on grounds of their own: warm for GO, stone for the jail, sand for the free
+  // corner, the police's blue for going to jail.
+  const QRgb corners[] = {0xFFF4DC, 0xE6E9EE, 0xFBF0D2, 0xE2EBF7};
+  for (int c = 0; c < 4; ++c) p.fillRect(LayoutOf(10 * c + 1).inside, QColor(corners[c]));
   DrawLines(p);
-  for (int sq = 1; sq <= 40; ++sq) {
-    const SquareLayout l = LayoutOf(sq);
-    if (!FlagCode(sq).isEmpty()) {
-      DrawFlag(p, sq, l);
-    } else if (const QString picture = PictureOf(sq); !picture.isEmpty()) {
-      QSvgRenderer svg(picture);
-      // Pictures stand upright on every side, like the flags; only the names turn.
-      const QRectF box = l.side == Side::Corner ? QRectF(l.area.x() + 3, l.area.y() + 3, 60, 60)
-                                                : QRectF(l.picture.center().x() - 19.5, l.picture.center().y() - 19.5, 40, 40);
-      svg.render(&p, box);
-    }
-    DrawName(p, l.name, l.side, NameOf(sq, Language::English));
-  }
-  // The card emblem on squares 8 and 37 only; the others get theirs copied on the board.
-  QSvgRenderer emblem(QStringLiteral(":/assets/board/card-emblem.svg"));
-  emblem.render(&p, QRectF(kEmblemOfSquare8));
-  DrawTurned(p, emblem, QRectF(kEmblemOfSquare37), Turn(Side::Left));
+  for (int sq = 1; sq <= 40; ++sq) DrawSquare(p, sq, Language::English, dpr, SquarePart::All);
+  DrawEmblems(p, dpr);
   return ring;
 }
 
-// The Croatian names on the key colour, in the same boxes as the English ones, over the
-// ground those had, so that laid over the ring they hide exactly the names that differ.
+// The Croatian names on the key colour, each over the white ground of its English name, so
+// that laid over the ring they hide exactly the names that differ.
 QImage BuildOverlayRing(qreal dpr) {
   QImage ring = NewImage(kRing, dpr, QColor::fromRgb(kOverlayKey));
   QPainter p(&ring);
   for (int sq = 1; sq <= 40; ++sq) {
-    const QString english = NameOf(sq, Language::English);
-    const QString croatian = NameOf(sq, Language::Croatian);
-    if (english == croatian) continue;
+    if (NameOf(sq, Language::English) == NameOf(sq, Language::Croatian)) continue;
     const SquareLayout l = LayoutOf(sq);
-    // Box edges on whole device pixels and not smoothed: no pixel may mix with the key.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(l.name, GroupTint(Square(sq).group));
-    p.setRenderHint(QPainter::TextAntialiasing);
-    DrawName(p, l.name, l.side, croatian);
+    // Over the ring's white ground, box edges on whole device pixels and not smoothed: no
+    // pixel may mix with the key.
+    p.fillRect(l.name, Qt::white);
+    DrawSquare(p, sq, Language::Croatian, dpr, SquarePart::Name);
   }
   return ring;
 }
@@ -251,13 +265,14 @@ BoardPictures BuildBoardPictures(qreal dpr) {
   pictures.dio[1] = Cut(ring, kLeftStrip);
   pictures.dio[2] = Cut(ring, kRightStrip);
   const QImage overlays = BuildOverlayRing(dpr).convertToFormat(QImage::Format_ARGB32);
-  pictures.dio[3] = WithoutKey(Cut(overlays, kRightNames));
-  pictures.dio[4] = WithoutKey(Cut(overlays, kTopNames));
-  pictures.dio[5] = WithoutKey(Cut(overlays, kLeftNames));
-  pictures.dio[6] = WithoutKey(Cut(overlays, kBottomNames));
+  pictures.dio[3] = WithoutKey(Cut(overlays, RightNames()));
+  pictures.dio[4] = WithoutKey(Cut(overlays, TopNames()));
+  pictures.dio[5] = WithoutKey(Cut(overlays, LeftNames()));
+  pictures.dio[6] = WithoutKey(Cut(overlays, BottomNames()));
   pictures.objektiH = RenderSvg(":/assets/board/buildings-h.svg", 38, 50, dpr);
   pictures.objektiV = RenderSvg(":/assets/board/buildings-v.svg", 50, 38, dpr);
-  for (int i = 0; i < 5; ++i) pictures.vlasnik[i] = RenderSvg(PictureResource(OwnerPic(i)), 16, 16, dpr);
+  pictures.vlasnik[0] = RenderSvg(PictureResource(OwnerPic(0)), 16, 16, dpr);
+  for (int i = 1; i < 5; ++i) pictures.vlasnik[i] = PlayerPicture(i, false, 16, dpr);
   for (int i = 0; i < 2; ++i) pictures.hipot[i] = RenderSvg(PictureResource(MortgagePic(i)), 16, 16, dpr);
   return pictures;
 }

@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "session/types.h"
+
+class QPainter;
+
 namespace zi::view {
 
 // The dark red that the Croatian overlays leave out when they are laid over the ring.
@@ -26,6 +30,14 @@ BoardPictures BuildBoardPictures(qreal dpr);
 
 // The same pictures drawn when the game was built, where they exist for this pixel ratio.
 std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr);
+
+enum class SquarePart { All, Name, Picture };
+// What the ring shows of one square, or only its name or its picture, on a ring-sized painter.
+void DrawSquare(QPainter& painter, int square, Language language, qreal dpr, SquarePart part);
+// Where a country's flag lies on the ring, its frame one pixel outside; empty elsewhere.
+QRect FlagBox(int square);
+// The card emblem where the ring carries it, on squares 8 and 37.
+void DrawEmblems(QPainter& painter, qreal dpr);
 
 // Every picture under the name it is kept under.
 struct NamedPicture {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "view/board_layout.h"
 #include "view/geometry.h"
 
 namespace zi::view {
@@ -43,14 +44,23 @@ const BoardPictures& BoardSurface::Pictures() const {
 
 void BoardSurface::Copy(const QImage& source, QRect from, QRect to) {
   if (source.isNull()) return;
+  // Both rectangles on whole device pixels, so that at 125 % and 150 % a copy neither loses
+  // nor doubles a column at its edges.
+  const qreal dpr = surface_.devicePixelRatio();
+  const QRectF l = Logical(to);
+  const int x0 = qRound(l.x() * dpr), y0 = qRound(l.y() * dpr);
+  const int x1 = qRound((l.x() + l.width()) * dpr), y1 = qRound((l.y() + l.height()) * dpr);
+  const QRectF d = Device(source, from);
+  const QRect sourcePixels(QPoint(qRound(d.left()), qRound(d.top())),
+                           QPoint(qRound(d.left() + d.width()) - 1, qRound(d.top() + d.height()) - 1));
   QPainter p(&surface_);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.scale(1 / dpr, 1 / dpr);
   // A negative size extends from the given point towards smaller coordinates, mirrored.
-  QRectF target = Logical(to);
-  p.translate(target.x(), target.y());
-  p.scale(to.width() < 0 ? -1 : 1, to.height() < 0 ? -1 : 1);
-  p.drawImage(QRectF(0, 0, std::abs(target.width()), std::abs(target.height())), source, Device(source, from));
+  p.translate(x0, y0);
+  p.scale(x1 < x0 ? -1 : 1, y1 < y0 ? -1 : 1);
+  p.drawImage(QRect(0, 0, std::abs(x1 - x0), std::abs(y1 - y0)), source, sourcePixels);
 }
 
 void BoardSurface::PaintBoardStrips(Language language) {
@@ -66,31 +76,21 @@ void BoardSurface::PaintBoardStrips(Language language) {
   if (language != Language::Croatian) return;
   // The Croatian names, laid over the English ones in pixels, their key colour left out.
   QPainter p(&surface_);
-  const QPoint places[] = {{668, 68}, {69, 667}, {3, 75}, {255, 3}};
+  const QPoint places[] = {RightNames().topLeft(), BottomNames().topLeft(), LeftNames().topLeft(), TopNames().topLeft()};
   const int sources[] = {3, 6, 5, 4};
+  // On whole device pixels, where the overlays were cut from the ring they were drawn with.
+  const qreal dpr = surface_.devicePixelRatio();
+  p.scale(1 / dpr, 1 / dpr);
   for (int i = 0; i < 4; ++i) {
-    if (!dio[sources[i]].isNull()) p.drawImage(places[i], dio[sources[i]]);
+    QImage overlay = dio[sources[i]];
+    if (overlay.isNull()) continue;
+    overlay.setDevicePixelRatio(1);
+    p.drawImage(QPoint(qRound(places[i].x() * dpr), qRound(places[i].y() * dpr)), overlay);
   }
 }
 
-QPoint BoardSurface::OwnerCell(int i) {
-  QPoint at;
-  if (i <= 10) at = {915 * i - 795, 705};
-  else if (i <= 20) at = {9255, 915 * i - 9960};
-  else if (i <= 30) at = {29100 - 915 * i, 9255};
-  else at = {735, 38220 - 915 * i};
-  if (i == 13) at.ry() -= 15;
-  return at;
-}
-
-QPoint BoardSurface::MortgageCell(int i) {
-  QPoint at = OwnerCell(i);
-  if (i <= 10) at.ry() -= 285;
-  else if (i <= 20) at.rx() += 285;
-  else if (i <= 30) at.ry() += 285;
-  else at.rx() -= 285;
-  return at;
-}
+QPoint BoardSurface::OwnerCell(int i) { return OwnerCellTwips(i); }
+QPoint BoardSurface::MortgageCell(int i) { return MortgageCellTwips(i); }
 
 void BoardSurface::PaintOwnershipMarkers(const std::vector<SquareMarks>& marks) {
   for (std::size_t i = 1; i < marks.size(); ++i) {
@@ -102,12 +102,7 @@ void BoardSurface::PaintOwnershipMarkers(const std::vector<SquareMarks>& marks) 
   }
 }
 
-QRect BoardSurface::BuildingStrip(int s) {
-  if (s <= 10) return {915 * s - 495, 405, 555, 120};
-  if (s <= 20) return {9690, 915 * s - 9675, 120, 555};
-  if (s <= 30) return {28485 - 915 * s, 9675, 555, 120};
-  return {450, 37620 - 915 * s, 120, 555};
-}
+QRect BoardSurface::BuildingStrip(int s) { return BuildingStripTwips(s); }
 
 void BoardSurface::PaintBuildings(int square, int buildings) {
   if (!IsCountry(square)) return;

@@ -1,5 +1,7 @@
 #include "view/capital_history.h"
 
+#include "view/palette.h"
+
 #include <algorithm>
 
 namespace zi::view {
@@ -36,9 +38,7 @@ CapitalHistory CapitalsOf(std::span<const StoryEvent> story) {
 
 QColor TokenHue(int player) {
   // The tokens' own fills, so that a line and its token's mark read as one.
-  static const QColor hues[] = {QColor(0x20, 0x20, 0x20), QColor(0x12, 0x73, 0xA6), QColor(0xF2, 0xA6, 0x1C),
-                                QColor(0x23, 0x80, 0x3A), QColor(0x56, 0x63, 0x6F)};
-  return hues[player >= 1 && player <= kMaxPlayers ? player : 0];
+  return player >= 1 && player <= kMaxPlayers ? PlayerColour(player) : RingInk();
 }
 
 QColor PanelPastel(int player) {

@@ -16,12 +16,11 @@ struct Families {
 };
 
 Families FindFamilies() {
-  // Debian ships Tahoma with Wine, outside fontconfig's search path: load it by hand.
-  if (!HasFamily("Tahoma")) {
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-      QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
-  }
+  // Debian ships Tahoma with Wine, outside fontconfig's search path: load it by hand. Only its
+  // regular face: Wine's bold face draws one-pixel stems at the window's sizes and reads as
+  // regular, while the regular face emboldened by the font engine has the two-pixel stems of
+  // a bold Tahoma.
+  if (!HasFamily("Tahoma")) QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
   Families families;
   families.tahoma = HasFamily("Tahoma") ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans");
   families.comic = HasFamily("Comic Sans MS") ? QStringLiteral("Comic Sans MS")
@@ -45,6 +44,10 @@ QFont GameFont(FontKind kind) {
   // Point sizes as the board was designed at 96 dots per inch, fixed in pixels so that the
   // layout does not shift with the screen's reported density.
   QFont font(kind == FontKind::ComicBold ? families.comic : families.tahoma);
+  // Every attribute set, so that nothing is taken from the window's own font, Comic bold.
+  font.setBold(false);
+  font.setItalic(false);
+  font.setUnderline(false);
   switch (kind) {
     case FontKind::Tahoma: font.setPixelSize(11); break;
     case FontKind::TahomaBold: font.setPixelSize(11); font.setBold(true); break;

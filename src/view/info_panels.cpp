@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "view/geometry.h"
+#include "view/leaded_label.h"
 #include "view/pictures.h"
 
 namespace zi::view {
@@ -25,11 +26,11 @@ QWidget* MakePanel(QWidget* board, const char* name, QRect twips) {
 
 }  // namespace
 
-QLabel* InfoPanels::Add(QWidget* parent, const char* name, QRect px, bool bold) {
+QLabel* InfoPanels::Add(QWidget* parent, const char* name, QRect px) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setGeometry(px);
-  label->setFont(GameFont(bold ? FontKind::TahomaBold : FontKind::Tahoma));
+  label->setFont(GameFont(FontKind::Tahoma));
   return label;
 }
 
@@ -43,17 +44,17 @@ QLabel* InfoPanels::AddPicture(QWidget* parent, const char* name, QPoint at) {
 
 InfoPanels::InfoPanels(QWidget* board) {
   terena = MakePanel(board, "Info_terena", {90, 5680, 4215, 2415});
-  gradId_ = Add(terena, "Grad_ID", {6, 4, 180, 18}, true);
+  gradId_ = Add(terena, "Grad_ID", {6, 4, 180, 18});
   vlasnikId_ = AddPicture(terena, "Vlasnik_ID", {236, 5});
   hipotekaId_ = AddPicture(terena, "Hipoteka_ID", {258, 5});
-  frame2_ = Add(terena, "Frame2", {6, 27, 128, 16}, true);
+  frame2_ = Add(terena, "Frame2", {6, 27, 128, 16});
   label2_[0] = Add(terena, "Label2(0)", {6, 44, 62, 16});
   terenV_ = Add(terena, "Teren_v", {70, 44, 56, 16});
   label2_[1] = Add(terena, "Label2(1)", {6, 60, 62, 16});
   kucaV_ = Add(terena, "Kuca_v", {70, 60, 56, 16});
   label2_[2] = Add(terena, "Label2(2)", {6, 76, 62, 16});
   hotelV_ = Add(terena, "Hotel_v", {70, 76, 56, 16});
-  frame3_ = Add(terena, "Frame3", {142, 27, 134, 16}, true);
+  frame3_ = Add(terena, "Frame3", {142, 27, 134, 16});
   label3_ = Add(terena, "Label3", {142, 44, 66, 16});
   terenR_ = Add(terena, "Teren_r", {210, 44, 62, 16});
   label4_ = Add(terena, "Label4", {142, 60, 66, 16});
@@ -70,12 +71,12 @@ InfoPanels::InfoPanels(QWidget* board) {
   hotelR_ = Add(terena, "Hotel_r", {210, 140, 62, 16});
 
   sredstva = MakePanel(board, "Info_sredstva", {90, 5680, 3495, 2415});
-  sredstvoSr_ = Add(sredstva, "Sredstvo_SR", {6, 4, 160, 18}, true);
+  sredstvoSr_ = Add(sredstva, "Sredstvo_SR", {6, 4, 160, 18});
   vlasnikSr_ = AddPicture(sredstva, "Vlasnik_SR", {188, 5});
   hipotekaSr_ = AddPicture(sredstva, "Hipoteka_SR", {210, 5});
   label2_[3] = Add(sredstva, "Label2(3)", {6, 27, 80, 16});
   label2_[4] = Add(sredstva, "Label2(4)", {90, 27, 60, 16});
-  frame4_ = Add(sredstva, "Frame4", {6, 48, 200, 16}, true);
+  frame4_ = Add(sredstva, "Frame4", {6, 48, 200, 16});
   label2_[5] = Add(sredstva, "Label2(5)", {6, 64, 220, 16});
   const int rows[] = {82, 98, 114, 130};
   const int values[] = {10, 12, 13, 14};
@@ -87,19 +88,26 @@ InfoPanels::InfoPanels(QWidget* board) {
   }
 
   vs = MakePanel(board, "Info_VS", {90, 6529, 2535, 1575});
-  nazivVs_ = Add(vs, "Naziv_VS", {6, 4, 110, 18}, true);
+  nazivVs_ = Add(vs, "Naziv_VS", {6, 4, 110, 18});
   vlasnikVs_ = AddPicture(vs, "Vlasnik_VS", {124, 5});
   hipotekaVs_ = AddPicture(vs, "Hipoteka_VS", {146, 5});
   label2_[15] = Add(vs, "Label2(15)", {6, 26, 60, 16});
-  label11_ = Add(vs, "Label11", {6, 46, 157, 52});
-  label11_->setWordWrap(true);
-  label11_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label11_ = new LeadedLabel(vs);
+  label11_->setObjectName("Label11");
+  label11_->setGeometry(6, 46, 157, 52);
+  label11_->setFont(GameFont(FontKind::Tahoma));
 }
 
 void InfoPanels::Mirror(const Screen& ui, qreal dpr) {
-  terena->setVisible(ui.Info_terena.visible);
-  sredstva->setVisible(ui.Info_sredstva.visible);
-  vs->setVisible(ui.Info_VS.visible);
+  // A panel that opens comes to the front, above the help and the menu.
+  const auto show = [](QWidget* panel, bool visible) {
+    if (panel->isVisibleTo(panel->parentWidget()) == visible) return;
+    panel->setVisible(visible);
+    if (visible) panel->raise();
+  };
+  show(terena, ui.Info_terena.visible);
+  show(sredstva, ui.Info_sredstva.visible);
+  show(vs, ui.Info_VS.visible);
   ShowText(gradId_, ui.Grad_ID.text);
   ShowPicture(vlasnikId_, ui.Vlasnik_ID.picture, dpr);
   ShowPicture(hipotekaId_, ui.Hipoteka_ID.picture, dpr);

@@ -19,7 +19,7 @@ class InfoPanels {
   QWidget* vs;
 
  private:
-  QLabel* Add(QWidget* parent, const char* name, QRect px, bool bold = false);
+  QLabel* Add(QWidget* parent, const char* name, QRect px);
   QLabel* AddPicture(QWidget* parent, const char* name, QPoint at);
 
   QLabel *gradId_, *vlasnikId_, *hipotekaId_, *terenV_, *kucaV_, *hotelV_, *terenR_, *grupaR_;

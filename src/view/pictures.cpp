@@ -1,10 +1,15 @@
 #include "view/pictures.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <mutex>
+
+#include "view/geometry.h"
+#include "view/palette.h"
 
 namespace zi::view {
 namespace {
@@ -29,7 +34,65 @@ QImage Draw(const QString& resource, int width, int height, qreal dpr) {
   return image;
 }
 
+// A player's token (a disc) or owner marker (a rounded square) in his colour, with his number:
+// drawn at the pixel ratio, the number from the font's outlines.
+QImage PlayerMark(int player, bool disc, int size, qreal dpr) {
+  QImage image(qRound(size * dpr), qRound(size * dpr), QImage::Format_ARGB32_Premultiplied);
+  image.fill(disc ? Qt::transparent : Qt::white);
+  image.setDevicePixelRatio(dpr);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal s = size / 16.0;
+  const QRectF outer(0, 0, size, size);
+  const QRectF inner = outer.adjusted(s, s, -s, -s);
+  p.setPen(Qt::NoPen);
+  p.setBrush(PlayerOutline(player));
+  disc ? p.drawEllipse(outer) : p.drawRoundedRect(outer, 3.5 * s, 3.5 * s);
+  p.setBrush(PlayerColour(player));
+  disc ? p.drawEllipse(inner) : p.drawRoundedRect(inner, 2.5 * s, 2.5 * s);
+  // A soft light on the upper left, as on the dice and the buttons.
+  QPen light(PlayerColour(player).lighter(150), s);
+  light.setCapStyle(Qt::RoundCap);
+  p.setPen(light);
+  p.setBrush(Qt::NoBrush);
+  if (disc) {
+    p.drawArc(outer.adjusted(2.5 * s, 2.5 * s, -2.5 * s, -2.5 * s), 100 * 16, 70 * 16);
+  } else {
+    QPainterPath corner;
+    corner.moveTo(2.5 * s, 6.5 * s);
+    corner.lineTo(2.5 * s, 4.5 * s);
+    corner.arcTo(QRectF(2.5 * s, 2.5 * s, 4 * s, 4 * s), 180, -90);
+    corner.lineTo(6.5 * s, 2.5 * s);
+    p.drawPath(corner);
+  }
+  // The number, its ink centred on whole pixels of the mark.
+  QFont font = GameFont(FontKind::TahomaBold);
+  font.setPixelSize(qRound(11 * s));
+  const QString digit = QString::number(player);
+  const QRect ink = QFontMetrics(font).tightBoundingRect(digit);
+  const int x = qRound((size - ink.width()) / 2.0) - ink.left();
+  const int y = qRound((size - ink.height()) / 2.0) - ink.top();
+  p.setFont(font);
+  p.setPen(PlayerNumberInk(player));
+  p.drawText(QPoint(x, y), digit);
+  return image;
+}
+
 }  // namespace
+
+QImage PlayerPicture(int player, bool disc, int size, qreal dpr) {
+  if (player < 1 || player > 4 || size <= 0) return {};
+  const QString key = QStringLiteral("player|%1|%2|%3|%4").arg(player).arg(disc).arg(size).arg(dpr);
+  {
+    std::lock_guard<std::mutex> hold(cacheLock);
+    const auto found = Cache().constFind(key);
+    if (found != Cache().constEnd()) return *found;
+  }
+  QImage image = PlayerMark(player, disc, size, dpr);
+  std::lock_guard<std::mutex> hold(cacheLock);
+  Cache().insert(key, image);
+  return image;
+}
 
 QImage RenderSvg(const QString& resource, int width, int height, qreal dpr) {
   const QString key = QStringLiteral("%1|%2|%3|%4").arg(resource).arg(width).arg(height).arg(dpr);
@@ -50,15 +113,16 @@ QPixmap RenderSvgPixmap(const QString& resource, int width, int height, qreal dp
 
 QString PictureResource(Pic picture) {
   const int v = static_cast<int>(picture);
-  if (v >= 1 && v <= 4) return QStringLiteral(":/assets/token-%1.svg").arg(v);
   if (v >= 11 && v <= 16) return QStringLiteral(":/assets/die-%1.svg").arg(v - 10);
-  if (v >= 20 && v <= 24) return QStringLiteral(":/assets/board/owner-%1.svg").arg(v - 20);
+  if (v == 20) return QStringLiteral(":/assets/board/owner-0.svg");
   if (v == 30 || v == 31) return QStringLiteral(":/assets/board/mortgage-%1.svg").arg(v - 30);
   return {};
 }
 
 QPixmap PicturePixmap(Pic picture, qreal dpr) {
   const int v = static_cast<int>(picture);
+  if (v >= 1 && v <= 4) return QPixmap::fromImage(PlayerPicture(v, true, 16, dpr));
+  if (v >= 21 && v <= 24) return QPixmap::fromImage(PlayerPicture(v - 20, false, 16, dpr));
   const int size = (v >= 11 && v <= 16) ? 33 : 16;
   const QString resource = PictureResource(picture);
   if (resource.isEmpty()) return {};

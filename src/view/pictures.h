@@ -17,7 +17,12 @@ namespace zi::view {
 QImage RenderSvg(const QString& resource, int width, int height, qreal dpr);
 QPixmap RenderSvgPixmap(const QString& resource, int width, int height, qreal dpr);
 
-// The resource behind a picture of the screen model; empty for Pic::None.
+// A player's token (`disc`) or owner marker at `size` logical pixels, in his colour with his
+// number; null outside players 1..4.
+QImage PlayerPicture(int player, bool disc, int size, qreal dpr);
+
+// The resource behind a picture of the screen model; empty for Pic::None and for the players'
+// tokens and owner markers, which are drawn without one.
 QString PictureResource(Pic picture);
 
 // A screen-model picture at its natural size (16 px tokens and markers, 33 px dice).

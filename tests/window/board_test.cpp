@@ -1,10 +1,12 @@
 // The board: where cells and strips are painted, what they show, the Croatian overlays and
 // the information panels.
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 
 #include "board_test.h"
 #include "shell/main_window.h"
+#include "view/board_layout.h"
 #include "view/board_surface.h"
 #include "view/geometry.h"
 
@@ -141,12 +143,32 @@ void BoardTest::croatianOverlaysCoverOnlyTheNamesThatDiffer() {
   const QImage en = english.surface();
   const QImage hr = croatian.surface();
   // Croatia's name (left side) differs; the UK's (square 32) and Haiti's are the same.
-  const QRect croatia(45, 1020, 285, 885);
-  const QRect uk(45, 8340, 285, 885);
-  const QRect haiti(1020, 45, 885, 300);
+  const auto twips = [](QRect pixels) { return QRect(pixels.topLeft() * 15, pixels.size() * 15); };
+  const QRect croatia = twips(zi::view::LayoutOf(40).name);
+  const QRect uk = twips(zi::view::LayoutOf(32).name);
+  const QRect haiti = twips(zi::view::LayoutOf(2).name);
   QVERIFY(Plain(Region(en, croatia)) != Plain(Region(hr, croatia)));
   QCOMPARE(Plain(Region(en, uk)), Plain(Region(hr, uk)));
   QCOMPARE(Plain(Region(en, haiti)), Plain(Region(hr, haiti)));
+  // On the same ground: the colour most of a name's box shows is the ring's white in both.
+  const auto ground = [](const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      if (it.value() > counts.value(most)) most = it.key();
+    }
+    return most;
+  };
+  for (int square : {7, 9, 14, 28, 36, 40}) {
+    const QRect name = twips(zi::view::LayoutOf(square).name);
+    QCOMPARE(ground(Plain(Region(hr, name))), qRgb(255, 255, 255));
+    QCOMPARE(ground(Plain(Region(en, name))), qRgb(255, 255, 255));
+  }
+  // Outside the names the two languages paint the same ring.
+  QCOMPARE(Plain(Region(en, twips(zi::view::LayoutOf(40).band))), Plain(Region(hr, twips(zi::view::LayoutOf(40).band))));
   // Choosing English again paints the English names back over the overlays.
   croatian.Act(zi::act::ChooseLanguage{0});
   QCOMPARE(Plain(Region(croatian.surface(), croatia)), Plain(Region(en, croatia)));

@@ -17,6 +17,7 @@
 #include "shell/qt_ports.h"
 #include "shell/skin_button.h"
 #include "view/geometry.h"
+#include "view/palette.h"
 #include "view/player_panel.h"
 
 using zi::shell::MainWindow;
@@ -90,7 +91,7 @@ auto Outcome(const zi::GameState& s) {
 bool RowIs(const QImage& shot, int logicalY, int logicalX, const QColor& colour) {
   const qreal dpr = shot.devicePixelRatio();
   for (int dy = 0; dy < qRound(dpr); ++dy) {
-    if (shot.pixelColor(qRound(logicalX * dpr), qRound(logicalY * dpr) + dy) != colour) return false;
+    if (shot.pixelColor(qRound(logicalX * dpr), qRound(logicalY * dpr) + dy).rgb() != colour.rgb()) return false;
   }
   return true;
 }
@@ -174,13 +175,13 @@ void GlanceTest::theTurnsEdgeIsSharpAtEveryScale() {
   PlayerPanel* second = g.Panel(2);
   const QImage on = first->grab().toImage();
   const QImage off = second->grab().toImage();
-  const QColor ring(0x0A, 0x3B, 0x57);  // the dark ring of the first token
+  const QColor ring = zi::view::PlayerOutline(1);  // the dark ring of the first token
   const int middle = first->width() / 2;
   // Two logical pixels of the token's hue, every device pixel of them, and then the panel.
   QVERIFY(RowIs(on, 0, middle, ring));
   QVERIFY(RowIs(on, 1, middle, ring));
   QVERIFY(RowIs(on, 2, middle, QColor(0xC0, 0xFF, 0xFF)));
-  QVERIFY(!RowIs(off, 0, middle, QColor(0x7A, 0x4F, 0x00)));
+  QVERIFY(!RowIs(off, 0, middle, zi::view::PlayerOutline(2)));
   QVERIFY(RowIs(off, 2, middle, QColor(0xFF, 0xFF, 0xC0)));
 }
 

@@ -1,8 +1,10 @@
 // The game's window: its layouts, its controls' places, a walk paced on the stopwatch, a menu
 // operation by clicks, the language and its setting, the title bar and the placement.
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,9 +22,11 @@
 #include "board_test.h"
 #include "journal_test.h"
 #include "panel_test.h"
+#include "ring_test.h"
 #include "skin_button_test.h"
 #include "story_window_test.h"
 #include "view/geometry.h"
+#include "view/info_panels.h"
 #include "view/player_panel.h"
 
 using zi::shell::MainWindow;
@@ -68,6 +72,17 @@ struct Place {
 
 }  // namespace
 
+// Takes the addresses the window asks the desktop to open, instead of a browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+};
+
 class WindowTest : public QObject {
   Q_OBJECT
 
@@ -89,6 +104,10 @@ class WindowTest : public QObject {
   void placement();
   void croatianLettersHaveGlyphs();
   void accessibleNamesFollowTheLanguage();
+  void controlsLookAsTheirTablesSay_data();
+  void controlsLookAsTheirTablesSay();
+  void theHelpComesToTheFront();
+  void theHomePageLinkTurnsPurpleWhenClicked();
   void closingDuringAWalkEndsCleanly();
 };
 
@@ -460,6 +479,172 @@ void WindowTest::accessibleNamesFollowTheLanguage() {
   QCOMPARE(hr.Find("cmdStartGame")->accessibleName(), QString("OK"));
 }
 
+// How a control of the window's tables looks: its font, its colours, its border, its fixed
+// caption and its alignment. Colours the tables do not give are not checked.
+struct Look {
+  const char* name;
+  bool bold;
+  bool underline;
+  int pixels;  // 8.25 pt is 11 pixels, 9.75 pt 13
+  QColor ink;
+  QColor ground;      // invalid: see-through or not given
+  int border;         // 1 single line, 0 none, -1 not given
+  const char* caption;
+  Qt::Alignment alignment;
+};
+
+void WindowTest::controlsLookAsTheirTablesSay_data() {
+  QTest::addColumn<int>("row");
+  const Look* rows = nullptr;
+  Q_UNUSED(rows);
+  for (int i = 0; i < 44; ++i) QTest::newRow(QByteArray::number(i).constData()) << i;
+}
+
+void WindowTest::controlsLookAsTheirTablesSay() {
+  QFETCH(int, row);
+  const QColor none;
+  const QColor blue(0, 0, 255), black(Qt::black), white(Qt::white), grey(0xE0, 0xE0, 0xE0), yellow(0xFF, 0xFF, 0xC0),
+      darkRed(0xC0, 0, 0), panel(0xC0, 0xC0, 0xC0);
+  const Look looks[] = {
+      // The new-game panel.
+      {"lblvisitHomePage", true, true, 11, blue, none, 0, "Zembaron INT HomePage", {}},
+      {"Ime_ID(1)", true, false, 11, black, none, 1, "Player 1", {}},
+      {"Ime_ID(4)", true, false, 11, black, none, 1, "Player 4", {}},
+      {"Frame1", true, false, 11, none, panel, -1, "", {}},
+      {"Odabir(2)", false, false, 11, black, none, -1, nullptr, {}},
+      {"Odabir(4)", false, false, 11, black, none, -1, nullptr, {}},
+      {"Combo1", false, false, 11, none, none, -1, nullptr, {}},
+      {"pravila", false, false, 11, black, none, -1, nullptr, {}},
+      {"Slicica(1)", false, false, 11, none, none, 1, nullptr, {}},
+      {"Picture3", true, false, 19, none, panel, -1, nullptr, {}},
+      // The help panel.
+      {"picHelp", true, false, 19, none, yellow, -1, nullptr, {}},
+      {"lblHelp", false, false, 11, blue, none, 0, nullptr, Qt::AlignLeft | Qt::AlignTop},
+      // The game controls and the message line.
+      {"Slika_tekuceg", false, false, 11, none, none, 1, nullptr, {}},
+      {"Ime_tekuceg", false, false, 11, black, none, 0, nullptr, {}},
+      {"Prva_kocka", false, false, 11, none, none, 0, nullptr, {}},
+      {"Druga_kocka", false, false, 11, none, none, 0, nullptr, {}},
+      {"Tekst_poruke", false, false, 11, black, grey, 1, nullptr, {}},
+      // The player's menu.
+      {"Posao_podloga", true, false, 19, none, panel, -1, nullptr, {}},
+      {"Vlasnik_p", false, false, 11, none, none, 1, nullptr, {}},
+      {"Ime_l", false, false, 11, black, grey, 1, nullptr, {}},
+      {"Label10", false, false, 11, black, none, 1, nullptr, {}},
+      {"Gotovina_l", false, false, 11, black, yellow, 1, nullptr, {}},
+      {"Label12", false, false, 11, black, none, 1, nullptr, {}},
+      {"Dug_l", false, false, 11, black, yellow, 1, nullptr, {}},
+      {"Odabir_terena", true, false, 11, black, white, 1, nullptr, {}},
+      {"Frame5", false, false, 11, none, none, -1, nullptr, {}},
+      {"Label13", false, false, 11, black, none, 0, nullptr, {}},
+      {"Posao_op(1)", false, false, 11, black, none, -1, nullptr, {}},
+      {"Posao_op(5)", false, false, 11, black, none, -1, nullptr, {}},
+      {"Cifra", false, false, 11, black, none, 1, nullptr, {}},
+      // The information panels.
+      {"Info_terena", true, false, 19, none, panel, -1, nullptr, {}},
+      {"Grad_ID", false, false, 11, black, none, -1, nullptr, {}},
+      {"Frame2", false, false, 11, black, none, -1, nullptr, {}},
+      {"Teren_v", false, false, 11, black, none, -1, nullptr, {}},
+      {"Sredstvo_SR", false, false, 11, black, none, -1, nullptr, {}},
+      {"Naziv_VS", false, false, 11, black, none, -1, nullptr, {}},
+      {"Label11", false, false, 11, black, none, -1, nullptr, Qt::AlignLeft | Qt::AlignTop},
+      // The title bar and the skinned buttons' captions: centred, black, regular.
+      {"picSkin", true, false, 13, none, none, -1, nullptr, {}},
+      {"cmdStartGame", false, false, 11, black, none, -1, "OK", Qt::AlignHCenter},
+      {"zatvok", false, false, 11, black, none, -1, "OK", Qt::AlignHCenter},
+      {"Prihvati_p", false, false, 11, black, none, -1, "OK", Qt::AlignHCenter},
+      {"cmdRoll", false, false, 11, black, none, -1, nullptr, Qt::AlignHCenter},
+      // A player's panel: its labels in Tahoma 8.25, the jail counter dark red.
+      {"Ime", false, false, 11, black, none, 0, nullptr, {}},
+      {"jail", false, false, 11, darkRed, none, 0, nullptr, {}},
+  };
+  static_assert(sizeof(looks) / sizeof(looks[0]) == 44);
+  const Look& look = looks[row];
+  Window t;
+  QWidget* w = t.Find(look.name);
+  QVERIFY2(w != nullptr, look.name);
+  // A skinned button's looks are those of its caption.
+  QWidget* text = w;
+  if (auto* button = qobject_cast<SkinButton*>(w)) text = button->CaptionLabel();
+  const QFont font = text->font();
+  // Tahoma (or its stand-in) everywhere but on the panels, which keep the window's own font,
+  // Comic Sans MS 14.25 bold, that shows nowhere.
+  const auto kind = look.pixels == 19 ? zi::view::FontKind::ComicBold : zi::view::FontKind::Tahoma;
+  QCOMPARE(font.family(), zi::view::GameFont(kind).family());
+  QCOMPARE(font.pixelSize(), look.pixels);
+  QCOMPARE(font.bold(), look.bold);
+  QCOMPARE(font.underline(), look.underline);
+  if (look.ink.isValid()) {
+    const QPalette::ColorRole role = qobject_cast<QLineEdit*>(text) != nullptr ? QPalette::Text : QPalette::WindowText;
+    QCOMPARE(text->palette().color(QPalette::Active, role), look.ink);
+  }
+  if (look.ground.isValid()) {
+    QVERIFY2(w->autoFillBackground(), look.name);
+    QCOMPARE(w->palette().color(QPalette::Window), look.ground);
+  }
+  if (look.border >= 0) {
+    bool single = false;
+    if (auto* frame = qobject_cast<QFrame*>(w)) single = frame->frameShape() == QFrame::Box && frame->lineWidth() == 1;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) single = edit->hasFrame();
+    QCOMPARE(single, look.border == 1);
+  }
+  if (look.caption != nullptr) {
+    QString caption;
+    if (auto* label = qobject_cast<QLabel*>(text)) caption = label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(text)) caption = edit->text();
+    if (auto* box = qobject_cast<QGroupBox*>(text)) caption = box->title();
+    QCOMPARE(caption, QString::fromUtf8(look.caption));
+  }
+  if (look.alignment != Qt::Alignment()) {
+    auto* label = qobject_cast<QLabel*>(text);
+    QVERIFY(label != nullptr);
+    QVERIFY2((label->alignment() & look.alignment) == look.alignment, look.name);
+  }
+}
+
+void WindowTest::theHelpComesToTheFront() {
+  Window t;
+  t.Click("cmdStartGame");
+  t.Click("cmdRoll");
+  t.WaitForRest();
+  // The menu and an information panel open, then the help over both.
+  QTest::mouseClick(t.Find<zi::view::PlayerPanel>("Picture1(1)")->PictureButton(), Qt::LeftButton);
+  t.w->session().Apply(zi::act::ClickFlag{2});
+  t.w->SyncWithRules();
+  QVERIFY(t.Find("Posao_podloga")->isVisible());
+  QVERIFY(t.Find("Info_terena")->isVisible());
+  t.Click("cmdHelp");
+  QWidget* help = t.Find("picHelp");
+  QVERIFY(help->isVisible());
+  QWidget* board = t.Find("Podloga");
+  // Whatever lies under the help is the help.
+  for (const char* name : {"Posao_podloga", "Info_terena"}) {
+    const QRect overlap = t.Find(name)->geometry().intersected(help->geometry());
+    QVERIFY(!overlap.isEmpty());
+    QWidget* top = board->childAt(overlap.center());
+    QVERIFY2(top == help || help->isAncestorOf(top), name);
+  }
+  // Closed, it leaves the menu on top again.
+  t.Click("zatvok");
+  const QRect menu = t.Find("Posao_podloga")->geometry();
+  QWidget* top = board->childAt(menu.center());
+  QVERIFY(top == t.Find("Posao_podloga") || t.Find("Posao_podloga")->isAncestorOf(top));
+}
+
+void WindowTest::theHomePageLinkTurnsPurpleWhenClicked() {
+  UrlCatcher catcher;
+  for (const char* scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+  Window t;
+  auto* link = t.Find<QLabel>("lblvisitHomePage");
+  QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  QTest::mouseClick(link, Qt::LeftButton);
+  QTest::mouseClick(link, Qt::LeftButton);
+  // Each click asks for the page, and the link stays purple.
+  QCOMPARE(catcher.urls.size(), 2);
+  QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
+  for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
 void WindowTest::closingDuringAWalkEndsCleanly() {
   auto t = std::make_unique<Window>();
   t->Click("cmdStartGame");
@@ -486,6 +671,10 @@ int main(int argc, char** argv) {
   {
     BoardTest board;
     status |= QTest::qExec(&board, argc, argv);
+  }
+  {
+    RingTest ring;
+    status |= QTest::qExec(&ring, argc, argv);
   }
   {
     PanelTest panels;

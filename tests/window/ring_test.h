@@ -1,0 +1,16 @@
+#pragma once
+#include <QObject>
+
+class RingTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void namesStayClearOfEveryTokenPlace_data();
+  void namesStayClearOfEveryTokenPlace();
+  void picturesStayClearOfEveryTokenPlace();
+  void theCardEmblemsStayClearToo();
+  void noFlagPixelOutsideItsFrame();
+  void flagsInTheirOwnProportions();
+  void stripesOnWholePixels_data();
+  void stripesOnWholePixels();
+  void groupColoursApartInEveryVisionAndReadable();
+};
