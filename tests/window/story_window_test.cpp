@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+#include <cmath>
 #include <memory>
 
 #include "shell/journal_file.h"
@@ -27,6 +28,8 @@
 #include "view/capital_chart.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
+
+Q_DECLARE_METATYPE(zi::view::CapitalHistory)
 
 using zi::shell::LogWindow;
 using zi::shell::MainWindow;
@@ -358,6 +361,90 @@ void StoryWindowTest::theChartHasALinePerPlayerThatFollowsTheGame() {
   b.w->Redo();
   b.Run("newgame");
   QCOMPARE(chart->Chart()->series().size(), 0);
+}
+
+namespace {
+
+// A history of the chart's own: every player's capital, turn by turn from turn 0, and the turn
+// each went bankrupt in (0 for none).
+zi::view::CapitalHistory History(std::vector<std::vector<zi::Money>> lines, std::vector<int> out) {
+  zi::view::CapitalHistory h;
+  h.players = static_cast<int>(lines.size());
+  for (std::size_t i = 0; i < lines[0].size(); ++i) h.turns.push_back(static_cast<int>(i));
+  for (int p = 1; p <= h.players; ++p) {
+    h.capital[p] = lines[p - 1];
+    h.outInTurn[p] = out[p - 1];
+    for (zi::Money m : h.capital[p]) {
+      h.highest = std::max(h.highest, m);
+      h.lowest = std::min(h.lowest, m);
+    }
+  }
+  return h;
+}
+
+// 1, 2 or 5 times a power of ten.
+bool Round(double step) {
+  if (step <= 0) return false;
+  double power = 1;
+  while (power * 10 <= step) power *= 10;
+  while (power > step) power /= 10;
+  return step == power || step == 2 * power || step == 5 * power;
+}
+
+}  // namespace
+
+void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data() {
+  QTest::addColumn<zi::view::CapitalHistory>("history");
+  // Four lines that end together at nothing, on the bottom edge and at the last turn, in the
+  // corner where the tokens would leave the plot and cover each other.
+  QTest::newRow("all out at the end") << History({{3000, 2500, 1200, 0}, {3000, 2400, 900, 0},
+                                                  {3000, 2980, 2000, 0}, {3000, 3100, 5970, 0}},
+                                                 {0, 3, 3, 3});
+  QTest::newRow("ending together at the top") << History({{1500, 1730, 2613}, {1500, 1730, 2613}}, {0, 0});
+  QTest::newRow("debts below nothing") << History({{3000, 2950, -1234, -1234}, {3000, 3050, 3333, 3333},
+                                                    {3000, 3000, 3000, 3001}},
+                                                   {3, 0, 0});
+  std::vector<zi::Money> long1, long2;
+  for (int t = 0; t <= 37; ++t) {
+    long1.push_back(3000 + 37 * t);
+    long2.push_back(3000 - 13 * t);
+  }
+  QTest::newRow("a long game") << History({long1, long2}, {0, 0});
+}
+
+void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot() {
+  QFETCH(zi::view::CapitalHistory, history);
+  zi::view::CapitalChart chart;
+  chart.resize(288, 420);
+  chart.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&chart));
+  zi::view::CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "Cy", "Di"}};
+  chart.Show(history, captions);
+  QApplication::processEvents();
+  const auto axis = [&](Qt::Orientation o) { return static_cast<QValueAxis*>(chart.Chart()->axes(o).constFirst()); };
+  // Ticks on whole turns and on round capitals, the capital axis from tick to tick.
+  QValueAxis* turns = axis(Qt::Horizontal);
+  QValueAxis* capital = axis(Qt::Vertical);
+  QVERIFY2(Round(turns->tickInterval()) && turns->tickInterval() >= 1, qPrintable(QString::number(turns->tickInterval())));
+  QCOMPARE(turns->tickAnchor(), 0.0);
+  QCOMPARE(turns->min(), 0.0);
+  QCOMPARE(turns->max(), static_cast<double>(history.lastTurn()));
+  QVERIFY2(Round(capital->tickInterval()), qPrintable(QString::number(capital->tickInterval())));
+  QCOMPARE(std::fmod(capital->min(), capital->tickInterval()), 0.0);
+  QCOMPARE(std::fmod(capital->max(), capital->tickInterval()), 0.0);
+  QVERIFY(capital->min() <= static_cast<double>(history.lowest));
+  QVERIFY(capital->max() >= static_cast<double>(history.highest));
+  QCOMPARE(capital->tickAnchor(), 0.0);
+
+  const QRectF plot = chart.Chart()->plotArea();
+  std::vector<QRectF> marks;
+  for (int p = 1; p <= history.players; ++p) {
+    const QRectF mark = chart.TokenMark(p);
+    QVERIFY2(plot.contains(mark), qPrintable(QStringLiteral("player %1").arg(p)));
+    for (const QRectF& other : marks) QVERIFY2(!other.intersects(mark), qPrintable(QStringLiteral("player %1").arg(p)));
+    marks.push_back(mark);
+    QCOMPARE(chart.TokenCrossed(p), history.outInTurn[p] != 0);
+  }
 }
 
 void StoryWindowTest::theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data() {

@@ -9,6 +9,8 @@ class StoryWindowTest : public QObject {
   void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
+  void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data();
+  void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo();
 };
