@@ -26,6 +26,7 @@
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
 #include "view/capital_chart.h"
+#include "view/geometry.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
 
@@ -444,6 +445,56 @@ void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot()
     for (const QRectF& other : marks) QVERIFY2(!other.intersects(mark), qPrintable(QStringLiteral("player %1").arg(p)));
     marks.push_back(mark);
     QCOMPARE(chart.TokenCrossed(p), history.outInTurn[p] != 0);
+  }
+}
+
+void StoryWindowTest::theStandingsCardLaysOutEveryPlayerLegibly_data() {
+  QTest::addColumn<QString>("note");
+  QTest::addColumn<QStringList>("captions");
+  QTest::newRow("English") << "bankrupt in turn 118" << QStringList({"Standings", "Place", "Player", "Capital"});
+  QTest::newRow("Croatian") << "bankrot u potezu 118" << QStringList({"Poredak", "Mjesto", "Igrač", "Kapital"});
+}
+
+void StoryWindowTest::theStandingsCardLaysOutEveryPlayerLegibly() {
+  QFETCH(QString, note);
+  QFETCH(QStringList, captions);
+  QWidget board;
+  board.resize(800, 800);
+  auto* card = new zi::view::StandingsCard(&board);
+  // The longest names the game takes, and a capital of six digits.
+  card->Show({{1, 1, "Wwwwwwwwwwww", 123456, {}}, {3, 2, "Šćžđčšćžđčšć", 61728, {}}, {2, 3, "Mmmmmmmmmmmm", 999, {}},
+              {4, 4, "Dino", 0, note}},
+             {}, {captions[0], captions[1], captions[2], captions[3]});
+  const zi::view::StandingsCard::Layout layout = card->LaidOut();
+  QCOMPARE(layout.rows.size(), 4u);
+  const QFontMetrics plain(zi::view::GameFont(zi::view::FontKind::Tahoma));
+  const QFontMetrics bold(zi::view::GameFont(zi::view::FontKind::TahomaBold));
+  QVERIFY(layout.rows[0].bold);
+  QVERIFY(layout.rows[0].band.height() > layout.rows[1].band.height());
+  QVERIFY(bold.horizontalAdvance(captions[0]) < layout.title.width());
+  for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+    const auto& r = layout.rows[i];
+    const auto& row = card->Rows()[i];
+    QVERIFY(i == 0 || !r.bold);
+    QVERIFY2(card->rect().contains(r.band), qPrintable(row.name));
+    QVERIFY(r.band.top() > layout.title.bottom());
+    if (i > 0) QVERIFY(r.band.top() > layout.rows[i - 1].band.bottom());
+    // Name, capital, bar and note inside the band, the name whole and clear of the capital.
+    for (const QRect& part : {r.name, r.capital, r.bar, r.note}) {
+      if (!part.isEmpty()) QVERIFY2(r.band.contains(part), qPrintable(row.name));
+    }
+    QVERIFY(r.name.right() + 4 < r.capital.left());
+    QVERIFY2((r.bold ? bold : plain).horizontalAdvance(row.name) <= r.name.width(), qPrintable(row.name));
+    QVERIFY((r.bold ? bold : plain).horizontalAdvance(QString::number(row.capital)) <= r.capital.width());
+    // The bars measure the capitals against the highest; nothing has none.
+    QCOMPARE(r.bar.isEmpty(), row.capital == 0);
+    if (!r.bar.isEmpty()) {
+      const double expected = layout.rows[0].bar.width() * static_cast<double>(row.capital) / 123456.0;
+      QVERIFY2(std::abs(r.bar.width() - expected) <= 2.0, qPrintable(row.name));
+      QVERIFY(!r.bar.intersects(r.name) && !r.bar.intersects(r.capital));
+    }
+    QCOMPARE(r.note.isEmpty(), row.note.isEmpty());
+    if (!r.note.isEmpty()) QVERIFY(plain.horizontalAdvance(row.note) <= r.note.width());
   }
 }
 

@@ -11,6 +11,8 @@ class StoryWindowTest : public QObject {
   void theChartHasALinePerPlayerThatFollowsTheGame();
   void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data();
   void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot();
+  void theStandingsCardLaysOutEveryPlayerLegibly_data();
+  void theStandingsCardLaysOutEveryPlayerLegibly();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo();
 };
