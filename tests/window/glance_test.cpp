@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -122,9 +123,9 @@ void GlanceTest::marksFollowTheGame_data() {
   QTest::addColumn<QString>("tag");
   QTest::addColumn<QString>("out");
   QTest::addColumn<QString>("outTag");
-  QTest::newRow("English") << "English" << "On turn" << "Owes 8 to Ana" << "Owes 8" << "Bankrupt: out of the game"
+  QTest::newRow("English") << "English" << "On turn" << "Owes 8 to Ana" << "\u22128" << "Bankrupt: out of the game"
                            << "Bankrupt";
-  QTest::newRow("Croatian") << "Croatian" << "Na potezu" << "Duguje 8 igraču Ana" << "Duguje 8"
+  QTest::newRow("Croatian") << "Croatian" << "Na potezu" << "Duguje 8 igraču Ana" << "\u22128"
                             << "Bankrot: izvan igre" << "Bankrot";
 }
 
@@ -142,7 +143,19 @@ void GlanceTest::marksFollowTheGame() {
   PlayerPanel* cy = g.Panel(3);
   // Bo's turn and Bo's debt, on his panel alone, in words for the tool tip and screen readers.
   QVERIFY(bo->Marks().onTurn && !ana->Marks().onTurn && !cy->Marks().onTurn);
-  QCOMPARE(bo->Marks().badge, tag);
+  QCOMPARE(bo->Marks().badge, QString::fromUtf8(tag.toUtf8()));
+  QCOMPARE(bo->Marks().creditors, std::vector<int>({1}));
+  // The debt's tag on the capital's line, clear of its figures by 6 px and of every control.
+  const QRect debtTag = bo->TagRect();
+  const QLabel* capital = bo->findChild<QLabel*>("kapital_l");
+  QVERIFY(bo->rect().contains(debtTag));
+  QVERIFY(debtTag.top() < capital->geometry().center().y() && capital->geometry().center().y() < debtTag.bottom());
+  QVERIFY2(capital->x() + capital->fontMetrics().horizontalAdvance(capital->text()) + 6 <= debtTag.left(),
+           qPrintable(capital->text()));
+  for (const QWidget* control : {static_cast<QWidget*>(bo->PictureButton()), bo->findChild<QWidget*>("Ime"),
+                                 bo->findChild<QWidget*>("jail")}) {
+    QVERIFY2(!control->geometry().intersects(debtTag), qPrintable(control->objectName()));
+  }
   QCOMPARE(bo->toolTip(), onTurn + "\n" + owes);
   QCOMPARE(QAccessible::queryAccessibleInterface(bo)->text(QAccessible::Description), onTurn + "\n" + owes);
   QCOMPARE(QAccessible::queryAccessibleInterface(bo)->text(QAccessible::Name), QString("Bo"));
@@ -158,6 +171,22 @@ void GlanceTest::marksFollowTheGame() {
   QVERIFY(cy->isVisible());
   QVERIFY(cy->Marks().bankrupt && !cy->Marks().onTurn);
   QCOMPARE(cy->Marks().badge, outTag);
+  // Out of the game: his words faded, his panel hatched, every control where it was.
+  const QColor ink = ana->findChild<QLabel*>("Ime")->palette().color(QPalette::WindowText);
+  for (const char* label : {"Ime", "kapital_l"}) {
+    const QColor faded = cy->findChild<QLabel*>(label)->palette().color(QPalette::WindowText);
+    QVERIFY2(faded.lightness() > ink.lightness() + 40, label);
+  }
+  {
+    const QImage shot = cy->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    QSet<QRgb> greys;
+    // Across the free band under the capital, the hatching's lines and the ground between.
+    for (int x = 40; x < 90; ++x) greys.insert(shot.pixel(QPoint(x, cy->height() - 5) * ratio));
+    QVERIFY2(greys.size() >= 2, "no hatching");
+  }
+  QVERIFY(cy->PictureButton()->isVisible());
+  QCOMPARE(cy->PictureButton()->geometry(), ana->PictureButton()->geometry());
   QCOMPARE(cy->toolTip(), out);
   // Next passes Cy by, and the turn's mark goes to Ana.
   g.Click("cmdNext");
@@ -177,10 +206,11 @@ void GlanceTest::theTurnsEdgeIsSharpAtEveryScale() {
   const QImage off = second->grab().toImage();
   const QColor ring = zi::view::PlayerOutline(1);  // the dark ring of the first token
   const int middle = first->width() / 2;
-  // Two logical pixels of the token's hue, every device pixel of them, and then the panel.
+  // Three logical pixels of the token's hue, every device pixel of them, and then the panel.
   QVERIFY(RowIs(on, 0, middle, ring));
   QVERIFY(RowIs(on, 1, middle, ring));
-  QVERIFY(RowIs(on, 2, middle, QColor(0xC0, 0xFF, 0xFF)));
+  QVERIFY(RowIs(on, 2, middle, ring));
+  QVERIFY(RowIs(on, 3, middle, QColor(0xC0, 0xFF, 0xFF)));
   QVERIFY(!RowIs(off, 0, middle, zi::view::PlayerOutline(2)));
   QVERIFY(RowIs(off, 2, middle, QColor(0xFF, 0xFF, 0xC0)));
 }
