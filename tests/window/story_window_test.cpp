@@ -313,6 +313,40 @@ void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
   QVERIFY(b.Log() == nullptr);
 }
 
+void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt_data() {
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<int>("mainLeft");  // where the main window's left edge stands, in the screen
+  QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << -1;
+  QTest::newRow("1024 x 768, at the right") << QRect(0, 0, 1024, 768) << 1024;
+  QTest::newRow("1024 x 768, at the left") << QRect(0, 0, 1024, 768) << 0;
+  QTest::newRow("a second screen at the right") << QRect(1920, 0, 1024, 768) << -1;
+  QTest::newRow("1920 x 1080, at the right") << QRect(0, 0, 1920, 1080) << 1920;
+}
+
+void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt() {
+  QFETCH(QRect, screen);
+  QFETCH(int, mainLeft);
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  LogWindow* log = b.Log();
+  QVERIFY(log != nullptr);
+  const QSize main = b.w->frameGeometry().size();
+  const int left = mainLeft < 0 ? (screen.width() - main.width()) / 2 : std::min(mainLeft, screen.width() - main.width());
+  b.w->move(screen.left() + left, screen.top() + 20);
+  QApplication::processEvents();
+  log->PlaceBeside(*b.w, screen);
+  QApplication::processEvents();
+  const QRect board = b.w->frameGeometry();
+  const QRect beside = log->frameGeometry();
+  QVERIFY2(screen.contains(board), qPrintable(QStringLiteral("%1,%2").arg(board.x()).arg(board.y())));
+  QVERIFY2(screen.contains(beside), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(beside.x()).arg(beside.y())
+                                                    .arg(beside.width()).arg(beside.height())));
+  QVERIFY(!board.intersects(beside));
+  QVERIFY(beside.width() >= log->minimumWidth());
+  QCOMPARE(beside.top(), board.top());
+}
+
 void StoryWindowTest::theChartHasALinePerPlayerThatFollowsTheGame() {
   zi::MemorySettings settings;
   Board b(settings);

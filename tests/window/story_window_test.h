@@ -8,6 +8,8 @@ class StoryWindowTest : public QObject {
   void aWalkIsToldWhileTheTokenWalks();
   void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
+  void theLogOpensBesideTheBoardWithoutCoveringIt_data();
+  void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
   void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data();
   void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot();
