@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -135,11 +136,33 @@ void LogWindow::Follow(bool frame) {
 
 namespace {
 
+// Whether an event's amount is the point of its line: money that changed hands or is owed.
+bool AmountIsThePoint(StoryKind kind) {
+  switch (kind) {
+    case StoryKind::PassedGo: case StoryKind::RentPaid: case StoryKind::RentOwed: case StoryKind::TaxPaid:
+    case StoryKind::TaxOwed: case StoryKind::CardPaid: case StoryKind::CardOwed: case StoryKind::CardCollected:
+    case StoryKind::JailLeft: case StoryKind::Bought: case StoryKind::Unmortgaged: case StoryKind::Built:
+    case StoryKind::SoldBuilding: case StoryKind::Mortgaged: case StoryKind::DebtPaid:
+    case StoryKind::CreditorPaid: return true;
+    default: return false;
+  }
+}
+
 Row RowOf(const Session& s, const StoryEvent& e) {
   const Kind kind = e.kind == StoryKind::TurnBegan  ? Kind::Turn
                     : e.kind == StoryKind::Capitals ? Kind::Capitals
                                                     : Kind::Line;
-  return Row{Q(s.StoryLine(e)), kind, e.player};
+  Row row{Q(s.StoryLine(e)), kind, e.player};
+  if (e.amount > 0 && AmountIsThePoint(e.kind)) {
+    // The amount as a whole number, the last time the line says it: names come before it.
+    const QRegularExpression amount(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(e.amount));
+    QRegularExpressionMatch found;
+    if (row.text.lastIndexOf(amount, -1, &found) >= 0) {
+      row.boldStart = static_cast<int>(found.capturedStart());
+      row.boldLength = static_cast<int>(found.capturedLength());
+    }
+  }
+  return row;
 }
 
 // An event's facts folded into one number (FNV-1a), to tell whether a line still tells it.

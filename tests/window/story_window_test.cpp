@@ -313,6 +313,29 @@ void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
   QVERIFY(b.Log() == nullptr);
 }
 
+void StoryWindowTest::theLogSetsTheAmountInBoldWhereItIsThePoint() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  b.Play(Commands("log-story.zs"));
+  const std::pair<QString, QString> cases[] = {
+      {"Ana buys Brazil from the bank for 60.", "60"},
+      {"Ana mortgages Brazil for 30.", "30"},
+      {"Cy buys Brazil from Ana for 3000.", "3000"},
+      {"Cy cannot pay a tax of 200 (Property tax) and owes it to the bank.", "200"},
+      {"Brazil is for sale for 60.", ""},  // an offer: nothing has happened yet
+      {"Ana rolls 1 and 2.", ""},
+      {"Turn 4: Ana", ""},
+      {"Capital: Ana 5970, Bo 0, Cy 0", ""},
+  };
+  const std::vector<StoryLogModel::Row>& rows = b.Log()->List()->Model()->Rows();
+  for (const auto& [text, bold] : cases) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const StoryLogModel::Row& r) { return r.text == text; });
+    QVERIFY2(row != rows.end(), qPrintable(text));
+    QCOMPARE(row->text.mid(row->boldStart, row->boldLength), bold);
+  }
+}
+
 void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt_data() {
   QTest::addColumn<QRect>("screen");
   QTest::addColumn<int>("mainLeft");  // where the main window's left edge stands, in the screen

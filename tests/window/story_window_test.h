@@ -8,6 +8,7 @@ class StoryWindowTest : public QObject {
   void aWalkIsToldWhileTheTokenWalks();
   void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
+  void theLogSetsTheAmountInBoldWhereItIsThePoint();
   void theLogOpensBesideTheBoardWithoutCoveringIt_data();
   void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
