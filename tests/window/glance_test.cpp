@@ -14,6 +14,7 @@
 #include <memory>
 #include <tuple>
 
+#include "shell/key_menu.h"
 #include "shell/main_window.h"
 #include "shell/qt_ports.h"
 #include "shell/skin_button.h"
@@ -346,11 +347,10 @@ void GlanceTest::theGameMenuListsTheKeys_data() {
   QTest::addColumn<QString>("rollOrNext");
   QTest::addColumn<QString>("playerMenu");
   QTest::addColumn<QString>("closeMenu");
-  QTest::addColumn<QString>("help");
   QTest::newRow("English") << "English" << "Keys" << "Roll the dices or Next\tSpace" << "A player's menu\t1–4"
-                           << "Close the menu or the help\tEsc" << "Help\tF1";
-  QTest::newRow("Croatian") << "Croatian" << "Tipke" << "Baci kockice ili Dalje\tSpace" << "Igračev meni\t1–4"
-                            << "Zatvori meni ili pomoć\tEsc" << "Pomoć\tF1";
+                           << "Close the menu or the help\tEsc";
+  QTest::newRow("Croatian") << "Croatian" << "Tipke" << "Baci kockice ili Dalje\tRazmak" << "Igračev meni\t1–4"
+                            << "Zatvori meni ili pomoć\tEsc";
 }
 
 void GlanceTest::theGameMenuListsTheKeys() {
@@ -359,23 +359,47 @@ void GlanceTest::theGameMenuListsTheKeys() {
   QFETCH(QString, rollOrNext);
   QFETCH(QString, playerMenu);
   QFETCH(QString, closeMenu);
-  QFETCH(QString, help);
   Game g(locale.toStdString());
   g.Click("cmdStartGame");
-  QMenu* menu = g.w->GameMenu();
+  auto* menu = static_cast<zi::shell::KeyMenu*>(g.w->GameMenu());
   const auto item = [menu](const char* name) { return menu->findChild<QAction*>(name); };
-  QCOMPARE(menu->findChild<QLabel*>("menuKeys")->text(), title);
+  auto* heading = menu->findChild<QLabel*>("menuKeys");
+  QCOMPARE(heading->text(), title);
+  // The heading bold in the menu's near-black, like its entries.
+  heading->ensurePolished();
+  QVERIFY(heading->font().bold());
+  QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0x20, 0x20, 0x20));
   QCOMPARE(item("menuKeyRollOrNext")->text(), rollOrNext);
   QCOMPARE(item("menuKeyPlayerMenu")->text(), playerMenu);
   QCOMPARE(item("menuKeyCloseMenu")->text(), closeMenu);
-  QCOMPARE(item("menuKeyHelp")->text(), help);
+  // Every key once in the whole menu, each on caps that stay inside its row and clear of the
+  // entry's words.
+  QStringList keys;
+  menu->popup(QPoint(0, 0));
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  for (QAction* action : menu->actions()) {
+    const QStringList caps = zi::shell::KeyMenu::Caps(action);
+    if (caps.isEmpty()) continue;
+    keys << caps.join('+');
+    const QRect row = menu->actionGeometry(action);
+    const QString words = action->text().section('\t', 0, 0);
+    const int wordsEnd = row.left() + 12 + menu->fontMetrics().horizontalAdvance(words);
+    for (const QRect& cap : menu->CapRects(action)) {
+      QVERIFY2(row.contains(cap), qPrintable(words));
+      QVERIFY2(cap.left() > wordsEnd + 6, qPrintable(words));
+    }
+  }
+  for (const QString& key : keys) QVERIFY2(keys.count(key) == 1, qPrintable(key));
+  QVERIFY(keys.contains("F1"));
+  QVERIFY(keys.contains(rollOrNext.section('\t', 1)));
+  menu->hide();
   // Entries that work as their keys do, and only while their keys would.
   QVERIFY(item("menuKeyRollOrNext")->isEnabled() && !item("menuKeyCloseMenu")->isEnabled());
   g.s().ForceDice(2, 4);
   item("menuKeyRollOrNext")->trigger();
   QVERIFY(g.state().moving || g.w->Walking());
   g.WaitForRest();
-  item("menuKeyHelp")->trigger();
+  item("menuHelp")->trigger();
   QVERIFY(g.Find("picHelp")->isVisible());
   g.w->GameMenu();
   QVERIFY(item("menuKeyCloseMenu")->isEnabled());
