@@ -31,6 +31,7 @@ add_library(zembaron_gui STATIC
   shell/main_window_events.cpp
   shell/main_window_game.cpp
   shell/main_window_keys.cpp
+  shell/key_menu.cpp
   shell/panel_marks.cpp
   shell/log_window.cpp
   shell/story_views.cpp

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -135,11 +136,33 @@ void LogWindow::Follow(bool frame) {
 
 namespace {
 
+// Whether an event's amount is the point of its line: money that changed hands or is owed.
+bool AmountIsThePoint(StoryKind kind) {
+  switch (kind) {
+    case StoryKind::PassedGo: case StoryKind::RentPaid: case StoryKind::RentOwed: case StoryKind::TaxPaid:
+    case StoryKind::TaxOwed: case StoryKind::CardPaid: case StoryKind::CardOwed: case StoryKind::CardCollected:
+    case StoryKind::JailLeft: case StoryKind::Bought: case StoryKind::Unmortgaged: case StoryKind::Built:
+    case StoryKind::SoldBuilding: case StoryKind::Mortgaged: case StoryKind::DebtPaid:
+    case StoryKind::CreditorPaid: return true;
+    default: return false;
+  }
+}
+
 Row RowOf(const Session& s, const StoryEvent& e) {
   const Kind kind = e.kind == StoryKind::TurnBegan  ? Kind::Turn
                     : e.kind == StoryKind::Capitals ? Kind::Capitals
                                                     : Kind::Line;
-  return Row{Q(s.StoryLine(e)), kind, e.player};
+  Row row{Q(s.StoryLine(e)), kind, e.player};
+  if (e.amount > 0 && AmountIsThePoint(e.kind)) {
+    // The amount as a whole number, the last time the line says it: names come before it.
+    const QRegularExpression amount(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(e.amount));
+    QRegularExpressionMatch found;
+    if (row.text.lastIndexOf(amount, -1, &found) >= 0) {
+      row.boldStart = static_cast<int>(found.capturedStart());
+      row.boldLength = static_cast<int>(found.capturedLength());
+    }
+  }
+  return row;
 }
 
 // An event's facts folded into one number (FNV-1a), to tell whether a line still tells it.
@@ -219,18 +242,39 @@ void LogWindow::RefreshChart() {
   chartStale_ = false;
 }
 
-void LogWindow::PlaceBeside(const QWidget& main) {
-  const QScreen* screen = main.screen();
-  if (screen == nullptr) return;
-  const QRect free = screen->availableGeometry();
-  const QRect board = main.frameGeometry();
+void LogWindow::PlaceBeside(QWidget& main) {
+  if (const QScreen* screen = main.screen()) PlaceBeside(main, screen->availableGeometry());
+}
+
+void LogWindow::PlaceBeside(QWidget& main, const QRect& free) {
+  constexpr int kGap = 8;
+  QRect board = main.frameGeometry();
   const int width = std::min(kSize.width(), free.width());
   const int height = std::min(std::max(board.height(), 300), free.height());
-  int x = board.right() + 1 + 8;
-  if (x + width - 1 > free.right()) x = board.left() - 8 - width;
-  if (x < free.left()) x = free.right() + 1 - width;  // no room beside it: over its edge
+  int x = board.right() + 1 + kGap;
+  if (x + width - 1 > free.right() && board.left() - kGap - width >= free.left()) {
+    x = board.left() - kGap - width;
+  } else if (x + width - 1 > free.right()) {
+    // The main window makes room by moving left, as far as the screen lets it.
+    const int left = std::max(free.left(), free.right() + 1 - width - kGap - board.width());
+    if (left < board.left()) {
+      main.move(main.pos() + QPoint(left - board.left(), 0));
+      board = main.frameGeometry();
+    }
+    x = board.right() + 1 + kGap;
+    if (x + width - 1 > free.right()) x = free.right() + 1 - width;  // no room beside it: over its edge
+  }
   const int y = std::clamp(board.top(), free.top(), std::max(free.top(), free.bottom() + 1 - height));
-  setGeometry(x, y, width, height);
+  // All of this measured the windows' frames; the geometry set is inside the log's own. Until
+  // the log has a frame of its own, the main window's tells how thick it will be.
+  QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                 frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  if (frame.isNull()) {
+    const QRect inner = main.geometry();
+    frame = QMargins(inner.left() - board.left(), inner.top() - board.top(), board.right() - inner.right(),
+                     board.bottom() - inner.bottom());
+  }
+  setGeometry(QRect(x, y, width, height).marginsRemoved(frame));
 }
 
 void LogWindow::closeEvent(QCloseEvent* event) {

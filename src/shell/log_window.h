@@ -35,8 +35,11 @@ class LogWindow : public QWidget {
   // Brings the log up to the game. With `frame`, only when the story has grown or shrunk: a
   // walk's frame costs a comparison, not a look at the story.
   void Follow(bool frame = false);
-  // Beside `main` when the screen has room there, else at the screen's edge over it.
-  void PlaceBeside(const QWidget& main);
+  // Beside `main` on its screen: at its right, else at its left; where neither has room, the
+  // main window moves towards the screen's left edge to make it, so that the log never covers
+  // the board. Only on a screen too narrow for both does it lie at the screen's edge over it.
+  void PlaceBeside(QWidget& main);
+  void PlaceBeside(QWidget& main, const QRect& free);
 
   view::StoryLogList* List() const { return list_; }
   QTabWidget* Tabs() const { return tabs_; }

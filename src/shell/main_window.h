@@ -140,7 +140,7 @@ class MainWindow : public QWidget {
   QAction *openItem_ = nullptr, *helpItem_ = nullptr, *quitItem_ = nullptr;
   QShortcut* spaceKey_ = nullptr;
   QLabel* keysTitle_ = nullptr;
-  QAction *rollOrNextItem_ = nullptr, *playerMenuItem_ = nullptr, *closeItem_ = nullptr, *keyHelpItem_ = nullptr;
+  QAction *rollOrNextItem_ = nullptr, *playerMenuItem_ = nullptr, *closeItem_ = nullptr;
   QAction* logItem_ = nullptr;
 
   TitleBar* titleBar_ = nullptr;

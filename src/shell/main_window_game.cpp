@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 
+#include "shell/key_menu.h"
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/story_views.h"
@@ -150,14 +151,14 @@ void MainWindow::SaveDialog() {
 }
 
 void MainWindow::BuildGameMenu() {
-  menu_ = new QMenu(this);
+  menu_ = new KeyMenu(this);
   menu_->setObjectName("gameMenu");
   menu_->setFont(view::GameFont(view::FontKind::Tahoma));
   // In the window's own colours: the grey of its panels, their darker outline, and the title
   // bar's blue for the entry under the pointer; disabled entries stay legible.
   menu_->setStyleSheet(QStringLiteral(
       "QMenu#gameMenu { background: #E0E0E0; border: 1px solid #808080; padding: 4px 0px; }"
-      "QMenu#gameMenu::item { padding: 4px 14px 4px 12px; color: #202020; }"
+      "QMenu#gameMenu::item { padding: 4px 26px 4px 12px; color: #202020; }"
       "QMenu#gameMenu::item:selected { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
       " stop:0 #4F74B8, stop:1 #2C4F92); }"
       "QMenu#gameMenu::item:disabled { color: #767676; }"

@@ -41,7 +41,7 @@ void MainWindow::BuildKeys() {
   keysTitle_ = new QLabel(menu_);
   keysTitle_->setObjectName("menuKeys");
   keysTitle_->setFont(view::GameFont(view::FontKind::TahomaBold));
-  keysTitle_->setStyleSheet(QStringLiteral("color: #2C4F92; font-weight: bold; padding: 3px 14px 2px 9px;"));
+  keysTitle_->setStyleSheet(QStringLiteral("color: #202020; font-weight: bold; padding: 3px 14px 2px 12px;"));
   auto* title = new QWidgetAction(menu_);
   title->setDefaultWidget(keysTitle_);
   title->setEnabled(false);  // nothing to choose; its colour is its own
@@ -56,7 +56,7 @@ void MainWindow::BuildKeys() {
   playerMenuItem_ = item("menuKeyPlayerMenu", [] {});
   playerMenuItem_->setEnabled(false);
   closeItem_ = item("menuKeyCloseMenu", [this] { CloseMenuOrHelp(); });
-  keyHelpItem_ = item("menuKeyHelp", [this] { Act(act::PressHelp{}); });
+  // F1 is not listed again: the menu's Help entry above already shows it.
 }
 
 void MainWindow::RefreshKeyItems(int language, bool busy) {
@@ -69,10 +69,9 @@ void MainWindow::RefreshKeyItems(int language, bool busy) {
   // The key stands in the entry's text after a tab, where a menu shows keys: set as the
   // entries' own shortcuts they would fire inside the open menu instead of choosing an entry.
   const std::pair<QAction*, QString> texts[] = {
-      {rollOrNextItem_, Q(Tr(Text::KeyRollOrNext, language)) + '\t' + KeyName(Qt::Key_Space)},
+      {rollOrNextItem_, Q(Tr(Text::KeyRollOrNext, language)) + '\t' + Q(Tr(Text::KeySpace, language))},
       {playerMenuItem_, Q(Tr(Text::KeyPlayerMenu, language)) + QStringLiteral("\t1–4")},
       {closeItem_, Q(Tr(Text::KeyCloseMenu, language)) + '\t' + KeyName(Qt::Key_Escape)},
-      {keyHelpItem_, Q(Tr(Text::KeyHelp, language)) + '\t' + KeyName(Qt::Key_F1)},
   };
   for (const auto& [action, text] : texts) {
     if (action->text() != text) action->setText(text);
@@ -80,7 +79,6 @@ void MainWindow::RefreshKeyItems(int language, bool busy) {
   const auto live = [](const Button& b) { return b.visible && b.enabled; };
   rollOrNextItem_->setEnabled(!busy && (live(ui.cmdRoll) || live(ui.cmdNext)));
   closeItem_->setEnabled(!busy && (ui.Posao_podloga.visible || ui.picHelp.visible));
-  keyHelpItem_->setEnabled(!busy && live(ui.cmdHelp));
 }
 
 void MainWindow::PressRollOrNext() {

@@ -37,12 +37,14 @@ view::PanelMarks MarksOf(const Session& session, int player) {
       const Money owed = s.debt[creditor][player];
       if (owed <= 0) continue;
       total += owed;
+      marks.creditors.push_back(creditor);
       const std::string amount = Trimmed(MoneyText(owed));
       lines << Q(creditor == kBank ? Format(Text::PanelOwesBank, language, {{"amount", amount}})
                                    : Format(Text::PanelOwesPlayer, language,
                                             {{"amount", amount}, {"other", Trimmed(s.playerName[creditor])}}));
     }
-    if (total > 0) marks.badge = Q(Format(Text::PanelOwesTotal, language, {{"amount", Trimmed(MoneyText(total))}}));
+    // The tag is short enough for the capital's line: the total owed, and the owners' tokens.
+    if (total > 0) marks.badge = QStringLiteral("\u2212") + Q(Trimmed(MoneyText(total)));
   }
   marks.tip = lines.join(QLatin1Char('\n'));
   return marks;

@@ -108,10 +108,9 @@ void StoryViews::FollowCard() {
     rows.push_back(std::move(row));
   }
   view::CapitalHistory history = view::CapitalsOf(s.GameStory());
-  const QString lastTurn = Q(Tr(Text::LogAxisTurn, language)) + QStringLiteral(" %1").arg(history.lastTurn());
   card_->Show(std::move(rows), std::move(history),
               {Q(Tr(Text::StandingsTitle, language)), Q(Tr(Text::StandingsPlace, language)),
-               Q(Tr(Text::StandingsPlayer, language)), Q(Tr(Text::StandingsCapital, language)), lastTurn});
+               Q(Tr(Text::StandingsPlayer, language)), Q(Tr(Text::StandingsCapital, language))});
   cardSerial_ = serial_;
   cardStorySize_ = s.StorySize();
   cardLanguage_ = language;

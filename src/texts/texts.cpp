@@ -244,6 +244,7 @@ constexpr std::array kTexts = {
     TextPair{"Close the menu or the help", "Zatvori meni ili pomoć"},
     TextPair{"Help", "Pomoć"},
     TextPair{"Owes {amount}", "Duguje {amount}"},
+    TextPair{"Space", "Razmak"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

@@ -192,6 +192,8 @@ enum class Text : int {
   KeyHelp,
   // The tag on a debtor's panel, with all he owes.
   PanelOwesTotal,
+  // The space bar's name on its keycap in the game menu.
+  KeySpace,
   Count
 };
 

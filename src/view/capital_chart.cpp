@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,26 @@ void Style(QValueAxis* axis) {
   axis->setTickAnchor(0);
 }
 
+// A bankrupt's token, crossed out in the ink of the board's names with a white edge, so the
+// cross reads on every token's hue; the strokes stop short of the middle, where the player's
+// number must still read.
+QPixmap CrossedToken(int player, qreal dpr) {
+  QPixmap token = PicturePixmap(TokenPic(player), dpr);
+  QPainter painter(&token);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QSizeF size = token.deviceIndependentSize();
+  const qreal w = size.width();
+  const qreal h = size.height();
+  const qreal reach = w * 0.27;
+  const QLineF strokes[] = {{1, 1, reach, reach}, {w - 1, 1, w - reach, reach},
+                            {1, h - 1, reach, h - reach}, {w - 1, h - 1, w - reach, h - reach}};
+  for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4.0}, std::pair{kInk, 2.0}}) {
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& stroke : strokes) painter.drawLine(stroke);
+  }
+  return token;
+}
+
 }  // namespace
 
 CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
@@ -54,7 +75,7 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   chart_->setBackgroundRoundness(0);
   chart_->setBackgroundBrush(Qt::white);
   chart_->setBackgroundPen(Qt::NoPen);
-  chart_->setMargins(QMargins(4, 10, 12, 4));  // room for the tokens at the lines' ends
+  chart_->setMargins(QMargins(4, 10, 12, 4));
   turnAxis_ = new QValueAxis(chart_);
   capitalAxis_ = new QValueAxis(chart_);
   Style(turnAxis_);
@@ -113,6 +134,7 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
       line = nullptr;
       delete tokens_[p];
       tokens_[p] = nullptr;
+      crossed_[p] = false;
     }
     keyTokens_[p]->setVisible(playing);
     keyNames_[p]->setVisible(playing);
@@ -124,7 +146,11 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
     }
     line->replace(points);
     line->setName(captions.names[p]);
-    if (tokenRatio_ != dpr) tokens_[p]->setPixmap(PicturePixmap(TokenPic(p), dpr));
+    crossed_[p] = h.outInTurn[p] != 0;
+    if (tokenRatio_ != dpr || drawnCrossed_[p] != crossed_[p]) {
+      tokens_[p]->setPixmap(crossed_[p] ? CrossedToken(p, dpr) : PicturePixmap(TokenPic(p), dpr));
+      drawnCrossed_[p] = crossed_[p];
+    }
     keyTokens_[p]->setPixmap(PicturePixmap(TokenPic(p), dpr));
     keyNames_[p]->setText(captions.names[p]);
     if (!capital.empty()) said += QStringLiteral("%1 %2; ").arg(captions.names[p]).arg(capital.back());
@@ -145,8 +171,25 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
   PlaceTokens();
 }
 
+QRectF CapitalChart::TokenMark(int player) const {
+  const QGraphicsPixmapItem* token = player >= 1 && player <= kMaxPlayers ? tokens_[player] : nullptr;
+  if (token == nullptr || !token->isVisible()) return {};
+  return QRectF(token->pos(), QSizeF(kMark, kMark));
+}
+
 void CapitalChart::PlaceTokens() {
-  std::vector<QRectF> placed;
+  // Each token goes where its line ends, but inside the plot: a line at the top, at nothing or
+  // at the last turn would otherwise push half its token over the axes and the frame. Tokens
+  // whose places would touch stand in one column, stacked along it in the order of their
+  // lines' ends, as near to those ends as the plot allows.
+  const QRectF plot = chart_->plotArea();
+  if (plot.width() < kMark || plot.height() < kMark) return;
+  struct Mark {
+    int player;
+    qreal x, y;  // the token's centre
+  };
+  std::vector<Mark> marks;
+  const qreal half = kMark / 2.0;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     QLineSeries* line = lines_[p];
     if (line == nullptr || tokens_[p] == nullptr) continue;
@@ -155,20 +198,33 @@ void CapitalChart::PlaceTokens() {
       continue;
     }
     const QPointF end = chart_->mapToPosition(line->at(line->count() - 1), line);
-    // Tokens that would cover each other stand side by side, leftwards along the lines.
-    QRectF mark(std::round(end.x()) - 8, std::round(end.y()) - 8, 16, 16);
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const QRectF& other : placed) {
-        if (other.intersects(mark.adjusted(1, 1, -1, -1))) {
-          mark.moveRight(other.left() - 1);
-          moved = true;
-        }
-      }
+    marks.push_back({p, std::clamp(std::round(end.x()), std::ceil(plot.left() + half), std::floor(plot.right() - half)),
+                     std::clamp(std::round(end.y()), std::ceil(plot.top() + half), std::floor(plot.bottom() - half))});
+  }
+  std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.x < b.x; });
+  const qreal pitch = kMark + kMarkGap;
+  for (std::size_t first = 0; first < marks.size();) {
+    std::size_t last = first + 1;  // one past the column
+    while (last < marks.size() && marks[last].x - marks[last - 1].x < pitch) ++last;
+    const qreal column = marks[last - 1].x;
+    std::sort(marks.begin() + first, marks.begin() + last, [](const Mark& a, const Mark& b) {
+      return a.y != b.y ? a.y < b.y : a.player < b.player;
+    });
+    // Down from the top the column's tokens keep their distance; then up from the bottom
+    // those that went past it.
+    for (std::size_t i = first; i < last; ++i) {
+      marks[i].x = column;
+      if (i > first) marks[i].y = std::max(marks[i].y, marks[i - 1].y + pitch);
     }
-    placed.push_back(mark);
-    tokens_[p]->setPos(mark.topLeft());
-    tokens_[p]->show();
+    const qreal lowest = std::floor(plot.bottom() - half);
+    for (std::size_t i = last; i-- > first;) {
+      marks[i].y = std::min(marks[i].y, i + 1 < last ? marks[i + 1].y - pitch : lowest);
+    }
+    first = last;
+  }
+  for (const Mark& m : marks) {
+    tokens_[m.player]->setPos(m.x - half, m.y - half);
+    tokens_[m.player]->show();
   }
 }
 

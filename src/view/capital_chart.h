@@ -1,7 +1,7 @@
 #pragma once
 // The capital chart of the log window, drawn by Qt's chart module: a line per player in his
-// token's hue, his token at the line's end so that it reads without colour, and a key of tokens
-// and names below. Only this file knows the chart module, and nothing of it is made before the
+// token's hue, his token at the line's end so that it reads without colour (crossed out where
+// he went bankrupt), and a key of tokens and names below. Only this file knows the chart module, and nothing of it is made before the
 // chart is first shown.
 #include <QWidget>
 #include <array>
@@ -31,6 +31,12 @@ class CapitalChart : public QWidget {
   void Show(const CapitalHistory& history, const Captions& captions);
 
   QChart* Chart() const { return chart_; }
+  // Where each player's token stands at his line's end, in the chart's coordinates; empty for
+  // a player without a line. A bankrupt's token is crossed out.
+  QRectF TokenMark(int player) const;
+  bool TokenCrossed(int player) const { return crossed_[player]; }
+  static constexpr int kMark = 16;    // a token's side
+  static constexpr int kMarkGap = 2;  // between two tokens in one column
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +52,8 @@ class CapitalChart : public QWidget {
   std::array<QGraphicsPixmapItem*, kMaxPlayers + 1> tokens_{};
   std::array<QLabel*, kMaxPlayers + 1> keyTokens_{};
   std::array<QLabel*, kMaxPlayers + 1> keyNames_{};
+  std::array<bool, kMaxPlayers + 1> crossed_{};
+  std::array<bool, kMaxPlayers + 1> drawnCrossed_{};
   qreal tokenRatio_ = 0;
 };
 

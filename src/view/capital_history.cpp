@@ -8,7 +8,7 @@ namespace zi::view {
 
 CapitalHistory CapitalsOf(std::span<const StoryEvent> story) {
   CapitalHistory h;
-  std::array<int, kMaxPlayers + 1> outInTurn{};  // the turn each went bankrupt in; 0 while in
+  std::array<int, kMaxPlayers + 1>& outInTurn = h.outInTurn;
   for (const StoryEvent& e : story) {
     if (e.kind == StoryKind::GameStarted) h.players = std::clamp(static_cast<int>(e.amount), 0, kMaxPlayers);
     if (e.kind == StoryKind::Bankrupt && e.player >= 1 && e.player <= kMaxPlayers) outInTurn[e.player] = e.turn;

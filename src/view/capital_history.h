@@ -17,6 +17,7 @@ struct CapitalHistory {
   std::array<std::vector<Money>, kMaxPlayers + 1> capital{};
   Money highest = 0;
   Money lowest = 0;  // below 0 only when debts outweigh everything a player has
+  std::array<int, kMaxPlayers + 1> outInTurn{};  // the turn each went bankrupt in; 0 while in
   int lastTurn() const { return turns.empty() ? 0 : turns.back(); }
 };
 

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "view/geometry.h"
+#include "view/pictures.h"
 
 namespace zi::view {
 namespace {
@@ -17,9 +18,33 @@ const QColor kDebtEdge(0xC0, 0x00, 0x00);
 const QColor kDebtText(0xA0, 0x00, 0x00);
 const QColor kOutFill(0xD0, 0xD0, 0xD0);
 const QColor kOutEdge(0x80, 0x80, 0x80);
-const QColor kOutCross(0xA0, 0xA0, 0xA0);  // light enough for the name to read across it
+const QColor kOutHatch(0xB4, 0xB4, 0xB4);  // light enough for the words to read across it
 const QColor kOutTag(0xF0, 0xF0, 0xF0);
 const QColor kOutText(0x40, 0x40, 0x40);
+const QColor kOutWords(0x5A, 0x5A, 0x5A);  // faded, still 4.5 : 1 on the grey
+const QColor kInk(0x20, 0x20, 0x20);
+constexpr int kTagGap = 6;    // the least room between the tag and the capital's figures
+constexpr int kCreditor = 12;  // a creditor's token on the tag
+
+QFont TagFont() {
+  // Said in full: a painter would fill what it leaves open from the panel's own bold font.
+  QFont font = GameFont(FontKind::Tahoma);
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
+  return font;
+}
+
+// The bank on a debt's tag: three columns under a roof, in the ink of the board's names.
+void PaintBank(QPainter& painter, const QRectF& box) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kInk);
+  const qreal l = box.left(), t = box.top(), w = box.width(), h = box.height();
+  painter.drawPolygon(QPolygonF({QPointF(l + w / 2, t), QPointF(l + w, t + h * 0.35), QPointF(l, t + h * 0.35)}));
+  for (int i = 0; i < 3; ++i) painter.drawRect(QRectF(l + 1.5 + i * (w - 4) / 2.5, t + h * 0.42, 1.5, h * 0.4));
+  painter.drawRect(QRectF(l, t + h * 0.86, w, h * 0.14));
+  painter.restore();
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect twips) {
   auto* label = new QLabel(text, parent);
@@ -96,7 +121,9 @@ void PlayerPanel::SetAccentColor(const QColor& color) {
 
 void PlayerPanel::SetMarks(const PanelMarks& marks) {
   if (marks_ == marks) return;
+  const bool faded = marks_.bankrupt != marks.bankrupt;
   marks_ = marks;
+  if (faded) Fade();
   setToolTip(marks.tip);
   setAccessibleDescription(marks.tip);
   update();
@@ -108,9 +135,20 @@ void PlayerPanel::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   if (marks_.bankrupt) {
-    // Out of the game the player's colour gives way to the grey of things that no longer work.
+    // Out of the game the player's colour gives way to the hatched grey of things that no
+    // longer work.
     painter.setPen(QPen(kOutEdge, 1, Qt::DashLine));
     painter.setBrush(kOutFill);
+    painter.drawRoundedRect(box, 9, 9);
+    // Hatched in logical pixels, so the hatching keeps its weight at every scale.
+    painter.save();
+    QPainterPath inside;
+    inside.addRoundedRect(box, 9, 9);
+    painter.setClipPath(inside);
+    painter.setPen(QPen(kOutHatch, 1));
+    for (int x = -height(); x < width(); x += 6) painter.drawLine(QPointF(x, height()), QPointF(x + height(), 0));
+    painter.restore();
+    painter.setBrush(Qt::NoBrush);
   } else {
     painter.setPen(QPen(backColor_.darker(160), 1));
     painter.setBrush(backColor_);
@@ -122,45 +160,71 @@ void PlayerPanel::paintEvent(QPaintEvent*) {
 // Everything here lies on whole logical pixels, so it is as sharp at 200 % as at 100 %, and
 // below the labels, whose text stays on top of any mark.
 void PlayerPanel::PaintMarks(QPainter& painter) {
-  const qreal w = width();
-  const qreal h = height();
-  if (marks_.bankrupt) {
-    // Crossed out from corner to corner, inside the rounded edge.
-    painter.setPen(QPen(kOutCross, 1));
-    painter.drawLine(QPointF(7, 7), QPointF(w - 7, h - 7));
-    painter.drawLine(QPointF(w - 7, 7), QPointF(7, h - 7));
-  }
   if (marks_.onTurn) {
-    // A bold edge in the token's hue, and a pointer hanging from it down at the name, in the
-    // free strip above it where no name, however long, can reach: the turn reads by shape,
-    // not by colour alone.
-    painter.setPen(QPen(accent_, 2));
+    // A 3 px ring in the token's dark hue, as the tokens and owner markers are outlined, and a
+    // pointer hanging from it down at the name, in the free strip above it where no name,
+    // however long, can reach: the turn reads by shape, not by colour alone.
+    painter.setPen(QPen(accent_, 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-    const qreal left = name_->geometry().left() + 1;
-    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+    const qreal left = name_->geometry().left();
+    const qreal foot = name_->geometry().top() - 1;
+    painter.setPen(QPen(Qt::white, 1));
     painter.setBrush(accent_);
-    painter.drawPolygon(QPolygonF({QPointF(left, 1), QPointF(left + 14, 1), QPointF(left + 7, 9)}));
+    painter.drawPolygon(QPolygonF({QPointF(left, 2), QPointF(left + 20, 2), QPointF(left + 10, foot)}));
   }
-  if (!marks_.badge.isEmpty()) {
-    // A small tag, right-aligned in the free band between the name and the capital, its words
-    // centred by their capitals so the tag looks even. The font is said in full: a painter
-    // would fill what it leaves open from the panel's own bold font.
-    QFont font = GameFont(FontKind::Tahoma);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    painter.setFont(font);
-    const QFontMetrics metrics = painter.fontMetrics();
+  const QRect tag = TagRect();
+  if (tag.isEmpty()) return;
+  painter.setFont(TagFont());
+  const QFontMetrics metrics = painter.fontMetrics();
+  painter.setPen(QPen(marks_.bankrupt ? kOutEdge : kDebtEdge, 1));
+  painter.setBrush(marks_.bankrupt ? kOutTag : Qt::white);
+  painter.drawRoundedRect(QRectF(tag).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  painter.setPen(marks_.bankrupt ? kOutText : kDebtText);
+  // The words centred by their capitals, so the tag looks even.
+  const int baseline = tag.top() + (tag.height() + metrics.capHeight()) / 2;
+  painter.drawText(QPoint(tag.left() + 4, baseline), marks_.badge);
+  if (marks_.bankrupt) return;
+  int x = tag.left() + 4 + metrics.horizontalAdvance(marks_.badge) + 3;
+  const int top = tag.top() + (tag.height() - kCreditor) / 2;
+  for (const int creditor : marks_.creditors) {
+    const QRectF box(x, top, kCreditor, kCreditor);
+    if (creditor >= 1 && creditor <= 4) {
+      painter.drawPixmap(box.topLeft(), PicturePixmap(TokenPic(creditor), devicePixelRatioF()).scaled(
+                                            QSize(kCreditor, kCreditor) * devicePixelRatioF(), Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation));
+    } else {
+      PaintBank(painter, box.adjusted(1, 1, -1, -1));
+    }
+    x += kCreditor + 2;
+  }
+}
+
+QRect PlayerPanel::TagRect() const {
+  if (marks_.badge.isEmpty()) return {};
+  const QFontMetrics metrics(TagFont());
+  if (marks_.bankrupt) {
+    // In the free band between the name and the capital, at the right.
     const int tagWidth = metrics.horizontalAdvance(marks_.badge) + 8;
     const int tagHeight = metrics.capHeight() + 7;
     const int middle = (name_->geometry().bottom() + 1 + capital_->geometry().top()) / 2;
-    const QRect tag(width() - 6 - tagWidth, middle - tagHeight / 2, tagWidth, tagHeight);
-    painter.setPen(QPen(marks_.bankrupt ? kOutEdge : kDebtEdge, 1));
-    painter.setBrush(marks_.bankrupt ? kOutTag : Qt::white);
-    painter.drawRoundedRect(QRectF(tag).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    painter.setPen(marks_.bankrupt ? kOutText : kDebtText);
-    const int baseline = tag.top() + (tagHeight + metrics.capHeight()) / 2;
-    painter.drawText(QPoint(tag.left() + 4, baseline), marks_.badge);
+    return QRect(width() - 6 - tagWidth, middle - tagHeight / 2, tagWidth, tagHeight);
+  }
+  // A debt stands on the capital's line, at the right, its owners' tokens after the total.
+  const int creditors = static_cast<int>(marks_.creditors.size());
+  const int tagWidth = metrics.horizontalAdvance(marks_.badge) + 8 + (creditors > 0 ? 1 + creditors * (kCreditor + 2) : 0);
+  const int tagHeight = std::max(metrics.capHeight() + 7, kCreditor + 2);
+  const QRect line = capital_->geometry();
+  const int middle = line.top() + line.height() / 2;  // where the label centres its figures
+  return QRect(width() - 5 - tagWidth, middle - tagHeight / 2, tagWidth, tagHeight);
+}
+
+void PlayerPanel::Fade() {
+  // Out of the game his words fade with his panel; the jail counter keeps its red.
+  for (QLabel* label : {name_, capital_}) {
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, marks_.bankrupt ? kOutWords : palette().color(QPalette::WindowText));
+    label->setPalette(colours);
   }
 }
 

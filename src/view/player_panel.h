@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -20,6 +21,9 @@ struct PanelMarks {
   bool onTurn = false;
   bool bankrupt = false;
   QString badge;  // the small mark's words: a debt's total, or the player out; empty for none
+  // Whom a debt is owed to, each once: a player 1..4, or 0 for the bank. The debt's tag shows
+  // their tokens (the bank's columns) after the total, on the capital's line.
+  std::vector<int> creditors;
   QString tip;    // every mark in words, a line each: the tool tip, also read by screen readers
   bool operator==(const PanelMarks&) const = default;
 };
@@ -67,6 +71,8 @@ class PlayerPanel : public QWidget {
   // The strong hue of the player's token, for the mark of his turn.
   void SetAccentColor(const QColor& color);
   const PanelMarks& Marks() const { return marks_; }
+  // Where the small tag of a debt or of a player out is painted; empty for none.
+  QRect TagRect() const;
   // Repaints only when a mark changed, so the window may hand them in after every event.
   void SetMarks(const PanelMarks& marks);
 
@@ -78,6 +84,7 @@ class PlayerPanel : public QWidget {
 
  private:
   void PaintMarks(QPainter& painter);
+  void Fade();
 
   QColor backColor_;
   QColor accent_{0x20, 0x20, 0x20};

@@ -1,22 +1,15 @@
 #pragma once
-// The card of a finished game, painted in the board's centre: the winner first, every player's
-// place, token, name and final capital, the turn each bankrupt went out in, and the capital
-// chart in small. Painted rather than built of widgets, so that it costs nothing until a game
-// ends and stays pixel-sharp at every scale.
+// The card of a finished game, painted in the board's centre: a title band in the title bar's
+// blue, then every player's place, token, name and final capital, the winner's row taller and
+// bold, each capital also as a bar in the player's colour, and the turn each bankrupt went out
+// in. Painted rather than built of widgets, so that it costs nothing until a game ends and stays
+// pixel-sharp at every scale.
 #include <QWidget>
-
-class QPainter;
 #include <vector>
 
 #include "view/capital_history.h"
 
 namespace zi::view {
-
-// The capital chart in small, on white in a 1 px frame: a line per player in his token's hue
-// with his token at its end, the highest capital at the top and `lastTurn` ("Turn 12") at the
-// right of the bottom.
-void PaintSmallCapitalChart(QPainter& painter, const QRect& frame, const CapitalHistory& history,
-                            const QString& lastTurn, qreal dpr);
 
 class StandingsCard : public QWidget {
   Q_OBJECT
@@ -30,13 +23,27 @@ class StandingsCard : public QWidget {
     QString note;  // "bankrupt in turn N" for the bankrupt, else empty
   };
   struct Captions {
-    QString title, place, player, capital, lastTurn;
+    QString title, place, player, capital;
+  };
+  // Where each part of the card is painted, for the painting and for the tests.
+  struct RowLayout {
+    QRect band;     // the row's rounded band in the player's pastel
+    QRect name;     // the name's box, clear of the capital's
+    QRect capital;  // the capital's number, right-aligned
+    QRect bar;      // the bar of his capital; empty for nothing
+    QRect note;     // the bankrupt's turn; empty for the others
+    bool bold = false;
+  };
+  struct Layout {
+    QRect title;
+    std::vector<RowLayout> rows;
   };
 
   explicit StandingsCard(QWidget* parent);
   void Show(std::vector<Row> rows, CapitalHistory history, Captions captions);
   const std::vector<Row>& Rows() const { return rows_; }
   const CapitalHistory& History() const { return history_; }
+  Layout LaidOut() const;
 
   // Where the card lies on the board's centre, below the message line and right of where a
   // property's information panel opens.

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "session/types.h"
 #include "view/capital_history.h"
@@ -21,6 +23,31 @@ const QColor kInk(0x20, 0x20, 0x20);
 const QColor kQuiet(0x5A, 0x5A, 0x5A);  // the capitals' lines: set back, still 6.9 : 1 on white
 const QColor kRule(0xA0, 0xA0, 0xA0);
 const QColor kChosen(0x2C, 0x4F, 0x92);  // the title bar's blue
+
+// A row's text laid out at `width`, its bold part in the bold font; returns its height.
+int LayOut(QTextLayout& layout, const StoryLogModel::Row& row, const QFont& font, int width) {
+  layout.setText(row.text);
+  layout.setFont(font);
+  QTextOption option(Qt::AlignLeft);
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  if (row.boldLength > 0) {
+    QTextLayout::FormatRange bold;
+    bold.start = row.boldStart;
+    bold.length = row.boldLength;
+    bold.format.setFontWeight(QFont::Bold);
+    layout.setFormats({bold});
+  }
+  qreal y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    y += line.height() + StoryLogModel::kLeading;
+  }
+  layout.endLayout();
+  return static_cast<int>(std::ceil(std::max<qreal>(0, y - StoryLogModel::kLeading)));
+}
 
 }  // namespace
 
@@ -90,10 +117,9 @@ int StoryLogModel::RowHeight(int row, int textWidth, const QFont& line, const QF
   if (height < 0) {
     const Row& r = rows_[static_cast<std::size_t>(row)];
     const bool turn = r.kind == Kind::Turn;
-    const QFontMetrics metrics(turn ? heading : line);
-    const QRect box = metrics.boundingRect(QRect(0, 0, std::max(textWidth, 40), 1 << 20), Qt::TextWordWrap, r.text);
-    height = box.height() + 2 * kPad;
-    if (turn) height = std::max(height, kTokenRow) + 4;  // a little air above each turn
+    QTextLayout layout;
+    height = LayOut(layout, r, turn ? heading : line, std::max(textWidth, 40)) + 2 * kPad;
+    if (turn) height = std::max(height, kTokenRow) + kTurnAir;
   }
   return height;
 }
@@ -105,7 +131,7 @@ StoryLogDelegate::StoryLogDelegate(QListView* view, const StoryLogModel* model)
       line_(GameFont(FontKind::Tahoma)),
       heading_(GameFont(FontKind::TahomaBold)) {}
 
-int StoryLogDelegate::TextWidth() const { return view_->viewport()->width() - kIndent - 4; }
+int StoryLogDelegate::TextWidth() const { return view_->viewport()->width() - kIndent - kRightPad; }
 
 QSize StoryLogDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
   return {view_->viewport()->width(), model_->RowHeight(index.row(), TextWidth(), line_, heading_)};
@@ -119,7 +145,7 @@ void StoryLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->save();
   if (turn) {
     // The turn's heading: a band in the player's panel colour, its token at the left.
-    area.adjust(0, 4, 0, 0);
+    area.adjust(0, StoryLogModel::kTurnAir, 0, 0);
     painter->fillRect(area, PanelPastel(row.player));
     painter->setPen(kRule);
     painter->drawLine(area.left(), area.top(), area.right(), area.top());
@@ -128,13 +154,13 @@ void StoryLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   if (chosen) painter->fillRect(area, kChosen);
   if (turn) {
     const QPixmap token = PicturePixmap(TokenPic(row.player), view_->devicePixelRatioF());
-    painter->drawPixmap(QPoint(area.left() + 4, area.top() + (area.height() - 16) / 2), token);
+    painter->drawPixmap(QPoint(area.left() + 5, area.top() + (area.height() - 16) / 2), token);
   }
   painter->setFont(turn ? heading_ : line_);
   painter->setPen(chosen ? QColor(Qt::white) : row.kind == StoryLogModel::Kind::Capitals ? kQuiet : kInk);
-  const QRect text(area.left() + kIndent, area.top() + StoryLogModel::kPad, TextWidth(),
-                   area.height() - 2 * StoryLogModel::kPad);
-  painter->drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, row.text);
+  QTextLayout layout;
+  const int height = LayOut(layout, row, turn ? heading_ : line_, std::max(TextWidth(), 40));
+  layout.draw(painter, QPointF(area.left() + kIndent, area.top() + (area.height() - height) / 2));
   painter->restore();
 }
 

@@ -17,6 +17,10 @@ class StoryLogModel : public QAbstractListModel {
     QString text;
     Kind kind = Kind::Line;
     int player = 0;
+    // The part of the text set in bold, the point of the line (the amount paid, say); none
+    // when the length is 0.
+    int boldStart = 0;
+    int boldLength = 0;
   };
   // Roles beside the usual ones, for the delegate and for tests.
   static constexpr int kKindRole = Qt::UserRole;
@@ -39,8 +43,10 @@ class StoryLogModel : public QAbstractListModel {
   // measures the new rows only.
   int RowHeight(int row, int textWidth, const QFont& line, const QFont& heading) const;
 
-  static constexpr int kPad = 2;      // above and below a row's text
-  static constexpr int kTokenRow = 20;  // a heading is at least as tall as its token and a margin
+  static constexpr int kPad = 3;        // above and below a row's text
+  static constexpr int kLeading = 2;    // between the lines of a wrapped row
+  static constexpr int kTokenRow = 22;  // a heading is at least as tall as its token and a margin
+  static constexpr int kTurnAir = 8;    // above each turn's heading, between the groups
 
  private:
   std::vector<Row> rows_;
@@ -54,7 +60,8 @@ class StoryLogDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-  static constexpr int kIndent = 24;  // the token's column, so lines line up under the heading
+  static constexpr int kIndent = 26;  // the token's column, so lines line up under the heading
+  static constexpr int kRightPad = 6;
 
  private:
   int TextWidth() const;

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <tuple>
 
+#include "shell/key_menu.h"
 #include "shell/main_window.h"
 #include "shell/qt_ports.h"
 #include "shell/skin_button.h"
@@ -122,9 +124,9 @@ void GlanceTest::marksFollowTheGame_data() {
   QTest::addColumn<QString>("tag");
   QTest::addColumn<QString>("out");
   QTest::addColumn<QString>("outTag");
-  QTest::newRow("English") << "English" << "On turn" << "Owes 8 to Ana" << "Owes 8" << "Bankrupt: out of the game"
+  QTest::newRow("English") << "English" << "On turn" << "Owes 8 to Ana" << "\u22128" << "Bankrupt: out of the game"
                            << "Bankrupt";
-  QTest::newRow("Croatian") << "Croatian" << "Na potezu" << "Duguje 8 igraču Ana" << "Duguje 8"
+  QTest::newRow("Croatian") << "Croatian" << "Na potezu" << "Duguje 8 igraču Ana" << "\u22128"
                             << "Bankrot: izvan igre" << "Bankrot";
 }
 
@@ -142,7 +144,19 @@ void GlanceTest::marksFollowTheGame() {
   PlayerPanel* cy = g.Panel(3);
   // Bo's turn and Bo's debt, on his panel alone, in words for the tool tip and screen readers.
   QVERIFY(bo->Marks().onTurn && !ana->Marks().onTurn && !cy->Marks().onTurn);
-  QCOMPARE(bo->Marks().badge, tag);
+  QCOMPARE(bo->Marks().badge, QString::fromUtf8(tag.toUtf8()));
+  QCOMPARE(bo->Marks().creditors, std::vector<int>({1}));
+  // The debt's tag on the capital's line, clear of its figures by 6 px and of every control.
+  const QRect debtTag = bo->TagRect();
+  const QLabel* capital = bo->findChild<QLabel*>("kapital_l");
+  QVERIFY(bo->rect().contains(debtTag));
+  QVERIFY(debtTag.top() < capital->geometry().center().y() && capital->geometry().center().y() < debtTag.bottom());
+  QVERIFY2(capital->x() + capital->fontMetrics().horizontalAdvance(capital->text()) + 6 <= debtTag.left(),
+           qPrintable(capital->text()));
+  for (const QWidget* control : {static_cast<QWidget*>(bo->PictureButton()), bo->findChild<QWidget*>("Ime"),
+                                 bo->findChild<QWidget*>("jail")}) {
+    QVERIFY2(!control->geometry().intersects(debtTag), qPrintable(control->objectName()));
+  }
   QCOMPARE(bo->toolTip(), onTurn + "\n" + owes);
   QCOMPARE(QAccessible::queryAccessibleInterface(bo)->text(QAccessible::Description), onTurn + "\n" + owes);
   QCOMPARE(QAccessible::queryAccessibleInterface(bo)->text(QAccessible::Name), QString("Bo"));
@@ -158,6 +172,22 @@ void GlanceTest::marksFollowTheGame() {
   QVERIFY(cy->isVisible());
   QVERIFY(cy->Marks().bankrupt && !cy->Marks().onTurn);
   QCOMPARE(cy->Marks().badge, outTag);
+  // Out of the game: his words faded, his panel hatched, every control where it was.
+  const QColor ink = ana->findChild<QLabel*>("Ime")->palette().color(QPalette::WindowText);
+  for (const char* label : {"Ime", "kapital_l"}) {
+    const QColor faded = cy->findChild<QLabel*>(label)->palette().color(QPalette::WindowText);
+    QVERIFY2(faded.lightness() > ink.lightness() + 40, label);
+  }
+  {
+    const QImage shot = cy->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    QSet<QRgb> greys;
+    // Across the free band under the capital, the hatching's lines and the ground between.
+    for (int x = 40; x < 90; ++x) greys.insert(shot.pixel(QPoint(x, cy->height() - 5) * ratio));
+    QVERIFY2(greys.size() >= 2, "no hatching");
+  }
+  QVERIFY(cy->PictureButton()->isVisible());
+  QCOMPARE(cy->PictureButton()->geometry(), ana->PictureButton()->geometry());
   QCOMPARE(cy->toolTip(), out);
   // Next passes Cy by, and the turn's mark goes to Ana.
   g.Click("cmdNext");
@@ -177,10 +207,11 @@ void GlanceTest::theTurnsEdgeIsSharpAtEveryScale() {
   const QImage off = second->grab().toImage();
   const QColor ring = zi::view::PlayerOutline(1);  // the dark ring of the first token
   const int middle = first->width() / 2;
-  // Two logical pixels of the token's hue, every device pixel of them, and then the panel.
+  // Three logical pixels of the token's hue, every device pixel of them, and then the panel.
   QVERIFY(RowIs(on, 0, middle, ring));
   QVERIFY(RowIs(on, 1, middle, ring));
-  QVERIFY(RowIs(on, 2, middle, QColor(0xC0, 0xFF, 0xFF)));
+  QVERIFY(RowIs(on, 2, middle, ring));
+  QVERIFY(RowIs(on, 3, middle, QColor(0xC0, 0xFF, 0xFF)));
   QVERIFY(!RowIs(off, 0, middle, zi::view::PlayerOutline(2)));
   QVERIFY(RowIs(off, 2, middle, QColor(0xFF, 0xFF, 0xC0)));
 }
@@ -316,11 +347,10 @@ void GlanceTest::theGameMenuListsTheKeys_data() {
   QTest::addColumn<QString>("rollOrNext");
   QTest::addColumn<QString>("playerMenu");
   QTest::addColumn<QString>("closeMenu");
-  QTest::addColumn<QString>("help");
   QTest::newRow("English") << "English" << "Keys" << "Roll the dices or Next\tSpace" << "A player's menu\t1–4"
-                           << "Close the menu or the help\tEsc" << "Help\tF1";
-  QTest::newRow("Croatian") << "Croatian" << "Tipke" << "Baci kockice ili Dalje\tSpace" << "Igračev meni\t1–4"
-                            << "Zatvori meni ili pomoć\tEsc" << "Pomoć\tF1";
+                           << "Close the menu or the help\tEsc";
+  QTest::newRow("Croatian") << "Croatian" << "Tipke" << "Baci kockice ili Dalje\tRazmak" << "Igračev meni\t1–4"
+                            << "Zatvori meni ili pomoć\tEsc";
 }
 
 void GlanceTest::theGameMenuListsTheKeys() {
@@ -329,23 +359,47 @@ void GlanceTest::theGameMenuListsTheKeys() {
   QFETCH(QString, rollOrNext);
   QFETCH(QString, playerMenu);
   QFETCH(QString, closeMenu);
-  QFETCH(QString, help);
   Game g(locale.toStdString());
   g.Click("cmdStartGame");
-  QMenu* menu = g.w->GameMenu();
+  auto* menu = static_cast<zi::shell::KeyMenu*>(g.w->GameMenu());
   const auto item = [menu](const char* name) { return menu->findChild<QAction*>(name); };
-  QCOMPARE(menu->findChild<QLabel*>("menuKeys")->text(), title);
+  auto* heading = menu->findChild<QLabel*>("menuKeys");
+  QCOMPARE(heading->text(), title);
+  // The heading bold in the menu's near-black, like its entries.
+  heading->ensurePolished();
+  QVERIFY(heading->font().bold());
+  QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0x20, 0x20, 0x20));
   QCOMPARE(item("menuKeyRollOrNext")->text(), rollOrNext);
   QCOMPARE(item("menuKeyPlayerMenu")->text(), playerMenu);
   QCOMPARE(item("menuKeyCloseMenu")->text(), closeMenu);
-  QCOMPARE(item("menuKeyHelp")->text(), help);
+  // Every key once in the whole menu, each on caps that stay inside its row and clear of the
+  // entry's words.
+  QStringList keys;
+  menu->popup(QPoint(0, 0));
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  for (QAction* action : menu->actions()) {
+    const QStringList caps = zi::shell::KeyMenu::Caps(action);
+    if (caps.isEmpty()) continue;
+    keys << caps.join('+');
+    const QRect row = menu->actionGeometry(action);
+    const QString words = action->text().section('\t', 0, 0);
+    const int wordsEnd = row.left() + 12 + menu->fontMetrics().horizontalAdvance(words);
+    for (const QRect& cap : menu->CapRects(action)) {
+      QVERIFY2(row.contains(cap), qPrintable(words));
+      QVERIFY2(cap.left() > wordsEnd + 6, qPrintable(words));
+    }
+  }
+  for (const QString& key : keys) QVERIFY2(keys.count(key) == 1, qPrintable(key));
+  QVERIFY(keys.contains("F1"));
+  QVERIFY(keys.contains(rollOrNext.section('\t', 1)));
+  menu->hide();
   // Entries that work as their keys do, and only while their keys would.
   QVERIFY(item("menuKeyRollOrNext")->isEnabled() && !item("menuKeyCloseMenu")->isEnabled());
   g.s().ForceDice(2, 4);
   item("menuKeyRollOrNext")->trigger();
   QVERIFY(g.state().moving || g.w->Walking());
   g.WaitForRest();
-  item("menuKeyHelp")->trigger();
+  item("menuHelp")->trigger();
   QVERIFY(g.Find("picHelp")->isVisible());
   g.w->GameMenu();
   QVERIFY(item("menuKeyCloseMenu")->isEnabled());

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+#include <cmath>
 #include <memory>
 
 #include "shell/journal_file.h"
@@ -25,8 +26,11 @@
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
 #include "view/capital_chart.h"
+#include "view/geometry.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
+
+Q_DECLARE_METATYPE(zi::view::CapitalHistory)
 
 using zi::shell::LogWindow;
 using zi::shell::MainWindow;
@@ -309,6 +313,63 @@ void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
   QVERIFY(b.Log() == nullptr);
 }
 
+void StoryWindowTest::theLogSetsTheAmountInBoldWhereItIsThePoint() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  b.Play(Commands("log-story.zs"));
+  const std::pair<QString, QString> cases[] = {
+      {"Ana buys Brazil from the bank for 60.", "60"},
+      {"Ana mortgages Brazil for 30.", "30"},
+      {"Cy buys Brazil from Ana for 3000.", "3000"},
+      {"Cy cannot pay a tax of 200 (Property tax) and owes it to the bank.", "200"},
+      {"Brazil is for sale for 60.", ""},  // an offer: nothing has happened yet
+      {"Ana rolls 1 and 2.", ""},
+      {"Turn 4: Ana", ""},
+      {"Capital: Ana 5970, Bo 0, Cy 0", ""},
+  };
+  const std::vector<StoryLogModel::Row>& rows = b.Log()->List()->Model()->Rows();
+  for (const auto& [text, bold] : cases) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const StoryLogModel::Row& r) { return r.text == text; });
+    QVERIFY2(row != rows.end(), qPrintable(text));
+    QCOMPARE(row->text.mid(row->boldStart, row->boldLength), bold);
+  }
+}
+
+void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt_data() {
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<int>("mainLeft");  // where the main window's left edge stands, in the screen
+  QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << -1;
+  QTest::newRow("1024 x 768, at the right") << QRect(0, 0, 1024, 768) << 1024;
+  QTest::newRow("1024 x 768, at the left") << QRect(0, 0, 1024, 768) << 0;
+  QTest::newRow("a second screen at the right") << QRect(1920, 0, 1024, 768) << -1;
+  QTest::newRow("1920 x 1080, at the right") << QRect(0, 0, 1920, 1080) << 1920;
+}
+
+void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt() {
+  QFETCH(QRect, screen);
+  QFETCH(int, mainLeft);
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  LogWindow* log = b.Log();
+  QVERIFY(log != nullptr);
+  const QSize main = b.w->frameGeometry().size();
+  const int left = mainLeft < 0 ? (screen.width() - main.width()) / 2 : std::min(mainLeft, screen.width() - main.width());
+  b.w->move(screen.left() + left, screen.top() + 20);
+  QApplication::processEvents();
+  log->PlaceBeside(*b.w, screen);
+  QApplication::processEvents();
+  const QRect board = b.w->frameGeometry();
+  const QRect beside = log->frameGeometry();
+  QVERIFY2(screen.contains(board), qPrintable(QStringLiteral("%1,%2").arg(board.x()).arg(board.y())));
+  QVERIFY2(screen.contains(beside), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(beside.x()).arg(beside.y())
+                                                    .arg(beside.width()).arg(beside.height())));
+  QVERIFY(!board.intersects(beside));
+  QVERIFY(beside.width() >= log->minimumWidth());
+  QCOMPARE(beside.top(), board.top());
+}
+
 void StoryWindowTest::theChartHasALinePerPlayerThatFollowsTheGame() {
   zi::MemorySettings settings;
   Board b(settings);
@@ -358,6 +419,140 @@ void StoryWindowTest::theChartHasALinePerPlayerThatFollowsTheGame() {
   b.w->Redo();
   b.Run("newgame");
   QCOMPARE(chart->Chart()->series().size(), 0);
+}
+
+namespace {
+
+// A history of the chart's own: every player's capital, turn by turn from turn 0, and the turn
+// each went bankrupt in (0 for none).
+zi::view::CapitalHistory History(std::vector<std::vector<zi::Money>> lines, std::vector<int> out) {
+  zi::view::CapitalHistory h;
+  h.players = static_cast<int>(lines.size());
+  for (std::size_t i = 0; i < lines[0].size(); ++i) h.turns.push_back(static_cast<int>(i));
+  for (int p = 1; p <= h.players; ++p) {
+    h.capital[p] = lines[p - 1];
+    h.outInTurn[p] = out[p - 1];
+    for (zi::Money m : h.capital[p]) {
+      h.highest = std::max(h.highest, m);
+      h.lowest = std::min(h.lowest, m);
+    }
+  }
+  return h;
+}
+
+// 1, 2 or 5 times a power of ten.
+bool Round(double step) {
+  if (step <= 0) return false;
+  double power = 1;
+  while (power * 10 <= step) power *= 10;
+  while (power > step) power /= 10;
+  return step == power || step == 2 * power || step == 5 * power;
+}
+
+}  // namespace
+
+void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data() {
+  QTest::addColumn<zi::view::CapitalHistory>("history");
+  // Four lines that end together at nothing, on the bottom edge and at the last turn, in the
+  // corner where the tokens would leave the plot and cover each other.
+  QTest::newRow("all out at the end") << History({{3000, 2500, 1200, 0}, {3000, 2400, 900, 0},
+                                                  {3000, 2980, 2000, 0}, {3000, 3100, 5970, 0}},
+                                                 {0, 3, 3, 3});
+  QTest::newRow("ending together at the top") << History({{1500, 1730, 2613}, {1500, 1730, 2613}}, {0, 0});
+  QTest::newRow("debts below nothing") << History({{3000, 2950, -1234, -1234}, {3000, 3050, 3333, 3333},
+                                                    {3000, 3000, 3000, 3001}},
+                                                   {3, 0, 0});
+  std::vector<zi::Money> long1, long2;
+  for (int t = 0; t <= 37; ++t) {
+    long1.push_back(3000 + 37 * t);
+    long2.push_back(3000 - 13 * t);
+  }
+  QTest::newRow("a long game") << History({long1, long2}, {0, 0});
+}
+
+void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot() {
+  QFETCH(zi::view::CapitalHistory, history);
+  zi::view::CapitalChart chart;
+  chart.resize(288, 420);
+  chart.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&chart));
+  zi::view::CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "Cy", "Di"}};
+  chart.Show(history, captions);
+  QApplication::processEvents();
+  const auto axis = [&](Qt::Orientation o) { return static_cast<QValueAxis*>(chart.Chart()->axes(o).constFirst()); };
+  // Ticks on whole turns and on round capitals, the capital axis from tick to tick.
+  QValueAxis* turns = axis(Qt::Horizontal);
+  QValueAxis* capital = axis(Qt::Vertical);
+  QVERIFY2(Round(turns->tickInterval()) && turns->tickInterval() >= 1, qPrintable(QString::number(turns->tickInterval())));
+  QCOMPARE(turns->tickAnchor(), 0.0);
+  QCOMPARE(turns->min(), 0.0);
+  QCOMPARE(turns->max(), static_cast<double>(history.lastTurn()));
+  QVERIFY2(Round(capital->tickInterval()), qPrintable(QString::number(capital->tickInterval())));
+  QCOMPARE(std::fmod(capital->min(), capital->tickInterval()), 0.0);
+  QCOMPARE(std::fmod(capital->max(), capital->tickInterval()), 0.0);
+  QVERIFY(capital->min() <= static_cast<double>(history.lowest));
+  QVERIFY(capital->max() >= static_cast<double>(history.highest));
+  QCOMPARE(capital->tickAnchor(), 0.0);
+
+  const QRectF plot = chart.Chart()->plotArea();
+  std::vector<QRectF> marks;
+  for (int p = 1; p <= history.players; ++p) {
+    const QRectF mark = chart.TokenMark(p);
+    QVERIFY2(plot.contains(mark), qPrintable(QStringLiteral("player %1").arg(p)));
+    for (const QRectF& other : marks) QVERIFY2(!other.intersects(mark), qPrintable(QStringLiteral("player %1").arg(p)));
+    marks.push_back(mark);
+    QCOMPARE(chart.TokenCrossed(p), history.outInTurn[p] != 0);
+  }
+}
+
+void StoryWindowTest::theStandingsCardLaysOutEveryPlayerLegibly_data() {
+  QTest::addColumn<QString>("note");
+  QTest::addColumn<QStringList>("captions");
+  QTest::newRow("English") << "bankrupt in turn 118" << QStringList({"Standings", "Place", "Player", "Capital"});
+  QTest::newRow("Croatian") << "bankrot u potezu 118" << QStringList({"Poredak", "Mjesto", "Igrač", "Kapital"});
+}
+
+void StoryWindowTest::theStandingsCardLaysOutEveryPlayerLegibly() {
+  QFETCH(QString, note);
+  QFETCH(QStringList, captions);
+  QWidget board;
+  board.resize(800, 800);
+  auto* card = new zi::view::StandingsCard(&board);
+  // The longest names the game takes, and a capital of six digits.
+  card->Show({{1, 1, "Wwwwwwwwwwww", 123456, {}}, {3, 2, "Šćžđčšćžđčšć", 61728, {}}, {2, 3, "Mmmmmmmmmmmm", 999, {}},
+              {4, 4, "Dino", 0, note}},
+             {}, {captions[0], captions[1], captions[2], captions[3]});
+  const zi::view::StandingsCard::Layout layout = card->LaidOut();
+  QCOMPARE(layout.rows.size(), 4u);
+  const QFontMetrics plain(zi::view::GameFont(zi::view::FontKind::Tahoma));
+  const QFontMetrics bold(zi::view::GameFont(zi::view::FontKind::TahomaBold));
+  QVERIFY(layout.rows[0].bold);
+  QVERIFY(layout.rows[0].band.height() > layout.rows[1].band.height());
+  QVERIFY(bold.horizontalAdvance(captions[0]) < layout.title.width());
+  for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+    const auto& r = layout.rows[i];
+    const auto& row = card->Rows()[i];
+    QVERIFY(i == 0 || !r.bold);
+    QVERIFY2(card->rect().contains(r.band), qPrintable(row.name));
+    QVERIFY(r.band.top() > layout.title.bottom());
+    if (i > 0) QVERIFY(r.band.top() > layout.rows[i - 1].band.bottom());
+    // Name, capital, bar and note inside the band, the name whole and clear of the capital.
+    for (const QRect& part : {r.name, r.capital, r.bar, r.note}) {
+      if (!part.isEmpty()) QVERIFY2(r.band.contains(part), qPrintable(row.name));
+    }
+    QVERIFY(r.name.right() + 4 < r.capital.left());
+    QVERIFY2((r.bold ? bold : plain).horizontalAdvance(row.name) <= r.name.width(), qPrintable(row.name));
+    QVERIFY((r.bold ? bold : plain).horizontalAdvance(QString::number(row.capital)) <= r.capital.width());
+    // The bars measure the capitals against the highest; nothing has none.
+    QCOMPARE(r.bar.isEmpty(), row.capital == 0);
+    if (!r.bar.isEmpty()) {
+      const double expected = layout.rows[0].bar.width() * static_cast<double>(row.capital) / 123456.0;
+      QVERIFY2(std::abs(r.bar.width() - expected) <= 2.0, qPrintable(row.name));
+      QVERIFY(!r.bar.intersects(r.name) && !r.bar.intersects(r.capital));
+    }
+    QCOMPARE(r.note.isEmpty(), row.note.isEmpty());
+    if (!r.note.isEmpty()) QVERIFY(plain.horizontalAdvance(row.note) <= r.note.width());
+  }
 }
 
 void StoryWindowTest::theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data() {

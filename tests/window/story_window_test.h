@@ -8,7 +8,14 @@ class StoryWindowTest : public QObject {
   void aWalkIsToldWhileTheTokenWalks();
   void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
+  void theLogSetsTheAmountInBoldWhereItIsThePoint();
+  void theLogOpensBesideTheBoardWithoutCoveringIt_data();
+  void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
+  void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data();
+  void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot();
+  void theStandingsCardLaysOutEveryPlayerLegibly_data();
+  void theStandingsCardLaysOutEveryPlayerLegibly();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo();
 };

@@ -1,0 +1,98 @@
+#include "shell/key_menu.h"
+
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "view/geometry.h"
+
+namespace zi::shell {
+namespace {
+
+constexpr int kRightPad = 10;  // from the row's right edge to the last cap
+constexpr int kCapPad = 4;     // either side of a cap's words
+constexpr int kCapGap = 2;
+constexpr int kWordsPad = 26;  // the entries' right padding in the menu's style sheet
+
+QFont CapFont() {
+  QFont font = view::GameFont(view::FontKind::Tahoma);
+  font.setPixelSize(10);
+  return font;
+}
+
+}  // namespace
+
+QStringList KeyMenu::Caps(const QAction* action) {
+  if (action == nullptr || action->isSeparator()) return {};
+  QString keys = action->shortcut().toString(QKeySequence::NativeText);
+  if (keys.isEmpty()) {
+    const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+    if (tab < 0) return {};
+    keys = action->text().mid(tab + 1);
+  }
+  // "Ctrl+Shift+Z" is three keys pressed together, a cap each; a lone "+" is a key of its own.
+  QStringList caps = keys.size() > 1 ? keys.split(QLatin1Char('+'), Qt::SkipEmptyParts) : QStringList{keys};
+  return caps.isEmpty() ? QStringList{keys} : caps;
+}
+
+QList<QRect> KeyMenu::CapRects(const QAction* action) const {
+  const QStringList caps = Caps(action);
+  if (caps.isEmpty()) return {};
+  const QRect row = actionGeometry(const_cast<QAction*>(action));
+  const QFontMetrics metrics(CapFont());
+  const int height = std::min(row.height() - 6, metrics.height() + 3);
+  const int top = row.top() + (row.height() - height) / 2;
+  QList<QRect> rects;
+  int right = row.right() - kRightPad;
+  for (qsizetype i = caps.size(); i-- > 0;) {
+    const int width = std::max(height, metrics.horizontalAdvance(caps[i]) + 2 * kCapPad);
+    rects.prepend(QRect(right - width + 1, top, width, height));
+    right -= width + kCapGap;
+  }
+  return rects;
+}
+
+void KeyMenu::paintEvent(QPaintEvent* event) {
+  QMenu::paintEvent(event);
+  QPainter painter(this);
+  const QFont font = CapFont();
+  painter.setFont(font);
+  // The menu's shortcut column, as wide as its widest keys in words.
+  int wordsWidth = 0;
+  for (const QAction* action : actions()) {
+    const QStringList caps = Caps(action);
+    if (!caps.isEmpty()) wordsWidth = std::max(wordsWidth, fontMetrics().horizontalAdvance(caps.join(QLatin1Char('+'))));
+  }
+  for (QAction* action : actions()) {
+    const QList<QRect> rects = CapRects(action);
+    if (rects.isEmpty() || !action->isVisible()) continue;
+    // The menu has written the keys as words in its shortcut column; the caps take their place
+    // on the row's own ground.
+    const QRect row = actionGeometry(action);
+    const QRect column(std::min(rects.front().left() - kCapGap, row.right() - kWordsPad - wordsWidth - 2), row.top(),
+                       row.width(), row.height());
+    if (action == activeAction() && action->isEnabled()) {
+      QLinearGradient blue(0, row.top(), 0, row.bottom());
+      blue.setColorAt(0, QColor(0x4F, 0x74, 0xB8));
+      blue.setColorAt(1, QColor(0x2C, 0x4F, 0x92));
+      painter.fillRect(column.intersected(row), blue);
+    } else {
+      painter.fillRect(column.intersected(row), QColor(0xE0, 0xE0, 0xE0));
+    }
+    const QStringList caps = Caps(action);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (qsizetype i = 0; i < caps.size(); ++i) {
+      const QRectF cap = QRectF(rects[i]).adjusted(0.5, 0.5, -0.5, -0.5);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(0x90, 0x90, 0x90));  // the cap's foot, a pixel below
+      painter.drawRoundedRect(cap.translated(0, 1), 3, 3);
+      painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+      painter.setBrush(QColor(0xF6, 0xF6, 0xF6));
+      painter.drawRoundedRect(cap, 3, 3);
+      painter.setPen(action->isEnabled() ? QColor(0x20, 0x20, 0x20) : QColor(0x6A, 0x6A, 0x6A));
+      painter.drawText(rects[i], Qt::AlignCenter, caps[i]);
+    }
+  }
+}
+
+}  // namespace zi::shell
