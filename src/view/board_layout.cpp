@@ -233,7 +233,9 @@ QRect NamesOfSide(Side side) {
   for (int square = 1; square <= kSquareCount; ++square) {
     if (SideOf(square) != side) continue;
     if (NameText(square, Language::English) == NameText(square, Language::Croatian)) continue;
-    box |= LayoutOf(square).name;
+    // With the names' margins, so that a name's overlay also covers any ink of the other
+    // language's name that a scale's hinting puts just past the box.
+    box |= LayoutOf(square).name.adjusted(-kMargin, -kMargin, kMargin, kMargin);
   }
   return box;
 }

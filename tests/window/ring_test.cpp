@@ -3,6 +3,7 @@
 // groups' colours stay apart for every kind of vision.
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QSet>
 #include <QTest>
 #include <array>
@@ -33,8 +34,7 @@ QRect TokenRect(int player, int square) {
 }
 
 // What one part of a square draws, alone on a transparent ring.
-QImage Drawn(int square, zi::Language language, SquarePart part) {
-  const qreal dpr = Ratio();
+QImage DrawnAt(int square, zi::Language language, SquarePart part, qreal dpr) {
   QImage ring(qRound(kRing * dpr), qRound(kRing * dpr), QImage::Format_ARGB32_Premultiplied);
   ring.fill(Qt::transparent);
   ring.setDevicePixelRatio(dpr);
@@ -42,6 +42,8 @@ QImage Drawn(int square, zi::Language language, SquarePart part) {
   DrawSquare(p, square, language, dpr, part);
   return ring;
 }
+
+QImage Drawn(int square, zi::Language language, SquarePart part) { return DrawnAt(square, language, part, Ratio()); }
 
 // The logical pixels that hold any ink of a drawing.
 QRect InkBox(const QImage& image) {
@@ -331,5 +333,80 @@ void RingTest::groupColoursApartInEveryVisionAndReadable() {
     // The game's least is 4.5 : 1; the board keeps 7 : 1.
     QVERIFY2(Contrast(GroupColour(group), RingInk()) >= 7.0, qPrintable(QString::number(group)));
     QVERIFY(GroupColour(group) != QColor(Qt::white));
+  }
+}
+
+void RingTest::croatianNamesLeaveNoTrace_data() {
+  QTest::addColumn<double>("ratio");
+  // The fractional ratios are the ones where a picture's pixels fall between the screen's.
+  QTest::newRow("100 %") << 1.0;
+  QTest::newRow("125 %") << 1.25;
+  QTest::newRow("150 %") << 1.5;
+  QTest::newRow("200 %") << 2.0;
+}
+
+void RingTest::croatianNamesLeaveNoTrace() {
+  // The board as the window paints it in each language, from pictures drawn at this ratio.
+  QFETCH(double, ratio);
+  const QSize size(682, 682);
+  BoardSurface english(size, ratio), croatian(size, ratio);
+  english.PaintBoardStrips(zi::Language::English);
+  croatian.PaintBoardStrips(zi::Language::Croatian);
+  const QImage& en = english.Surface();
+  const QImage& hr = croatian.Surface();
+  QCOMPARE(hr.size(), en.size());
+  // Where a Croatian name may differ from the English one, in device pixels: its box and the
+  // margin of clear ground round it, into which the hinting of a fractional scale may move a
+  // pixel of ink.
+  QRegion names;
+  int differing = 0;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    const QRect box = LayoutOf(square).name.adjusted(-2, -2, 2, 2);
+    if (LayoutOf(square).name.isEmpty() || square == 1) continue;
+    // Every device pixel that the box covers even in part.
+    names += QRect(QPoint(static_cast<int>(std::floor(box.left() * ratio)), static_cast<int>(std::floor(box.top() * ratio))),
+                   QPoint(static_cast<int>(std::ceil((box.right() + 1) * ratio)) - 1,
+                          static_cast<int>(std::ceil((box.bottom() + 1) * ratio)) - 1));
+  }
+  for (int y = 0; y < hr.height(); ++y) {
+    for (int x = 0; x < hr.width(); ++x) {
+      const QColor c = hr.pixelColor(x, y);
+      const QPoint at(x, y);
+      if (names.contains(at)) {
+        // The names are near-black on white: every pixel of them a grey, none mixed with a key
+        // colour (a dark red or magenta) of an overlay.
+        const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+        const bool line = c == QColor(0x3A, 0x3F, 0x45);  // a square's own line, at a margin's edge
+        QVERIFY2(spread <= 8 || line, qPrintable(QStringLiteral("%1 in a name at %2,%3").arg(c.name()).arg(x).arg(y)));
+        if (c != en.pixelColor(x, y)) ++differing;
+      } else if (c != en.pixelColor(x, y)) {
+        // Outside the names the two boards are the same picture: no trace of an overlay's edge.
+        QFAIL(qPrintable(QStringLiteral("the Croatian board differs outside its names at %1,%2").arg(x).arg(y)));
+      }
+    }
+  }
+  QVERIFY(differing > 100);
+  // And each Croatian name is the one drawn for it, pixel for pixel, with nothing of the
+  // English name left beside it.
+  for (int square = 2; square <= zi::kSquareCount; ++square) {
+    const QRect box = LayoutOf(square).name;
+    if (box.isEmpty()) continue;
+    const QImage name = DrawnAt(square, zi::Language::Croatian, SquarePart::Name, ratio);
+    const QRect inner(QPoint(static_cast<int>(std::ceil(box.left() * ratio)), static_cast<int>(std::ceil(box.top() * ratio))),
+                      QPoint(static_cast<int>(std::floor((box.right() + 1) * ratio)) - 1,
+                             static_cast<int>(std::floor((box.bottom() + 1) * ratio)) - 1));
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+      for (int x = inner.left(); x <= inner.right(); ++x) {
+        // The name's ink over the white ground.
+        const QRgb ink = name.pixel(x, y);
+        const auto over = [&](int channel) { return channel + (255 - qAlpha(ink)); };
+        const QColor want(over(qRed(ink)), over(qGreen(ink)), over(qBlue(ink)));
+        const QColor got = hr.pixelColor(x, y);
+        const int off = std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
+                                  std::abs(got.blue() - want.blue())});
+        QVERIFY2(off <= 3, qPrintable(Where(square, "the Croatian name is not as drawn") +
+                                      QStringLiteral(" at %1,%2: %3, not %4").arg(x).arg(y).arg(got.name(), want.name())));
+      }
+    }
   }
 }

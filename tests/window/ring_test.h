@@ -13,4 +13,6 @@ class RingTest : public QObject {
   void stripesOnWholePixels_data();
   void stripesOnWholePixels();
   void groupColoursApartInEveryVisionAndReadable();
+  void croatianNamesLeaveNoTrace_data();
+  void croatianNamesLeaveNoTrace();
 };
