@@ -187,8 +187,11 @@ SquareLayout SideSquare(int square) {
   }
   if (IsCountry(square)) {
     // The flag hangs from the board's inner line, which is the inner side of its frame; its
-    // other sides keep the name's margin and a pixel from the lines between squares.
-    l.picture = frame.Rect(alongStart + 2, kAlong - 3, name1 + kMargin + 2, kDepth - 1);
+    // other sides keep the name's margin and a pixel from the lines between squares. The
+    // right side's strip begins a pixel past the inner line, which the board never shows,
+    // so there the frame's inner side lies just inside the square.
+    const int innerEnd = l.side == Side::Right ? kDepth - 2 : kDepth - 1;
+    l.picture = frame.Rect(alongStart + 2, kAlong - 3, name1 + kMargin + 2, innerEnd);
   } else if (HasFlag(square) || Square(square).kind == SquareKind::Tax) {
     l.picture = frame.Rect(alongStart + 1, kAlong - 2, name1 + kMargin + 1, kDepth - 2);
   }

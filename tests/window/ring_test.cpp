@@ -253,9 +253,18 @@ void RingTest::noFlagPixelOutsideItsFrame() {
     const QRect frame = FlagBox(square).adjusted(-1, -1, 1, 1);
     // The frame is exactly where the ink ends ...
     QCOMPARE(InkBox(drawn), frame);
-    // Hanging from the board's inner line, which is the frame's inner side.
+    // Whole inside the strip the board shows of its side ...
+    const Side side = LayoutOf(square).side;
+    const QRect strip = side == Side::Top ? kTopStrip : side == Side::Right ? kRightStrip : side == Side::Bottom ? kBottomStrip : kLeftStrip;
+    QVERIFY2(strip.contains(frame), qPrintable(Where(square, "the flag's frame leaves the board's strip")));
+    // ... hanging from the board's inner line, which is the frame's inner side; on the right,
+    // whose strip leaves that line out, from the first pixel inside it.
     QVERIFY2(LayoutOf(square).inside.adjusted(-1, -1, 1, 1).contains(frame), qPrintable(Where(square, "the flag leaves its square")));
-    QVERIFY2(!LayoutOf(square).inside.contains(frame), qPrintable(Where(square, "the flag does not hang from the line")));
+    if (side == Side::Right) {
+      QCOMPARE(frame.left(), kRightStrip.left());
+    } else {
+      QVERIFY2(!LayoutOf(square).inside.contains(frame), qPrintable(Where(square, "the flag does not hang from the line")));
+    }
     // ... and whole: a dark line one pixel wide all round that no colour of the flag covers.
     const QRect device(QPoint(qRound(frame.left() * dpr), qRound(frame.top() * dpr)),
                        QSize(qRound(frame.width() * dpr), qRound(frame.height() * dpr)));
