@@ -141,6 +141,27 @@ Band NameBand(int square, int along) {
     // own way.
     for (qreal dpr : kRatios) band.Take(FitName(NameText(square, language), along, kDepth, dpr).ink);
   }
+  if ((SideOf(square) == Side::Top || SideOf(square) == Side::Left) && band.Depth() > 0) {
+    // On the top and left sides the letters hang from the top of their band: the names of
+    // one row share the room for accents, so that they stand on one baseline. The right
+    // side's countries keep their own: shared, the accent of Švedska would cost that side's
+    // flags, Italy's already the smallest, two rows.
+    static std::once_flag once;
+    static std::array<int, 8> above{};
+    std::call_once(once, [] {
+      for (int sq = 1; sq <= kSquareCount; ++sq) {
+        if (SideOf(sq) != Side::Top && SideOf(sq) != Side::Left) continue;
+        int& row = above[static_cast<std::size_t>(SideOf(sq)) * 2 + (IsCountry(sq) ? 1 : 0)];
+        for (Language language : {Language::English, Language::Croatian}) {
+          for (qreal dpr : kRatios) {
+            const QRect ink = FitName(NameText(sq, language), NameLength(sq), kDepth, dpr).ink;
+            if (!ink.isEmpty()) row = std::max(row, -ink.top());
+          }
+        }
+      }
+    });
+    band.above = std::max(band.above, above[static_cast<std::size_t>(SideOf(square)) * 2 + (IsCountry(square) ? 1 : 0)]);
+  }
   if (SideOf(square) == Side::Bottom && band.Depth() > 0) {
     static std::once_flag once;
     static int below = -1;

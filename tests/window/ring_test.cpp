@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 #include <array>
@@ -312,7 +313,8 @@ void RingTest::stripesOnWholePixels_data() {
 }
 
 void RingTest::stripesOnWholePixels() {
-  // A stripe that ended between two pixels would leave pixels of a mixed colour.
+  // A stripe or a cross's arm that ended between two pixels would leave pixels of a mixed
+  // colour.
   QFETCH(int, square);
   QFETCH(int, stripes);
   const QImage drawn = Drawn(square, zi::Language::English, SquarePart::Picture);
@@ -417,5 +419,35 @@ void RingTest::croatianNamesLeaveNoTrace() {
                                       QStringLiteral(" at %1,%2: %3, not %4").arg(x).arg(y).arg(got.name(), want.name())));
       }
     }
+  }
+}
+
+void RingTest::namesOfARowShareOneBaseline() {
+  // A row is a side's countries, or its other named squares, which start nearer the edge.
+  QMap<QPair<int, bool>, QSet<int>> baselines;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    const SquareLayout l = LayoutOf(square);
+    if (l.name.isEmpty() || l.side == Side::Corner) continue;
+    // How far in from the board's outer edge the first baseline lies, whichever way the
+    // name is turned.
+    int depth = 0;
+    switch (l.side) {
+      case Side::Top: depth = l.name.top() + l.nameBaseline; break;
+      case Side::Bottom: depth = 681 - (l.name.top() + l.nameBaseline); break;
+      case Side::Right: depth = 681 - (l.name.right() - l.nameBaseline); break;
+      default: depth = l.name.left() + l.nameBaseline; break;
+    }
+    baselines[{static_cast<int>(l.side), zi::IsCountry(square)}].insert(depth);
+  }
+  QCOMPARE(baselines.size(), 8);
+  for (auto it = baselines.cbegin(); it != baselines.cend(); ++it) {
+    // The right side's countries are the one row left with two: shared, the accent of
+    // Švedska would cost the flags of that side, Italy's already the smallest, two rows.
+    if (it.key() == qMakePair(static_cast<int>(Side::Right), true)) {
+      QVERIFY(it.value().size() <= 2);
+      continue;
+    }
+    QVERIFY2(it.value().size() == 1, qPrintable(QStringLiteral("side %1, countries %2: %3 baselines")
+                                                    .arg(it.key().first).arg(it.key().second).arg(it.value().size())));
   }
 }

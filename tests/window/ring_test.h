@@ -15,4 +15,5 @@ class RingTest : public QObject {
   void groupColoursApartInEveryVisionAndReadable();
   void croatianNamesLeaveNoTrace_data();
   void croatianNamesLeaveNoTrace();
+  void namesOfARowShareOneBaseline();
 };
