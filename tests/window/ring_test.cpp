@@ -306,6 +306,9 @@ void RingTest::stripesOnWholePixels_data() {
   QTest::addColumn<int>("square");
   QTest::addColumn<int>("stripes");
   QTest::newRow("Haiti") << 2 << 2;
+  // Crosses too: each arm's edges on whole pixels leaves only the flag's two colours.
+  QTest::newRow("Denmark") << 12 << 2;
+  QTest::newRow("Sweden") << 14 << 2;
   QTest::newRow("Italy") << 20 << 3;
   QTest::newRow("Germany") << 25 << 3;
   QTest::newRow("Russia") << 27 << 3;
