@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "view/geometry.h"
@@ -161,8 +163,16 @@ void ShowPicture(QLabel* label, Pic picture, qreal dpr) {
   label->setProperty("dpr", dpr);
   // In a framed place of 20 px the token's dark rim would meet the frame's line and read as
   // cut by it: two clear pixels round it.
-  const bool framed = label->frameWidth() > 0 && label->width() >= 20;
-  label->setPixmap(PicturePixmap(picture, dpr, framed ? label->contentsRect().width() - 4 : 0));
+  int mark = 0;
+  if (label->frameWidth() > 0 && label->width() >= 20) {
+    mark = label->contentsRect().width() - 4;
+  } else if (label->frameWidth() > 0) {
+    // A cell of 18 px holds its 16 px picture exactly inside a frame of one pixel; where the
+    // scale makes the frame wider than a pixel, the picture shrinks to what is left.
+    const int device = qRound(label->width() * dpr) - 2 * std::max(1, qRound(dpr));
+    mark = std::min(16, static_cast<int>(std::floor(device / dpr)));
+  }
+  label->setPixmap(PicturePixmap(picture, dpr, mark));
 }
 
 }  // namespace zi::view

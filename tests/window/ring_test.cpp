@@ -2,6 +2,7 @@
 // their margins and accents, flags stay inside their frames in their own proportions, and the
 // groups' colours stay apart for every kind of vision.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QRegion>
 #include <QMap>
@@ -18,6 +19,7 @@
 #include "view/flags.h"
 #include "view/geometry.h"
 #include "view/palette.h"
+#include "view/pictures.h"
 
 using namespace zi::view;
 
@@ -452,5 +454,38 @@ void RingTest::namesOfARowShareOneBaseline() {
     }
     QVERIFY2(it.value().size() == 1, qPrintable(QStringLiteral("side %1, countries %2: %3 baselines")
                                                     .arg(it.key().first).arg(it.key().second).arg(it.value().size())));
+  }
+}
+
+void RingTest::framedPicturesStayInsideTheirFrames_data() {
+  QTest::addColumn<int>("cell");
+  QTest::addColumn<double>("ratio");
+  // The information panels' owner and mortgage cells (18 px) and the framed token places of
+  // 20 px, at every scale.
+  for (int cell : {18, 20}) {
+    for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+      QTest::addRow("%d px at %d %%", cell, qRound(ratio * 100)) << cell << ratio;
+    }
+  }
+}
+
+void RingTest::framedPicturesStayInsideTheirFrames() {
+  QFETCH(int, cell);
+  QFETCH(double, ratio);
+  QLabel label;
+  label.resize(cell, cell);
+  label.setFrameStyle(QFrame::Box | QFrame::Plain);
+  // The frame as wide as the scale makes a pixel, on whole device pixels.
+  const int room = qRound(cell * ratio) - 2 * std::max(1, qRound(ratio));
+  for (int value : {1, 4, 20, 21, 24, 31}) {  // tokens, the bank's and the players' owner marks, a mortgage
+    const auto picture = static_cast<zi::Pic>(value);
+    label.setProperty("pic", QVariant());
+    ShowPicture(&label, picture, ratio);
+    const QPixmap shown = label.pixmap();
+    QVERIFY(!shown.isNull());
+    QVERIFY2(shown.width() <= room && shown.height() <= room,
+             qPrintable(QStringLiteral("picture %1: %2 px in a room of %3").arg(static_cast<int>(picture)).arg(shown.width()).arg(room)));
+    // Where there is room, tokens keep two clear pixels round them in the larger places.
+    if (cell == 20) QVERIFY(shown.width() <= room - qRound(2 * ratio));
   }
 }

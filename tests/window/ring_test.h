@@ -16,4 +16,6 @@ class RingTest : public QObject {
   void croatianNamesLeaveNoTrace_data();
   void croatianNamesLeaveNoTrace();
   void namesOfARowShareOneBaseline();
+  void framedPicturesStayInsideTheirFrames_data();
+  void framedPicturesStayInsideTheirFrames();
 };
