@@ -78,8 +78,8 @@ SkinButton* MakeButton(QWidget* parent, const char* name, QRect twips) {
 // A filled rounded rectangle behind a group of controls.
 class RoundedShape : public QWidget {
  public:
-  RoundedShape(QWidget* parent, const char* name, QRect twips, QColor fill, QColor outline)
-      : QWidget(parent), fill_(fill), outline_(outline) {
+  RoundedShape(QWidget* parent, const char* name, QRect twips, QColor fill, QColor outline, qreal radius = 10)
+      : QWidget(parent), fill_(fill), outline_(outline), radius_(radius) {
     setObjectName(name);
     setGeometry(FromTwips(twips));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -91,12 +91,13 @@ class RoundedShape : public QWidget {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(outline_, 1));
     painter.setBrush(fill_.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill_));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_, radius_);
   }
 
  private:
   QColor fill_;
   QColor outline_;
+  qreal radius_;
 };
 
 // An invisible click area over a flag painted on the board.
@@ -184,6 +185,9 @@ void MainWindow::BuildControls() {
   imeTekuceg_ = MakeLabel(podloga_, "Ime_tekuceg", {855, 1410, 1335, 255});
   prvaKocka_ = MakeImage(podloga_, "Prva_kocka", {825, 1815, 495, 495}, false);
   drugaKocka_ = MakeImage(podloga_, "Druga_kocka", {1425, 1815, 495, 495}, false);
+  // The dice hang from the top of their places, leaving the room below them to the button.
+  prvaKocka_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  drugaKocka_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   cmdRoll_ = MakeButton(podloga_, "cmdRoll", {360, 2295, 1935, 360});
   cmdNext_ = MakeButton(podloga_, "cmdNext", {360, 2295, 1935, 360});
   poruke_ = new RoundedShape(podloga_, "Poruke", {90, 3360, 7995, 600}, FromBgr(0xC0C0C0), FromBgr(0x808080));
@@ -329,8 +333,10 @@ void MainWindow::BuildMenu(QWidget* board) {
   frame5_->setObjectName("Frame5");
   frame5_->setGeometry(FromTwips(QRect(60, 1110, 3343, 2445)));
   frame5_->setFont(view::GameFont(view::FontKind::Tahoma));
-  new RoundedShape(frame5_, "Shape1", {105, 285, 3145, 1335}, Qt::transparent, Qt::white);
-  new RoundedShape(frame5_, "Shape2", {105, 1695, 1935, 615}, Qt::transparent, Qt::white);
+  // The option groups' corners are tighter than the panels': their first and last options
+  // stand close to the ends, and a wide curve would run into the round of the button.
+  new RoundedShape(frame5_, "Shape1", {105, 285, 3145, 1335}, Qt::transparent, Qt::white, 4);
+  new RoundedShape(frame5_, "Shape2", {105, 1695, 1935, 615}, Qt::transparent, Qt::white, 4);
   label13_ = MakeLabel(frame5_, "Label13", {255, 315, 1800, 255});
   const QPoint places[] = {{}, {165, 555}, {165, 825}, {165, 1110}, {165, 1365}, {165, 2010}, {165, 1785}};
   for (int o = 1; o <= 6; ++o) {

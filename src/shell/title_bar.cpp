@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QWindow>
 
 #include "view/geometry.h"
@@ -50,28 +51,32 @@ void TitleBar::PaintTitleBar() {
   const int w = kWidth;
   strip_ = QPixmap(qRound(w * dpr), qRound(kHeight * dpr));
   strip_.setDevicePixelRatio(dpr);
-  strip_.fill(view::FromBgr(0x8080FF));
-  const QPixmap end = view::RenderSvgPixmap(":/assets/title-left.svg", kEndWidth, kEndHeight, dpr);
-  const QPixmap middle = view::RenderSvgPixmap(":/assets/title-middle.svg", 6, kEndHeight, dpr);
+  strip_.fill(Qt::transparent);
   QPainter painter(&strip_);
-  painter.drawPixmap(QPointF(-1, -1), end);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Every piece is drawn from its vectors straight onto the strip's own pixels: pictures of the
+  // pieces laid side by side would meet between two pixels at 125 % and 150 % and let
+  // whatever lies beneath show through the seam. The middle goes first and under everything,
+  // so that where an end's edge only partly covers a pixel, the middle's own colours fill it.
+  QSvgRenderer middle(QStringLiteral(":/assets/title-middle.svg"));
+  QSvgRenderer end(QStringLiteral(":/assets/title-left.svg"));
+  middle.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  middle.render(&painter, QRectF(0, -1, w, kEndHeight));
+  end.render(&painter, QRectF(-1, -1, kEndWidth, kEndHeight));
+  // The right end is the left one mirrored, reaching left from two pixels before the edge; its
+  // silver block carries on over those two, drawn once more two pixels further out beneath.
+  painter.save();
+  painter.translate(w - 2, -1);
+  painter.scale(-1, 1);
+  end.render(&painter, QRectF(-2, 0, kEndWidth, kEndHeight));
+  end.render(&painter, QRectF(0, 0, kEndWidth, kEndHeight));
+  painter.restore();
   min_->move(0, 2);
   close_->move(0, 2);
   close_->move(w - kEndWidth - kCloseWidth, close_->y());
   min_->move(close_->x() - kMinWidth - 1, min_->y());
   menu_->move(min_->x() - kMinWidth - 1, min_->y());
-  // The right end is the left one mirrored, reaching left from two pixels before the edge.
-  painter.save();
-  painter.translate(w - 2, -1);
-  painter.scale(-1, 1);
-  painter.drawPixmap(QPointF(0, 0), end);
-  // The two columns past its edge would show the strip's own colour as a red sliver: they
-  // carry on the end piece's outer edge instead.
-  painter.drawPixmap(QRectF(-2, 0, 2, kEndHeight), end, QRectF(0, 0, dpr, end.height()));
-  painter.restore();
   if (window() != nullptr) window()->setWindowTitle(QStringLiteral("Zembaron INT"));
-  painter.drawPixmap(QRectF(kEndWidth - 1, -1, w - 2 * kEndWidth + 1, kEndHeight), middle,
-                     QRectF(0, 0, middle.width(), middle.height()));
   painter.setFont(font());
   const QFontMetrics metrics(painter.font());
   painter.setPen(Qt::black);

@@ -141,6 +141,27 @@ Band NameBand(int square, int along) {
     // own way.
     for (qreal dpr : kRatios) band.Take(FitName(NameText(square, language), along, kDepth, dpr).ink);
   }
+  if ((SideOf(square) == Side::Top || SideOf(square) == Side::Left) && band.Depth() > 0) {
+    // On the top and left sides the letters hang from the top of their band: the names of
+    // one row share the room for accents, so that they stand on one baseline. The right
+    // side's countries keep their own: shared, the accent of Švedska would cost that side's
+    // flags, Italy's already the smallest, two rows.
+    static std::once_flag once;
+    static std::array<int, 8> above{};
+    std::call_once(once, [] {
+      for (int sq = 1; sq <= kSquareCount; ++sq) {
+        if (SideOf(sq) != Side::Top && SideOf(sq) != Side::Left) continue;
+        int& row = above[static_cast<std::size_t>(SideOf(sq)) * 2 + (IsCountry(sq) ? 1 : 0)];
+        for (Language language : {Language::English, Language::Croatian}) {
+          for (qreal dpr : kRatios) {
+            const QRect ink = FitName(NameText(sq, language), NameLength(sq), kDepth, dpr).ink;
+            if (!ink.isEmpty()) row = std::max(row, -ink.top());
+          }
+        }
+      }
+    });
+    band.above = std::max(band.above, above[static_cast<std::size_t>(SideOf(square)) * 2 + (IsCountry(square) ? 1 : 0)]);
+  }
   if (SideOf(square) == Side::Bottom && band.Depth() > 0) {
     static std::once_flag once;
     static int below = -1;
@@ -187,8 +208,11 @@ SquareLayout SideSquare(int square) {
   }
   if (IsCountry(square)) {
     // The flag hangs from the board's inner line, which is the inner side of its frame; its
-    // other sides keep the name's margin and a pixel from the lines between squares.
-    l.picture = frame.Rect(alongStart + 2, kAlong - 3, name1 + kMargin + 2, kDepth - 1);
+    // other sides keep the name's margin and a pixel from the lines between squares. The
+    // right side's strip begins a pixel past the inner line, which the board never shows,
+    // so there the frame's inner side lies just inside the square.
+    const int innerEnd = l.side == Side::Right ? kDepth - 2 : kDepth - 1;
+    l.picture = frame.Rect(alongStart + 2, kAlong - 3, name1 + kMargin + 2, innerEnd);
   } else if (HasFlag(square) || Square(square).kind == SquareKind::Tax) {
     l.picture = frame.Rect(alongStart + 1, kAlong - 2, name1 + kMargin + 1, kDepth - 2);
   }
@@ -233,7 +257,9 @@ QRect NamesOfSide(Side side) {
   for (int square = 1; square <= kSquareCount; ++square) {
     if (SideOf(square) != side) continue;
     if (NameText(square, Language::English) == NameText(square, Language::Croatian)) continue;
-    box |= LayoutOf(square).name;
+    // With the names' margins, so that a name's overlay also covers any ink of the other
+    // language's name that a scale's hinting puts just past the box.
+    box |= LayoutOf(square).name.adjusted(-kMargin, -kMargin, kMargin, kMargin);
   }
   return box;
 }

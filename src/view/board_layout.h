@@ -61,7 +61,7 @@ constexpr QRect kLeftStrip{1, 66, 65, 549};
 constexpr QRect kRightStrip{617, 66, 65, 549};
 
 // The Croatian name overlays, one per side: the smallest box that holds the names which
-// differ from the English ones on that side.
+// differ from the English ones on that side, with their margins.
 QRect RightNames();
 QRect BottomNames();
 QRect LeftNames();

@@ -168,7 +168,7 @@ void DrawEmblems(QPainter& p, qreal dpr) {
 
 namespace {
 
-QImage BuildRing(qreal dpr) {
+QImage BuildRing(qreal dpr, Language language) {
   QImage ring = NewImage(kRing, dpr, Qt::white);
   QPainter p(&ring);
   for (int sq = 1; sq <= 40; ++sq) {
@@ -180,37 +180,26 @@ QImage BuildRing(qreal dpr) {
   const QRgb corners[] = {0xFFF4DC, 0xE6E9EE, 0xFBF0D2, 0xE2EBF7};
   for (int c = 0; c < 4; ++c) p.fillRect(LayoutOf(10 * c + 1).inside, QColor(corners[c]));
   DrawLines(p);
-  for (int sq = 1; sq <= 40; ++sq) DrawSquare(p, sq, Language::English, dpr, SquarePart::All);
+  for (int sq = 1; sq <= 40; ++sq) DrawSquare(p, sq, language, dpr, SquarePart::All);
   DrawEmblems(p, dpr);
   return ring;
 }
 
-// The Croatian names on the key colour, each over the white ground of its English name, so
-// that laid over the ring they hide exactly the names that differ.
-QImage BuildOverlayRing(qreal dpr) {
-  QImage ring = NewImage(kRing, dpr, QColor::fromRgb(kOverlayKey));
-  QPainter p(&ring);
-  for (int sq = 1; sq <= 40; ++sq) {
-    if (NameOf(sq, Language::English) == NameOf(sq, Language::Croatian)) continue;
-    const SquareLayout l = LayoutOf(sq);
-    // Over the ring's white ground, box edges on whole device pixels and not smoothed: no
-    // pixel may mix with the key.
-    p.fillRect(l.name, Qt::white);
-    DrawSquare(p, sq, Language::Croatian, dpr, SquarePart::Name);
-  }
-  return ring;
-}
-
-// Leaves out every pixel of the key colour, judged per device pixel.
-QImage WithoutKey(const QImage& overlay) {
-  QImage keyed = overlay.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < keyed.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-    for (int x = 0; x < keyed.width(); ++x) {
-      if (line[x] == kOverlayKey) line[x] = 0;
+// The pixels in which the Croatian ring differs from the English one under `logical`, and
+// nothing else: laid over the English ring they make the Croatian one exactly. No colour is
+// keyed out, so at no pixel ratio can a smoothed edge leave a trace of one.
+QImage Differences(const QImage& english, const QImage& croatian, QRect logical) {
+  if (logical.isEmpty()) return {};
+  const QImage en = Cut(english, logical).convertToFormat(QImage::Format_ARGB32);
+  QImage hr = Cut(croatian, logical).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < hr.height(); ++y) {
+    const auto* base = reinterpret_cast<const QRgb*>(en.constScanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(hr.scanLine(y));
+    for (int x = 0; x < hr.width(); ++x) {
+      if (line[x] == base[x]) line[x] = 0;
     }
   }
-  return keyed;
+  return hr.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Every picture with the name it is kept under; the pictures are as const as the set they
@@ -253,22 +242,29 @@ std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr) {
 
 BoardPictures BuildBoardPictures(qreal dpr) {
   BoardPictures pictures;
-  const QImage ring = BuildRing(dpr);
+  const QImage ring = BuildRing(dpr, Language::English);
   // Dio(0): the top strip over the bottom strip.
   QImage top = NewImage({680, 130}, dpr, Qt::white);
   {
+    // In device pixels, the bottom strip starting at the row where the board copies it from;
+    // at 150 % its 65 logical rows begin half-way through a pixel, which a painter would
+    // round its own way.
     QPainter p(&top);
-    p.drawImage(QPointF(0, 0), Cut(ring, kTopStrip));
-    p.drawImage(QPointF(0, 65), Cut(ring, kBottomStrip));
+    p.scale(1 / dpr, 1 / dpr);
+    QImage upper = Cut(ring, kTopStrip), lower = Cut(ring, kBottomStrip);
+    upper.setDevicePixelRatio(1);
+    lower.setDevicePixelRatio(1);
+    p.drawImage(QPoint(0, 0), upper);
+    p.drawImage(QPoint(0, qRound(65 * dpr)), lower);
   }
   pictures.dio[0] = top;
   pictures.dio[1] = Cut(ring, kLeftStrip);
   pictures.dio[2] = Cut(ring, kRightStrip);
-  const QImage overlays = BuildOverlayRing(dpr).convertToFormat(QImage::Format_ARGB32);
-  pictures.dio[3] = WithoutKey(Cut(overlays, RightNames()));
-  pictures.dio[4] = WithoutKey(Cut(overlays, TopNames()));
-  pictures.dio[5] = WithoutKey(Cut(overlays, LeftNames()));
-  pictures.dio[6] = WithoutKey(Cut(overlays, BottomNames()));
+  const QImage croatian = BuildRing(dpr, Language::Croatian);
+  pictures.dio[3] = Differences(ring, croatian, RightNames());
+  pictures.dio[4] = Differences(ring, croatian, TopNames());
+  pictures.dio[5] = Differences(ring, croatian, LeftNames());
+  pictures.dio[6] = Differences(ring, croatian, BottomNames());
   pictures.objektiH = RenderSvg(":/assets/board/buildings-h.svg", 38, 50, dpr);
   pictures.objektiV = RenderSvg(":/assets/board/buildings-v.svg", 50, 38, dpr);
   pictures.vlasnik[0] = RenderSvg(PictureResource(OwnerPic(0)), 16, 16, dpr);

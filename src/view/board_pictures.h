@@ -1,7 +1,7 @@
 #pragma once
 // The source pictures of the board, built once for the screen's pixel density: the four strips
-// of the ring (with every flag, name and picture), the Croatian name overlays on their key
-// colour, the building frames, and the owner and mortgage cells.
+// of the ring (with every flag, name and picture), the Croatian names laid over them, the
+// building frames, and the owner and mortgage cells.
 #include <QImage>
 #include <QString>
 #include <array>
@@ -14,9 +14,6 @@ class QPainter;
 
 namespace zi::view {
 
-// The dark red that the Croatian overlays leave out when they are laid over the ring.
-constexpr QRgb kOverlayKey = 0xFF880015;
-
 struct BoardPictures {
   std::array<QImage, 7> dio;  // Dio(0) .. Dio(6)
   QImage objektiH;            // 38 x 50: five building frames lying
@@ -25,7 +22,8 @@ struct BoardPictures {
   std::array<QImage, 2> hipot;
 };
 
-// Drawn now, with the Croatian overlays' key colour already left out.
+// Drawn now. The Croatian overlays hold only the pixels in which the Croatian ring differs from
+// the English one, the rest transparent, so laid over the ring they need no key colour.
 BoardPictures BuildBoardPictures(qreal dpr);
 
 // The same pictures drawn when the game was built, where they exist for this pixel ratio.

@@ -1,6 +1,7 @@
 #include "view/board_surface.h"
 
 #include <QPainter>
+#include <cstdlib>
 
 #include "view/board_layout.h"
 #include "view/geometry.h"
@@ -49,10 +50,15 @@ void BoardSurface::Copy(const QImage& source, QRect from, QRect to) {
   const qreal dpr = surface_.devicePixelRatio();
   const QRectF l = Logical(to);
   const int x0 = qRound(l.x() * dpr), y0 = qRound(l.y() * dpr);
-  const int x1 = qRound((l.x() + l.width()) * dpr), y1 = qRound((l.y() + l.height()) * dpr);
+  int x1 = qRound((l.x() + l.width()) * dpr), y1 = qRound((l.y() + l.height()) * dpr);
   const QRectF d = Device(source, from);
   const QRect sourcePixels(QPoint(qRound(d.left()), qRound(d.top())),
                            QPoint(qRound(d.left() + d.width()) - 1, qRound(d.top() + d.height()) - 1));
+  // A copy of the same size takes exactly the source's pixels: rounding both ends of each
+  // rectangle on its own could make one a pixel longer than the other and stretch the copy
+  // by a row, which shifts everything below it against what is laid over it later.
+  if (from.width() == std::abs(to.width())) x1 = x0 + (to.width() < 0 ? -1 : 1) * sourcePixels.width();
+  if (from.height() == std::abs(to.height())) y1 = y0 + (to.height() < 0 ? -1 : 1) * sourcePixels.height();
   QPainter p(&surface_);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -74,7 +80,7 @@ void BoardSurface::PaintBoardStrips(Language language) {
   Copy(dio[1], {420, 2970, 480, 480}, {435, 6705, 480, 480});
   Copy(dio[1], {420, 2970, 480, 480}, {9795, 6720, -480, 480});
   if (language != Language::Croatian) return;
-  // The Croatian names, laid over the English ones in pixels, their key colour left out.
+  // The Croatian names: only the pixels that differ from the English ring, the rest clear.
   QPainter p(&surface_);
   const QPoint places[] = {RightNames().topLeft(), BottomNames().topLeft(), LeftNames().topLeft(), TopNames().topLeft()};
   const int sources[] = {3, 6, 5, 4};

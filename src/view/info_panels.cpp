@@ -1,6 +1,8 @@
 #include "view/info_panels.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <algorithm>
 
 #include "view/geometry.h"
 #include "view/leaded_label.h"
@@ -24,6 +26,32 @@ QWidget* MakePanel(QWidget* board, const char* name, QRect twips) {
 
 
 
+// A framed picture cell drawn on whole device pixels: its frame as many pixels wide as the
+// scale makes one, the picture centred inside it. Qt's own frame of one logical pixel would
+// fall between pixels at 125 % and 150 % and the picture would run over it.
+class PictureCell : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
+    p.scale(1 / dpr, 1 / dpr);
+    const int w = qRound(width() * dpr), h = qRound(height() * dpr);
+    const int line = std::max(1, qRound(dpr));
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.fillRect(0, 0, w, line, ink);
+    p.fillRect(0, h - line, w, line, ink);
+    p.fillRect(0, 0, line, h, ink);
+    p.fillRect(w - line, 0, line, h, ink);
+    QPixmap picture = pixmap();
+    if (picture.isNull()) return;
+    picture.setDevicePixelRatio(1);
+    p.drawPixmap((w - picture.width()) / 2, (h - picture.height()) / 2, picture);
+  }
+};
+
 }  // namespace
 
 QLabel* InfoPanels::Add(QWidget* parent, const char* name, QRect px) {
@@ -35,7 +63,10 @@ QLabel* InfoPanels::Add(QWidget* parent, const char* name, QRect px) {
 }
 
 QLabel* InfoPanels::AddPicture(QWidget* parent, const char* name, QPoint at) {
-  QLabel* label = Add(parent, name, QRect(at - QPoint(1, 1), QSize(18, 18)));
+  auto* label = new PictureCell(parent);
+  label->setObjectName(name);
+  label->setGeometry(QRect(at - QPoint(1, 1), QSize(18, 18)));
+  label->setFont(GameFont(FontKind::Tahoma));
   label->setFrameStyle(QFrame::Box | QFrame::Plain);  // a blank cell still shows its place
   label->setAlignment(Qt::AlignCenter);
   label->setProperty("pic", -1);

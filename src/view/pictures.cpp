@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "view/geometry.h"
@@ -56,7 +58,17 @@ QImage PlayerMark(int player, bool disc, int size, qreal dpr) {
   p.setPen(light);
   p.setBrush(Qt::NoBrush);
   if (disc) {
-    p.drawArc(outer.adjusted(2.5 * s, 2.5 * s, -2.5 * s, -2.5 * s), 100 * 16, 70 * 16);
+    // A filled, tilted oval of light rather than a line: a thin arc reads as a bracket
+    // beside the number.
+    p.save();
+    p.setPen(Qt::NoPen);
+    QColor shine = PlayerColour(player).lighter(175);
+    shine.setAlpha(200);
+    p.setBrush(shine);
+    p.translate(5.2 * s, 4.6 * s);
+    p.rotate(-40);
+    p.drawEllipse(QPointF(0, 0), 2.3 * s, 1.2 * s);
+    p.restore();
   } else {
     QPainterPath corner;
     corner.moveTo(2.5 * s, 6.5 * s);
@@ -119,11 +131,14 @@ QString PictureResource(Pic picture) {
   return {};
 }
 
-QPixmap PicturePixmap(Pic picture, qreal dpr) {
+QPixmap PicturePixmap(Pic picture, qreal dpr, int markSize) {
   const int v = static_cast<int>(picture);
-  if (v >= 1 && v <= 4) return QPixmap::fromImage(PlayerPicture(v, true, 16, dpr));
-  if (v >= 21 && v <= 24) return QPixmap::fromImage(PlayerPicture(v - 20, false, 16, dpr));
-  const int size = (v >= 11 && v <= 16) ? 33 : 16;
+  const int mark = markSize > 0 ? markSize : 16;
+  if (v >= 1 && v <= 4) return QPixmap::fromImage(PlayerPicture(v, true, mark, dpr));
+  if (v >= 21 && v <= 24) return QPixmap::fromImage(PlayerPicture(v - 20, false, mark, dpr));
+  // A die keeps a few pixels of its 33 x 33 place clear below it, where the Next button's
+  // pill begins.
+  const int size = (v >= 11 && v <= 16) ? 29 : mark;
   const QString resource = PictureResource(picture);
   if (resource.isEmpty()) return {};
   return RenderSvgPixmap(resource, size, size, dpr);
@@ -146,7 +161,18 @@ void ShowPicture(QLabel* label, Pic picture, qreal dpr) {
   }
   label->setProperty("pic", key);
   label->setProperty("dpr", dpr);
-  label->setPixmap(PicturePixmap(picture, dpr));
+  // In a framed place of 20 px the token's dark rim would meet the frame's line and read as
+  // cut by it: two clear pixels round it.
+  int mark = 0;
+  if (label->frameWidth() > 0 && label->width() >= 20) {
+    mark = label->contentsRect().width() - 4;
+  } else if (label->frameWidth() > 0) {
+    // A cell of 18 px holds its 16 px picture exactly inside a frame of one pixel; where the
+    // scale makes the frame wider than a pixel, the picture shrinks to what is left.
+    const int device = qRound(label->width() * dpr) - 2 * std::max(1, qRound(dpr));
+    mark = std::min(16, static_cast<int>(std::floor(device / dpr)));
+  }
+  label->setPixmap(PicturePixmap(picture, dpr, mark));
 }
 
 }  // namespace zi::view

@@ -25,10 +25,12 @@ QImage PlayerPicture(int player, bool disc, int size, qreal dpr);
 // tokens and owner markers, which are drawn without one.
 QString PictureResource(Pic picture);
 
-// A screen-model picture at its natural size (16 px tokens and markers, 33 px dice).
-QPixmap PicturePixmap(Pic picture, qreal dpr);
+// A screen-model picture at its natural size (16 px tokens and markers, 29 px dice), or the
+// tokens and markers at `markSize` where that is given.
+QPixmap PicturePixmap(Pic picture, qreal dpr, int markSize = 0);
 
-// Shows a screen-model picture on a label, drawing it only when it changes.
+// Shows a screen-model picture on a label, drawing it only when it changes. A label with a
+// frame of its own gets its token or marker small enough to keep clear of the frame.
 void ShowPicture(QLabel* label, Pic picture, qreal dpr);
 
 // Shows a screen-model text on a label, which screen readers also read, when it changes.

@@ -16,6 +16,8 @@ QFont RingFont(int pixels, int stretch) {
   QFont font = GameFont(FontKind::TahomaBold);
   font.setPixelSize(pixels);
   font.setStretch(stretch);
+  // Full hinting puts the stems of these small letters on whole pixels, upright as turned.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

@@ -2,7 +2,10 @@
 // their margins and accents, flags stay inside their frames in their own proportions, and the
 // groups' colours stay apart for every kind of vision.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
+#include <QRegion>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 #include <array>
@@ -16,6 +19,7 @@
 #include "view/flags.h"
 #include "view/geometry.h"
 #include "view/palette.h"
+#include "view/pictures.h"
 
 using namespace zi::view;
 
@@ -33,8 +37,7 @@ QRect TokenRect(int player, int square) {
 }
 
 // What one part of a square draws, alone on a transparent ring.
-QImage Drawn(int square, zi::Language language, SquarePart part) {
-  const qreal dpr = Ratio();
+QImage DrawnAt(int square, zi::Language language, SquarePart part, qreal dpr) {
   QImage ring(qRound(kRing * dpr), qRound(kRing * dpr), QImage::Format_ARGB32_Premultiplied);
   ring.fill(Qt::transparent);
   ring.setDevicePixelRatio(dpr);
@@ -42,6 +45,8 @@ QImage Drawn(int square, zi::Language language, SquarePart part) {
   DrawSquare(p, square, language, dpr, part);
   return ring;
 }
+
+QImage Drawn(int square, zi::Language language, SquarePart part) { return DrawnAt(square, language, part, Ratio()); }
 
 // The logical pixels that hold any ink of a drawing.
 QRect InkBox(const QImage& image) {
@@ -251,9 +256,18 @@ void RingTest::noFlagPixelOutsideItsFrame() {
     const QRect frame = FlagBox(square).adjusted(-1, -1, 1, 1);
     // The frame is exactly where the ink ends ...
     QCOMPARE(InkBox(drawn), frame);
-    // Hanging from the board's inner line, which is the frame's inner side.
+    // Whole inside the strip the board shows of its side ...
+    const Side side = LayoutOf(square).side;
+    const QRect strip = side == Side::Top ? kTopStrip : side == Side::Right ? kRightStrip : side == Side::Bottom ? kBottomStrip : kLeftStrip;
+    QVERIFY2(strip.contains(frame), qPrintable(Where(square, "the flag's frame leaves the board's strip")));
+    // ... hanging from the board's inner line, which is the frame's inner side; on the right,
+    // whose strip leaves that line out, from the first pixel inside it.
     QVERIFY2(LayoutOf(square).inside.adjusted(-1, -1, 1, 1).contains(frame), qPrintable(Where(square, "the flag leaves its square")));
-    QVERIFY2(!LayoutOf(square).inside.contains(frame), qPrintable(Where(square, "the flag does not hang from the line")));
+    if (side == Side::Right) {
+      QCOMPARE(frame.left(), kRightStrip.left());
+    } else {
+      QVERIFY2(!LayoutOf(square).inside.contains(frame), qPrintable(Where(square, "the flag does not hang from the line")));
+    }
     // ... and whole: a dark line one pixel wide all round that no colour of the flag covers.
     const QRect device(QPoint(qRound(frame.left() * dpr), qRound(frame.top() * dpr)),
                        QSize(qRound(frame.width() * dpr), qRound(frame.height() * dpr)));
@@ -294,6 +308,9 @@ void RingTest::stripesOnWholePixels_data() {
   QTest::addColumn<int>("square");
   QTest::addColumn<int>("stripes");
   QTest::newRow("Haiti") << 2 << 2;
+  // Crosses too: each arm's edges on whole pixels leaves only the flag's two colours.
+  QTest::newRow("Denmark") << 12 << 2;
+  QTest::newRow("Sweden") << 14 << 2;
   QTest::newRow("Italy") << 20 << 3;
   QTest::newRow("Germany") << 25 << 3;
   QTest::newRow("Russia") << 27 << 3;
@@ -301,7 +318,8 @@ void RingTest::stripesOnWholePixels_data() {
 }
 
 void RingTest::stripesOnWholePixels() {
-  // A stripe that ended between two pixels would leave pixels of a mixed colour.
+  // A stripe or a cross's arm that ended between two pixels would leave pixels of a mixed
+  // colour.
   QFETCH(int, square);
   QFETCH(int, stripes);
   const QImage drawn = Drawn(square, zi::Language::English, SquarePart::Picture);
@@ -331,5 +349,143 @@ void RingTest::groupColoursApartInEveryVisionAndReadable() {
     // The game's least is 4.5 : 1; the board keeps 7 : 1.
     QVERIFY2(Contrast(GroupColour(group), RingInk()) >= 7.0, qPrintable(QString::number(group)));
     QVERIFY(GroupColour(group) != QColor(Qt::white));
+  }
+}
+
+void RingTest::croatianNamesLeaveNoTrace_data() {
+  QTest::addColumn<double>("ratio");
+  // The fractional ratios are the ones where a picture's pixels fall between the screen's.
+  QTest::newRow("100 %") << 1.0;
+  QTest::newRow("125 %") << 1.25;
+  QTest::newRow("150 %") << 1.5;
+  QTest::newRow("200 %") << 2.0;
+}
+
+void RingTest::croatianNamesLeaveNoTrace() {
+  // The board as the window paints it in each language, from pictures drawn at this ratio.
+  QFETCH(double, ratio);
+  const QSize size(682, 682);
+  BoardSurface english(size, ratio), croatian(size, ratio);
+  english.PaintBoardStrips(zi::Language::English);
+  croatian.PaintBoardStrips(zi::Language::Croatian);
+  const QImage& en = english.Surface();
+  const QImage& hr = croatian.Surface();
+  QCOMPARE(hr.size(), en.size());
+  // Where a Croatian name may differ from the English one, in device pixels: its box and the
+  // margin of clear ground round it, into which the hinting of a fractional scale may move a
+  // pixel of ink.
+  QRegion names;
+  int differing = 0;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    const QRect box = LayoutOf(square).name.adjusted(-2, -2, 2, 2);
+    if (LayoutOf(square).name.isEmpty() || square == 1) continue;
+    // Every device pixel that the box covers even in part.
+    names += QRect(QPoint(static_cast<int>(std::floor(box.left() * ratio)), static_cast<int>(std::floor(box.top() * ratio))),
+                   QPoint(static_cast<int>(std::ceil((box.right() + 1) * ratio)) - 1,
+                          static_cast<int>(std::ceil((box.bottom() + 1) * ratio)) - 1));
+  }
+  for (int y = 0; y < hr.height(); ++y) {
+    for (int x = 0; x < hr.width(); ++x) {
+      const QColor c = hr.pixelColor(x, y);
+      const QPoint at(x, y);
+      if (names.contains(at)) {
+        // The names are near-black on white: every pixel of them a grey, none mixed with a key
+        // colour (a dark red or magenta) of an overlay.
+        const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+        const bool line = c == QColor(0x3A, 0x3F, 0x45);  // a square's own line, at a margin's edge
+        QVERIFY2(spread <= 8 || line, qPrintable(QStringLiteral("%1 in a name at %2,%3").arg(c.name()).arg(x).arg(y)));
+        if (c != en.pixelColor(x, y)) ++differing;
+      } else if (c != en.pixelColor(x, y)) {
+        // Outside the names the two boards are the same picture: no trace of an overlay's edge.
+        QFAIL(qPrintable(QStringLiteral("the Croatian board differs outside its names at %1,%2").arg(x).arg(y)));
+      }
+    }
+  }
+  QVERIFY(differing > 100);
+  // And each Croatian name is the one drawn for it, pixel for pixel, with nothing of the
+  // English name left beside it.
+  for (int square = 2; square <= zi::kSquareCount; ++square) {
+    const QRect box = LayoutOf(square).name;
+    if (box.isEmpty()) continue;
+    const QImage name = DrawnAt(square, zi::Language::Croatian, SquarePart::Name, ratio);
+    const QRect inner(QPoint(static_cast<int>(std::ceil(box.left() * ratio)), static_cast<int>(std::ceil(box.top() * ratio))),
+                      QPoint(static_cast<int>(std::floor((box.right() + 1) * ratio)) - 1,
+                             static_cast<int>(std::floor((box.bottom() + 1) * ratio)) - 1));
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+      for (int x = inner.left(); x <= inner.right(); ++x) {
+        // The name's ink over the white ground.
+        const QRgb ink = name.pixel(x, y);
+        const auto over = [&](int channel) { return channel + (255 - qAlpha(ink)); };
+        const QColor want(over(qRed(ink)), over(qGreen(ink)), over(qBlue(ink)));
+        const QColor got = hr.pixelColor(x, y);
+        const int off = std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
+                                  std::abs(got.blue() - want.blue())});
+        QVERIFY2(off <= 3, qPrintable(Where(square, "the Croatian name is not as drawn") +
+                                      QStringLiteral(" at %1,%2: %3, not %4").arg(x).arg(y).arg(got.name(), want.name())));
+      }
+    }
+  }
+}
+
+void RingTest::namesOfARowShareOneBaseline() {
+  // A row is a side's countries, or its other named squares, which start nearer the edge.
+  QMap<QPair<int, bool>, QSet<int>> baselines;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    const SquareLayout l = LayoutOf(square);
+    if (l.name.isEmpty() || l.side == Side::Corner) continue;
+    // How far in from the board's outer edge the first baseline lies, whichever way the
+    // name is turned.
+    int depth = 0;
+    switch (l.side) {
+      case Side::Top: depth = l.name.top() + l.nameBaseline; break;
+      case Side::Bottom: depth = 681 - (l.name.top() + l.nameBaseline); break;
+      case Side::Right: depth = 681 - (l.name.right() - l.nameBaseline); break;
+      default: depth = l.name.left() + l.nameBaseline; break;
+    }
+    baselines[{static_cast<int>(l.side), zi::IsCountry(square)}].insert(depth);
+  }
+  QCOMPARE(baselines.size(), 8);
+  for (auto it = baselines.cbegin(); it != baselines.cend(); ++it) {
+    // The right side's countries are the one row left with two: shared, the accent of
+    // Švedska would cost the flags of that side, Italy's already the smallest, two rows.
+    if (it.key() == qMakePair(static_cast<int>(Side::Right), true)) {
+      QVERIFY(it.value().size() <= 2);
+      continue;
+    }
+    QVERIFY2(it.value().size() == 1, qPrintable(QStringLiteral("side %1, countries %2: %3 baselines")
+                                                    .arg(it.key().first).arg(it.key().second).arg(it.value().size())));
+  }
+}
+
+void RingTest::framedPicturesStayInsideTheirFrames_data() {
+  QTest::addColumn<int>("cell");
+  QTest::addColumn<double>("ratio");
+  // The information panels' owner and mortgage cells (18 px) and the framed token places of
+  // 20 px, at every scale.
+  for (int cell : {18, 20}) {
+    for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+      QTest::addRow("%d px at %d %%", cell, qRound(ratio * 100)) << cell << ratio;
+    }
+  }
+}
+
+void RingTest::framedPicturesStayInsideTheirFrames() {
+  QFETCH(int, cell);
+  QFETCH(double, ratio);
+  QLabel label;
+  label.resize(cell, cell);
+  label.setFrameStyle(QFrame::Box | QFrame::Plain);
+  // The frame as wide as the scale makes a pixel, on whole device pixels.
+  const int room = qRound(cell * ratio) - 2 * std::max(1, qRound(ratio));
+  for (int value : {1, 4, 20, 21, 24, 31}) {  // tokens, the bank's and the players' owner marks, a mortgage
+    const auto picture = static_cast<zi::Pic>(value);
+    label.setProperty("pic", QVariant());
+    ShowPicture(&label, picture, ratio);
+    const QPixmap shown = label.pixmap();
+    QVERIFY(!shown.isNull());
+    QVERIFY2(shown.width() <= room && shown.height() <= room,
+             qPrintable(QStringLiteral("picture %1: %2 px in a room of %3").arg(static_cast<int>(picture)).arg(shown.width()).arg(room)));
+    // Where there is room, tokens keep two clear pixels round them in the larger places.
+    if (cell == 20) QVERIFY(shown.width() <= room - qRound(2 * ratio));
   }
 }

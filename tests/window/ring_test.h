@@ -13,4 +13,9 @@ class RingTest : public QObject {
   void stripesOnWholePixels_data();
   void stripesOnWholePixels();
   void groupColoursApartInEveryVisionAndReadable();
+  void croatianNamesLeaveNoTrace_data();
+  void croatianNamesLeaveNoTrace();
+  void namesOfARowShareOneBaseline();
+  void framedPicturesStayInsideTheirFrames_data();
+  void framedPicturesStayInsideTheirFrames();
 };
