@@ -1,14 +1,20 @@
 // The walk in the real window: forced rolls walked frame by frame on the stopwatch; each frame's
 // length, the walk's total against paced frames x 25 ms, and the process's CPU time during
-// the walk as a share of the wall time.
+// the walk as a share of the wall time. The bench sleeps in the event loop while the window
+// walks, as a player's desktop would, so the figures are the window's alone.
+//   walk_bench [--short] [--log] [--journal] [--slow-disk]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <numeric>
+#include <thread>
 
 #include <QTemporaryDir>
 
@@ -19,6 +25,38 @@
 #include "view/geometry.h"
 
 namespace {
+
+// A disk that takes 20 ms over every write of the journal, counting the writes that fall
+// inside a walk: the journal is written between the player's actions, never within a frame.
+class SlowJournal final : public zi::shell::JournalFile {
+ public:
+  SlowJournal(QString folder, const zi::shell::MainWindow& window)
+      : JournalFile(std::move(folder)), window_(window) {}
+  void Append(const std::vector<std::string>& lines) override {
+    Slow();
+    JournalFile::Append(lines);
+  }
+  void Replace(const std::string& script) override {
+    Slow();
+    JournalFile::Replace(script);
+  }
+  void Begin(const std::string& script) override {
+    Slow();
+    JournalFile::Begin(script);
+  }
+  int writes = 0;
+  int writesInWalk = 0;
+
+ private:
+  void Slow() {
+    ++writes;
+    if (window_.Walking()) ++writesInWalk;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const zi::shell::MainWindow& window_;
+};
+
+SlowJournal* slowDisk = nullptr;
 
 double CpuSeconds() {
   rusage usage{};
@@ -36,23 +74,37 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
   }
   game.ForceDice(first, second);
   const std::size_t before = w.FrameLengths().size();
+  const int writesBefore = slowDisk != nullptr ? slowDisk->writes : 0;
+  const int inWalkBefore = slowDisk != nullptr ? slowDisk->writesInWalk : 0;
   const double cpu0 = CpuSeconds();
   QElapsedTimer wall;
   wall.start();
   // Pressed as a player does, so that the window also writes the roll to its journal.
   QTest::mouseClick(w.findChild<zi::shell::SkinButton*>("cmdRoll"), Qt::LeftButton);
-  while (game.State().moving || w.Walking()) QTest::qWait(1);
+  // Asleep until the walk has ended (a walk to a card may be followed by another); the
+  // safety timer only keeps a walk that never comes from hanging the bench.
+  while (game.State().moving || w.Walking()) {
+    QEventLoop loop;
+    QObject::connect(&w, &zi::shell::MainWindow::WalkEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
   const double seconds = wall.nsecsElapsed() / 1e9;
   const double cpu = CpuSeconds() - cpu0;
   std::vector<double> frames(w.FrameLengths().begin() + static_cast<long>(before), w.FrameLengths().end());
   const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
   const auto [lo, hi] = std::minmax_element(frames.begin(), frames.end());
-  std::printf("%s: %zu paced frames; frame min %.3f ms, mean %.3f ms, max %.3f ms (goals: min >= 25.0, mean <= 25.5)\n",
+  std::printf("%s: %zu paced frames; frame min %.3f ms, mean %.3f ms, max %.3f ms (goals: min >= 25.0, mean <= 25.15)\n",
               what, frames.size(), *lo / 1000, total / frames.size() / 1000, *hi / 1000);
   std::printf("  frames' total %.1f ms against %zu x 25 ms = %.1f ms; wall time %.1f ms\n", total / 1000,
               frames.size(), frames.size() * 25.0, seconds * 1000);
-  std::printf("  CPU (user + system) %.1f ms = %.2f %% of one core during the walk (goal <= 3 %%)\n", cpu * 1000,
+  std::printf("  CPU (user + system) %.1f ms = %.2f %% of one core during the walk (goal <= 1.5 %%)\n", cpu * 1000,
               100 * cpu / seconds);
+  if (slowDisk != nullptr) {
+    const auto late = std::count_if(frames.begin(), frames.end(), [](double f) { return f > 25150; });
+    std::printf("  journal writes: %d inside the walk, %d in all, each 20 ms; frames over 25.15 ms: %ld\n",
+                slowDisk->writesInWalk - inWalkBefore, slowDisk->writes - writesBefore, static_cast<long>(late));
+  }
   // Next player, so that the next forced roll is a fresh turn.
   if (game.Ui().cmdNext.visible) {
     game.Apply(zi::act::PressNext{});
@@ -73,12 +125,20 @@ int main(int argc, char** argv) {
     settings.Write("ZembaronINT", "Settings", "LogWindow", "1");
   }
   zi::FixedLocale locale("English");
+  QTemporaryDir state;  // made before the window, so that it outlives the journal's lock in it
   zi::shell::MainWindow window(settings, locale);
   // With --journal the game is kept in a folder of its own, every action flushed to the disk,
   // to show that the journal's writes cost no frame.
-  QTemporaryDir state;
-  const bool journal = QCoreApplication::arguments().contains(QStringLiteral("--journal"));
-  if (journal) window.KeepJournal(std::make_unique<zi::shell::JournalFile>(state.path()));
+  // With --slow-disk every write of that journal takes 20 ms more.
+  const bool slow = QCoreApplication::arguments().contains(QStringLiteral("--slow-disk"));
+  const bool journal = slow || QCoreApplication::arguments().contains(QStringLiteral("--journal"));
+  if (slow) {
+    auto disk = std::make_unique<SlowJournal>(state.path(), window);
+    slowDisk = disk.get();
+    window.KeepJournal(std::move(disk));
+  } else if (journal) {
+    window.KeepJournal(std::make_unique<zi::shell::JournalFile>(state.path()));
+  }
   window.StartUp(1);
   if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "the window was not shown\n");
   if (QCoreApplication::arguments().contains(QStringLiteral("--log")) &&
@@ -88,7 +148,9 @@ int main(int argc, char** argv) {
   window.session().Apply(zi::act::PressStart{});
   window.SyncWithRules();
   std::printf("platform: %s, device pixel ratio %.2f, journal %s\n", qPrintable(QGuiApplication::platformName()),
-              window.devicePixelRatioF(), journal ? "kept, each action flushed to the disk" : "not kept");
+              window.devicePixelRatioF(), !journal ? "not kept"
+              : slow  ? "kept, each action flushed to a disk that takes 20 ms more per write"
+                      : "kept, each action flushed to the disk");
   Walk(window, "a 6 from GO (player 1)", 2, 4, 0);
   if (QCoreApplication::arguments().contains(QStringLiteral("--short"))) return 0;
   // Player 2 from GO to square 8, whose card sends him to jail: 37 squares back.

@@ -288,6 +288,7 @@ void MainWindow::RunFrame() {
   session_->FinishWalk();
   walking_ = false;
   AfterEvent();
+  emit WalkEnded();
 }
 
 // The rest of the frame's 25 ms passes with the event loop running; a wait that ends early is
