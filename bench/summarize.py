@@ -55,6 +55,9 @@ for key, label, cpu_goal in (("walk100", "at 100 %", True), ("walk200", "at 200 
         row(f"walk {label}: CPU", floats(cpu, t), "{:.2f} % of one core", "≤ 1.5 %", lambda v: v <= 1.5)
     else:
         row(f"walk {label}: CPU", floats(cpu, t), "{:.2f} % of one core")
+    wake = r"timerfd waits end min ([\d.]+) us, mean ([\d.]+) us"
+    row(f"walk {label}: the machine's own timer wake-up after 25 ms, least", floats(wake, t, 1), "{:.0f} µs")
+    row(f"walk {label}: the machine's own timer wake-up after 25 ms, mean", floats(wake, t, 2), "{:.0f} µs")
     if key == "walkslow":
         row("walk with a slow disk: journal writes inside the walk",
             floats(r"journal writes: (\d+) inside the walk", t), "{:.0f}", "0", lambda v: v == 0)

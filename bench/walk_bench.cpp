@@ -8,7 +8,10 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +65,37 @@ double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// What the machine itself adds to a frame: bare 25 ms waits on an absolute timerfd deadline,
+// with nothing but poll() between, as late as the kernel wakes them. A frame cannot end sooner
+// after its 25 ms than this.
+void MachineWakeUp() {
+  const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+  if (fd < 0) return;
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+  };
+  std::vector<double> late;
+  for (int i = 0; i < 40; ++i) {
+    const long long deadline = now() + 25'000'000;
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(deadline / 1'000'000'000);
+    when.it_value.tv_nsec = static_cast<long>(deadline % 1'000'000'000);
+    if (timerfd_settime(fd, TFD_TIMER_ABSTIME, &when, nullptr) != 0) break;
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, -1) != 1) break;
+    late.push_back((now() - deadline) / 1000.0);
+    std::uint64_t expirations = 0;
+    if (read(fd, &expirations, sizeof expirations) < 0) break;
+  }
+  close(fd);
+  if (late.empty()) return;
+  const auto [lo, hi] = std::minmax_element(late.begin(), late.end());
+  std::printf("the machine's own wake-up: %zu bare 25 ms timerfd waits end min %.0f us, mean %.0f us, max %.0f us late\n",
+              late.size(), *lo, std::accumulate(late.begin(), late.end(), 0.0) / late.size(), *hi);
 }
 
 // Rolls, then waits for every walk that follows; reports the walks' frames.
@@ -151,6 +185,7 @@ int main(int argc, char** argv) {
               window.devicePixelRatioF(), !journal ? "not kept"
               : slow  ? "kept, each action flushed to a disk that takes 20 ms more per write"
                       : "kept, each action flushed to the disk");
+  MachineWakeUp();
   Walk(window, "a 6 from GO (player 1)", 2, 4, 0);
   if (QCoreApplication::arguments().contains(QStringLiteral("--short"))) return 0;
   // Player 2 from GO to square 8, whose card sends him to jail: 37 squares back.
