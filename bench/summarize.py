@@ -101,15 +101,19 @@ for what in ("open the game", "an action", "undo", "redo"):
 
 # Start-up and memory against the bare window of the same run.
 t = texts("startup")
-row("launch to first whole frame / bare window", floats(r"(?:first whole frame|start-up to first paint): .*ratio ([\d.]+)", t), "{:.2f} ×",
+row("launch to first paint / bare window", floats(r"(?:first whole frame|start-up to first paint): .*ratio ([\d.]+)", t), "{:.2f} ×",
     "≤ 1.4 ×", lambda v: v <= 1.4)
-row("launch to first whole frame (game)", floats(r"(?:first whole frame|start-up to first paint): game ([\d.]+) ms", t), "{:.1f} ms")
-row("launch to first whole frame (bare window)", floats(r"(?:first whole frame|start-up to first paint): .*bare window ([\d.]+) ms", t), "{:.1f} ms")
-row("launch until the window stops changing / bare window", floats(r"window settled: .*ratio ([\d.]+)", t), "{:.2f} ×")
+row("launch to first paint (game)", floats(r"(?:first whole frame|start-up to first paint): game ([\d.]+) ms", t), "{:.1f} ms")
+row("launch to first paint (bare window)", floats(r"(?:first whole frame|start-up to first paint): .*bare window ([\d.]+) ms", t), "{:.1f} ms")
+row("launch until the window stops changing / bare window", floats(r"window settled: .*ratio ([\d.]+)", t), "{:.2f} ×",
+    "≤ 1.4 ×", lambda v: v <= 1.4)
 row("VmRSS 1 s after start, log closed, over the bare window",
     floats(r"VmRSS after 1 s: .*difference ([+-][\d.]+) MiB", t), "{:+.1f} MiB", "≤ +15 MiB", lambda v: v <= 15)
-row("VmRSS with the log and the chart open, over the bare window",
-    floats(r"VmRSS with the log and chart open: .*difference ([+-][\d.]+) MiB", t), "{:+.1f} MiB", "≤ +30 MiB",
+row("VmRSS 1 s after start, game log open (its chart tab not shown), over the bare window",
+    floats(r"VmRSS with the game log open after 1 s: .*difference ([+-][\d.]+) MiB", t), "{:+.1f} MiB",
+    "≤ +30 MiB", lambda v: v <= 30)
+row("VmRSS with the game log and its chart shown, over the bare window",
+    floats(r"VmRSS with the log and chart shown: .*difference ([+-][\d.]+) MiB", t), "{:+.1f} MiB", "≤ +30 MiB",
     lambda v: v <= 30)
 
 
