@@ -25,6 +25,7 @@ namespace {
 
 struct Sample {
   double startupMs = 0;
+  double settledMs = 0;  // the last paint within a second of the first
   double rssMiB = 0;
   double hwmMiB = 0;
 };
@@ -90,6 +91,10 @@ bool Run(const char* program, Sample& sample, bool logOpen = false) {
       lines >> at;
       sample.startupMs = (at - start) / 1e6;
       painted = true;
+    } else if (key == "last-paint-ns") {
+      long long at = 0;
+      lines >> at;
+      sample.settledMs = (at - start) / 1e6;
     } else if (key == "VmRSS:" || key == "VmHWM:") {
       double kb = 0;
       lines >> kb;
@@ -139,10 +144,13 @@ int main(int argc, char** argv) {
     return Median(v);
   };
   const double gs = column(game, &Sample::startupMs), bs = column(bare, &Sample::startupMs);
+  const double gl = column(game, &Sample::settledMs), bl = column(bare, &Sample::settledMs);
   const double gr = column(game, &Sample::rssMiB), br = column(bare, &Sample::rssMiB);
   const double gh = column(game, &Sample::hwmMiB), bh = column(bare, &Sample::hwmMiB);
   std::printf("runs: %d (medians)\n", runs);
   std::printf("start-up to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.4)\n", gs, bs, gs / bs);
+  std::printf("window settled (its last paint within 1 s of the first): game %.1f ms, bare window %.1f ms, ratio %.2f "
+              "(goal <= 1.4)\n", gl, bl, gl / bl);
   std::printf("VmRSS after 1 s: game %.1f MiB, bare window %.1f MiB, difference %+.1f MiB (goal <= +15)\n", gr, br, gr - br);
   std::printf("VmHWM after 1 s: game %.1f MiB, bare window %.1f MiB, difference %+.1f MiB\n", gh, bh, gh - bh);
   const double lr = column(logged, &Sample::rssMiB);

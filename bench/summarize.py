@@ -105,7 +105,7 @@ row("launch to first paint / bare window", floats(r"(?:first whole frame|start-u
     "≤ 1.4 ×", lambda v: v <= 1.4)
 row("launch to first paint (game)", floats(r"(?:first whole frame|start-up to first paint): game ([\d.]+) ms", t), "{:.1f} ms")
 row("launch to first paint (bare window)", floats(r"(?:first whole frame|start-up to first paint): .*bare window ([\d.]+) ms", t), "{:.1f} ms")
-row("launch until the window stops changing / bare window", floats(r"window settled: .*ratio ([\d.]+)", t), "{:.2f} ×",
+row("launch until the window stops changing / bare window", floats(r"window settled.*ratio ([\d.]+)", t), "{:.2f} ×",
     "≤ 1.4 ×", lambda v: v <= 1.4)
 row("VmRSS 1 s after start, log closed, over the bare window",
     floats(r"VmRSS after 1 s: .*difference ([+-][\d.]+) MiB", t), "{:+.1f} MiB", "≤ +15 MiB", lambda v: v <= 15)
