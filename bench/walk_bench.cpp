@@ -61,6 +61,12 @@ class SlowJournal final : public zi::shell::JournalFile {
 
 SlowJournal* slowDisk = nullptr;
 
+double SystemSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -111,6 +117,7 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
   const int writesBefore = slowDisk != nullptr ? slowDisk->writes : 0;
   const int inWalkBefore = slowDisk != nullptr ? slowDisk->writesInWalk : 0;
   const double cpu0 = CpuSeconds();
+  const double system0 = SystemSeconds();
   QElapsedTimer wall;
   wall.start();
   // Pressed as a player does, so that the window also writes the roll to its journal.
@@ -125,6 +132,7 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
   }
   const double seconds = wall.nsecsElapsed() / 1e9;
   const double cpu = CpuSeconds() - cpu0;
+  const double system = SystemSeconds() - system0;
   std::vector<double> frames(w.FrameLengths().begin() + static_cast<long>(before), w.FrameLengths().end());
   const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
   const auto [lo, hi] = std::minmax_element(frames.begin(), frames.end());
@@ -134,6 +142,8 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
               frames.size(), frames.size() * 25.0, seconds * 1000);
   std::printf("  CPU (user + system) %.1f ms = %.2f %% of one core during the walk (goal <= 1.5 %%)\n", cpu * 1000,
               100 * cpu / seconds);
+  // The kernel's share: waking up, the X connection, the timer.
+  std::printf("  of which in the kernel %.1f ms\n", system * 1000);
   if (slowDisk != nullptr) {
     const auto late = std::count_if(frames.begin(), frames.end(), [](double f) { return f > 25150; });
     std::printf("  journal writes: %d inside the walk, %d in all, each 20 ms; frames over 25.15 ms: %ld\n",
