@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   window.setFixedSize(686, 686);
   zi::shell::FirstPaintReport report;
-  window.installEventFilter(&report);
+  report.Watch(&window);
   window.show();
   return QApplication::exec();
 }

@@ -13,6 +13,8 @@
 #include "session/session.h"
 #include "session/setup.h"
 
+#include "thousand_turns.h"
+
 namespace {
 
 struct Table {
@@ -106,37 +108,8 @@ void RandomPlay(benchmark::State& state) {
 }
 BENCHMARK(RandomPlay)->Unit(benchmark::kMillisecond);
 
-// A game of 1,000 turns as its journal: four players who roll and pass, leaving jail when
-// they must; the dice come from the random source.
-std::string ThousandTurnJournal() {
-  zi::MemorySettings settings;
-  zi::FixedLocale locale;
-  zi::SteadyCounter counter;
-  zi::Session game(settings, locale, counter);
-  game.StartUp(1);
-  game.ShowWindow();
-  std::string error;
-  game.RunLine("players 4", error);
-  game.RunLine("start", error);
-  for (int turns = 0, steps = 0; turns < 1000 && steps < 100000; ++steps) {
-    const zi::GameState& s = game.State();
-    const int player = s.currentPlayer;
-    if (game.Ui().cmdRoll.visible) {
-      game.RunLine("roll", error);
-    } else if (s.jailTurns[player] == 1) {
-      for (const char* line : {"panel", "option 6", "ok"}) {
-        game.RunLine(line == std::string("panel") ? "panel " + std::to_string(player) : line, error);
-      }
-    } else {
-      game.RunLine("next", error);
-    }
-    turns += game.State().currentPlayer != player;
-  }
-  return game.Script();
-}
-
 const std::string& Journal() {
-  static const std::string journal = ThousandTurnJournal();
+  static const std::string journal = zi::bench::ThousandTurnJournal();
   return journal;
 }
 

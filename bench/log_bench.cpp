@@ -18,35 +18,9 @@
 #include "view/geometry.h"
 #include "view/story_log.h"
 
-namespace {
+#include "thousand_turns.h"
 
-// Four players who roll and pass for 1,000 turns, leaving jail when they must.
-std::string ThousandTurnJournal() {
-  zi::MemorySettings settings;
-  zi::FixedLocale locale;
-  zi::SteadyCounter counter;
-  zi::Session game(settings, locale, counter);
-  game.StartUp(1);
-  game.ShowWindow();
-  std::string error;
-  game.RunLine("players 4", error);
-  game.RunLine("start", error);
-  for (int turns = 0, steps = 0; turns < 1000 && steps < 100000; ++steps) {
-    const zi::GameState& s = game.State();
-    const int player = s.currentPlayer;
-    if (game.Ui().cmdRoll.visible) {
-      game.RunLine("roll", error);
-    } else if (s.jailTurns[player] == 1) {
-      game.RunLine("panel " + std::to_string(player), error);
-      game.RunLine("option 6", error);
-      game.RunLine("ok", error);
-    } else {
-      game.RunLine("next", error);
-    }
-    turns += game.State().currentPlayer != player;
-  }
-  return game.Script();
-}
+namespace {
 
 // Milliseconds of `work` and of the event loop's round after it, where the list lays out.
 double Timed(const std::function<void()>& work) {
@@ -91,7 +65,7 @@ int main(int argc, char** argv) {
   {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(QByteArray::fromStdString(ThousandTurnJournal()));
+    file.write(QByteArray::fromStdString(zi::bench::ThousandTurnJournal()));
   }
   std::vector<double> open[2], action[2], undo[2], redo[2];
   int rows = 0;

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release) and runs them all: the rules core, the walk in the real window
-# and start-up against a bare Qt window. Under Xvfb when it is installed, else offscreen.
+# Builds the benchmarks (Release) and runs them all RUNS times (default 3): the rules core, the
+# walk in the real window at 100 % and 200 %, with the game log open and on a slow disk, the game
+# log over 1,000 turns, and start-up and memory against a bare Qt window. Under Xvfb when it is
+# installed, else offscreen. Each benchmark's own output is shown as it runs and kept under
+# build/bench/results/; the run ends with one table of every figure against its goal.
+#   bench/run.sh [RUNS]
 set -euo pipefail
+runs="${1:-3}"
+if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: bench/run.sh [RUNS]" >&2
+  exit 2
+fi
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 bin=build/bench
 export XDG_CONFIG_HOME="$PWD/$bin/config"
 mkdir -p "$XDG_CONFIG_HOME"
-echo "== rules core"
-"$bin/bench/core_bench" --benchmark_min_time=0.5
+results="$PWD/$bin/results/$(date -u +%Y%m%dT%H%M%SZ)"
+mkdir -p "$results"
 run() {
   if command -v xvfb-run >/dev/null 2>&1; then
     xvfb-run -a -s "-screen 0 1600x1600x24" "$@"
@@ -17,13 +26,32 @@ run() {
     QT_QPA_PLATFORM=offscreen "$@"
   fi
 }
-echo "== the walk at 100 %"
-run "$bin/bench/walk_bench"
-echo "== the walk at 200 %"
-run env QT_SCALE_FACTOR=2 "$bin/bench/walk_bench"
-echo "== the walk with the game log open"
-run "$bin/bench/walk_bench" --log
-echo "== the game log over 1,000 turns"
-run "$bin/bench/log_bench"
-echo "== start-up and memory"
-run "$bin/bench/startup_bench" "$bin/src/zembaron" "$bin/bench/bare_window" 12
+# Shown as it runs and kept for the table.
+keep() {
+  local name="$1"
+  shift
+  "$@" 2>&1 | tee "$results/$name.txt"
+}
+load_before="$(cat /proc/loadavg)"
+started=$(date +%s)
+for ((i = 1; i <= runs; i++)); do
+  echo "==== run $i of $runs (load $(cut -d' ' -f1-3 /proc/loadavg))"
+  echo "== rules core"
+  "$bin/bench/core_bench" --benchmark_min_time=0.5 --benchmark_out="$results/core-$i.json" \
+    --benchmark_out_format=json
+  echo "== the walk at 100 %"
+  keep "walk100-$i" run "$bin/bench/walk_bench"
+  echo "== the walk at 200 %"
+  keep "walk200-$i" run env QT_SCALE_FACTOR=2 "$bin/bench/walk_bench"
+  echo "== the walk with the game log open"
+  keep "walklog-$i" run "$bin/bench/walk_bench" --log
+  echo "== the walk with the journal on a disk that takes 20 ms per write"
+  keep "walkslow-$i" run "$bin/bench/walk_bench" --slow-disk
+  echo "== the game log over 1,000 turns"
+  keep "log-$i" run "$bin/bench/log_bench"
+  echo "== start-up and memory"
+  keep "startup-$i" run "$bin/bench/startup_bench" "$bin/src/zembaron" "$bin/bench/bare_window" 12
+done
+load_after="$(cat /proc/loadavg)"
+echo "==== $runs run(s) in $(($(date +%s) - started)) s; kept in $results"
+python3 bench/summarize.py "$results" "$runs" "$load_before" "$load_after" | tee "$results/table.md"

@@ -1,6 +1,9 @@
 // Start-up and memory of the game's window against a bare Qt window of the same size, measured
 // in the same run: time from launch to the first painted frame, VmRSS and VmHWM one second
-// after it, as medians over the runs and as ratios to the bare window.
+// after it, as medians over the runs and as ratios to the bare window; then the game's memory
+// with its game log open (remembered open in its settings), against the same bare window. Every
+// launch gets fresh, empty settings and state folders of its own, so that no game kept by an
+// earlier run, nor the user's own, is resumed, locked or written.
 //   startup_bench GAME BARE_WINDOW [RUNS]
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
@@ -20,6 +25,7 @@ namespace {
 
 struct Sample {
   double startupMs = 0;
+  double settledMs = 0;  // the last paint within a second of the first
   double rssMiB = 0;
   double hwmMiB = 0;
 };
@@ -30,7 +36,33 @@ long long NowNs() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-bool Run(const char* program, Sample& sample) {
+// Fresh XDG_CONFIG_HOME and XDG_STATE_HOME for one launch, removed after it; with `logOpen`
+// the settings remember the game log open.
+class FreshFolders {
+ public:
+  explicit FreshFolders(bool logOpen) {
+    char name[] = "/tmp/startup_bench-XXXXXX";
+    if (mkdtemp(name) == nullptr) return;
+    root_ = name;
+    std::filesystem::create_directories(root_ / "config");
+    std::filesystem::create_directories(root_ / "state");
+    if (logOpen) std::ofstream(root_ / "config" / "ZembaronINT.conf") << "[Settings]\nLogWindow=1\n";
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
+  }
+  ~FreshFolders() {
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+  }
+  bool Made() const { return !root_.empty(); }
+
+ private:
+  std::filesystem::path root_;
+};
+
+bool Run(const char* program, Sample& sample, bool logOpen = false) {
+  const FreshFolders folders(logOpen);
+  if (!folders.Made()) return false;
   int out[2];
   if (pipe(out) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -59,6 +91,10 @@ bool Run(const char* program, Sample& sample) {
       lines >> at;
       sample.startupMs = (at - start) / 1e6;
       painted = true;
+    } else if (key == "last-paint-ns") {
+      long long at = 0;
+      lines >> at;
+      sample.settledMs = (at - start) / 1e6;
     } else if (key == "VmRSS:" || key == "VmHWM:") {
       double kb = 0;
       lines >> kb;
@@ -93,17 +129,32 @@ int main(int argc, char** argv) {
     game.push_back(g);
     bare.push_back(b);
   }
+  std::vector<Sample> logged;
+  for (int i = 0; i < runs; ++i) {
+    Sample g;
+    if (!Run(argv[1], g, true)) {
+      std::fprintf(stderr, "a run with the log open failed\n");
+      return 1;
+    }
+    logged.push_back(g);
+  }
   auto column = [](const std::vector<Sample>& s, double Sample::*field) {
     std::vector<double> v;
     for (const Sample& x : s) v.push_back(x.*field);
     return Median(v);
   };
   const double gs = column(game, &Sample::startupMs), bs = column(bare, &Sample::startupMs);
+  const double gl = column(game, &Sample::settledMs), bl = column(bare, &Sample::settledMs);
   const double gr = column(game, &Sample::rssMiB), br = column(bare, &Sample::rssMiB);
   const double gh = column(game, &Sample::hwmMiB), bh = column(bare, &Sample::hwmMiB);
   std::printf("runs: %d (medians)\n", runs);
-  std::printf("start-up to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.5)\n", gs, bs, gs / bs);
+  std::printf("start-up to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.4)\n", gs, bs, gs / bs);
+  std::printf("window settled (its last paint within 1 s of the first): game %.1f ms, bare window %.1f ms, ratio %.2f "
+              "(goal <= 1.4)\n", gl, bl, gl / bl);
   std::printf("VmRSS after 1 s: game %.1f MiB, bare window %.1f MiB, difference %+.1f MiB (goal <= +15)\n", gr, br, gr - br);
   std::printf("VmHWM after 1 s: game %.1f MiB, bare window %.1f MiB, difference %+.1f MiB\n", gh, bh, gh - bh);
+  const double lr = column(logged, &Sample::rssMiB);
+  std::printf("VmRSS with the game log open after 1 s: game %.1f MiB, bare window %.1f MiB, difference %+.1f MiB "
+              "(the chart's tab not shown)\n", lr, br, lr - br);
   return 0;
 }

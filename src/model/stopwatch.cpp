@@ -46,4 +46,17 @@ double PerformanceTimer::TimeElapsed(std::int32_t returnAccuracy) const {
   return static_cast<double>(d) / static_cast<double>(counterRate_) * returnAccuracy;
 }
 
+std::int64_t PerformanceTimer::ReadingAfter(std::int64_t microseconds) const {
+  // Whole counts first, then nudged by the very formula TimeElapsed uses, so that its floating
+  // point rounding cannot put the answer one count early or late.
+  std::int64_t counts = (microseconds * counterRate_ + 999'999) / 1'000'000;
+  const auto elapsed = [this](std::int64_t d) {
+    return static_cast<double>(d) / static_cast<double>(counterRate_) * 1'000'000;
+  };
+  const auto target = static_cast<double>(microseconds);
+  while (counts > 0 && elapsed(counts - 1) >= target) --counts;
+  while (elapsed(counts) < target) ++counts;
+  return startCount_ + overhead_ + counts;
+}
+
 }  // namespace zi

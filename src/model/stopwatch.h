@@ -31,6 +31,10 @@ class PerformanceTimer {
   // 0 while no stop reading has been taken since the start.
   double TimeElapsed(std::int32_t returnAccuracy) const;
 
+  // The first counter reading at which TimeElapsed(1'000'000) reaches `microseconds` since the
+  // start reading: where a wait must end for the stopwatch to say that the time has passed.
+  std::int64_t ReadingAfter(std::int64_t microseconds) const;
+
   std::int64_t Overhead() const { return overhead_; }
 
  private:

@@ -203,6 +203,11 @@ double Session::FrameElapsedMicroseconds() {
   return game_->frameTimer->TimeElapsed(1'000'000);
 }
 
+std::optional<std::int64_t> Session::FrameEndReading() const {
+  if (!game_->frameTimer) return std::nullopt;
+  return game_->frameTimer->ReadingAfter(kWalkFrameMicroseconds);
+}
+
 void Session::ForceDice(int first, int second) { game_->forcedDice = {first, second}; }
 
 void Session::StackDeck(const std::array<std::int16_t, kCardCount + 1>& deck) {

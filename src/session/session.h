@@ -100,6 +100,9 @@ class Session {
   const WalkReport& LastWalk() const { return lastWalk_; }
   // Microseconds since the current frame began, by the stopwatch.
   double FrameElapsedMicroseconds();
+  // The stopwatch's counter reading at which the current frame has lasted its whole
+  // kWalkFrameMicroseconds; nothing before start-up made the stopwatch.
+  std::optional<std::int64_t> FrameEndReading() const;
 
   // Replays and tests: the next roll's dice, the deck's order, the random source.
   void ForceDice(int first, int second);

@@ -1,7 +1,9 @@
 #pragma once
 // For the start-up benchmark: once the watched window has painted, reports the time
-// (CLOCK_MONOTONIC, ns) and, a second later, the process's memory, then ends the program.
-// Header-only, so the benchmark's bare window reports exactly the same way as the game.
+// (CLOCK_MONOTONIC, ns) and, a second later, the last time any of the program's widgets painted
+// in that second (when what the user sees stopped changing) and the process's memory, then ends
+// the program. Header-only, so the benchmark's bare window reports exactly the same way as the
+// game.
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -13,15 +15,22 @@ namespace zi::shell {
 
 class FirstPaintReport : public QObject {
  public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Paint || reported_) return false;
+  // Watches every widget of the program, `window` for its first paint.
+  void Watch(QObject* window) {
+    window_ = window;
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    lastPaint_ = Now();
+    if (reported_ || watched != window_) return false;
     reported_ = true;
-    QTimer::singleShot(0, [] {
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      std::printf("first-paint-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    QTimer::singleShot(0, [this] {
+      std::printf("first-paint-ns %lld\n", Now());
       std::fflush(stdout);
-      QTimer::singleShot(1000, [] {
+      QTimer::singleShot(1000, [this] {
+        std::printf("last-paint-ns %lld\n", lastPaint_);
         QFile status("/proc/self/status");
         if (status.open(QIODevice::ReadOnly)) {
           for (const QByteArray& line : status.readAll().split('\n')) {
@@ -36,7 +45,15 @@ class FirstPaintReport : public QObject {
   }
 
  private:
+  static long long Now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+  }
+
+  QObject* window_ = nullptr;
   bool reported_ = false;
+  long long lastPaint_ = 0;
 };
 
 }  // namespace zi::shell

@@ -31,7 +31,7 @@ bool WriteGameFile(const QString& path, const std::string& text, QString& error)
 class JournalFile {
  public:
   explicit JournalFile(QString folder);
-  ~JournalFile();
+  virtual ~JournalFile();
 
   // Makes the folder and takes the lock; false, said once, when the journal cannot be kept.
   bool Open();
@@ -43,12 +43,13 @@ class JournalFile {
   // Keeps a journal that could not be resumed as current.bad.zembaron, and says why once.
   void SetAside(const QString& why);
 
+  // The writes are virtual so that a benchmark can stand a slow disk in for the real one.
   // Appends the lines of one action and waits until they are on the disk.
-  void Append(const std::vector<std::string>& lines);
+  virtual void Append(const std::vector<std::string>& lines);
   // Replaces the journal whole, atomically.
-  void Replace(const std::string& script);
+  virtual void Replace(const std::string& script);
   // A new game: the journal so far becomes the previous game's, then the new one is written.
-  void Begin(const std::string& script);
+  virtual void Begin(const std::string& script);
 
  private:
   void GiveUp(const QString& why);

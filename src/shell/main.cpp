@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   zi::shell::DestroyedWindowWatch watch(window);
   app.installNativeEventFilter(&watch);
   zi::shell::FirstPaintReport report;
-  if (std::getenv("ZEMBARON_BENCH_FIRST_PAINT") != nullptr) window.installEventFilter(&report);
+  if (std::getenv("ZEMBARON_BENCH_FIRST_PAINT") != nullptr) report.Watch(&window);
   window.StartUp(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   if (!file.isEmpty()) {
     if (const auto error = window.OpenGame(file)) {

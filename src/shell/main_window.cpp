@@ -393,10 +393,12 @@ void MainWindow::StartUp(std::uint64_t seed) {
   story_->StartUp();
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(QPoint(kBorder, kBorder), board_->Surface());
-  // The fixed single-line border.
+  // The fixed single-line border, only when the repaint reaches it: stroking it, even clipped
+  // away, cost a token's step as much again as the rest of its repaint.
+  if (rect().adjusted(kBorder, kBorder, -kBorder, -kBorder).contains(event->region().boundingRect())) return;
   painter.setPen(QPen(FromBgr(0x808080), 1));
   painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
   painter.setPen(QPen(FromBgr(0xFFFFFF), 1));

@@ -76,6 +76,12 @@ class MainWindow : public QWidget {
   const std::vector<double>& FrameLengths() const { return frameLengths_; }
   bool Walking() const { return walking_; }
 
+ signals:
+  // A token has arrived and its landing is done; whoever waits for a walk sleeps until then.
+  void WalkEnded();
+
+ public:
+
   static constexpr int kClient = 682;  // 10230 twips
   static constexpr int kBorder = 2;
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegion>
+#include <chrono>
 #include <cmath>
 
 #include "shell/main_window.h"
@@ -288,10 +289,13 @@ void MainWindow::RunFrame() {
   session_->FinishWalk();
   walking_ = false;
   AfterEvent();
+  emit WalkEnded();
 }
 
-// The rest of the frame's 25 ms passes with the event loop running; a wait that ends early is
-// simply started again for what is left.
+// The rest of the frame's 25 ms passes with the event loop running. The wait ends at the very
+// reading where the stopwatch passes 25 ms since the frame began, an absolute moment, so that
+// what the frame did before arming it costs nothing; a wait that ends early anyway is simply
+// armed again.
 void MainWindow::FrameWait() {
   if (!walking_) return;
   const double elapsed = session_->FrameElapsedMicroseconds();
@@ -300,7 +304,9 @@ void MainWindow::FrameWait() {
     RunFrame();
     return;
   }
-  frameWait_.Start(static_cast<long long>(std::ceil(kWalkFrameMicroseconds - elapsed)));
+  // The window's stopwatch reads the steady clock (counter_), so its readings are moments on it.
+  const std::int64_t end = *session_->FrameEndReading();
+  frameWait_.StartAt(std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(end)));
 }
 
 }  // namespace zi::shell

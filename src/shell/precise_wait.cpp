@@ -5,6 +5,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zi::shell {
@@ -40,6 +41,23 @@ void PreciseWait::Start(long long microseconds) {
   }
   // The millisecond timer stands in, rounded up so no frame is short; a walk never stalls.
   fallback_.start(static_cast<int>((microseconds + 999) / 1000));
+}
+
+void PreciseWait::StartAt(std::chrono::steady_clock::time_point deadline) {
+  // The steady clock is CLOCK_MONOTONIC on Linux, the clock the timer counts on.
+  static_assert(std::chrono::steady_clock::is_steady);
+  active_ = true;
+  fallback_.stop();
+  const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+  if (fd_ >= 0 && since > 0) {
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(since / 1'000'000'000);
+    when.it_value.tv_nsec = static_cast<long>(since % 1'000'000'000);
+    // A moment already past makes the timer expire at once.
+    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) return;
+  }
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+  fallback_.start(static_cast<int>(std::max<long long>(left, 0)));
 }
 
 void PreciseWait::Stop() {

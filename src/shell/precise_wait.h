@@ -4,6 +4,7 @@
 // every frame of a walk by half a millisecond on average.
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 
 class QSocketNotifier;
 
@@ -26,6 +27,10 @@ class PreciseWait : public QObject {
 
   // Fires `timeout` once, `microseconds` from now (at once for 0 or less).
   void Start(long long microseconds);
+  // Fires `timeout` once the steady clock has reached `deadline` (at once if it has already).
+  // Armed on the absolute time, so that nothing done between reading the clock and arming the
+  // timer stretches the wait.
+  void StartAt(std::chrono::steady_clock::time_point deadline);
   void Stop();
   bool IsActive() const { return active_; }
 

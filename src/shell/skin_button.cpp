@@ -32,9 +32,12 @@ bool Covered(const QImage& face, int x, int y) {
   const qreal dpr = face.devicePixelRatio();
   const int x0 = static_cast<int>(std::floor(x * dpr)), x1 = std::min(face.width(), static_cast<int>(std::ceil((x + 1) * dpr)));
   const int y0 = static_cast<int>(std::floor(y * dpr)), y1 = std::min(face.height(), static_cast<int>(std::ceil((y + 1) * dpr)));
+  // Read straight from the lines (the face is ARGB32): a button's mask is made at every press
+  // and release, and QImage::pixel() for each of its pixels was most of that.
   for (int dy = y0; dy < y1; ++dy) {
+    const auto* line = reinterpret_cast<const QRgb*>(face.constScanLine(dy));
     for (int dx = x0; dx < x1; ++dx) {
-      if (qAlpha(face.pixel(dx, dy)) != 0) return true;
+      if (qAlpha(line[dx]) != 0) return true;
     }
   }
   return false;

@@ -44,6 +44,40 @@ TEST(Stopwatch, MeasuresWithTheOverheadTakenOff) {
   EXPECT_DOUBLE_EQ(timer.TimeElapsed(1), 0.025);
 }
 
+// The reading where a frame's wait must end: the stopwatch says the time has passed there and
+// not one count before, whatever the counter's rate, overhead and start.
+struct Deadline {
+  std::int64_t frequency;
+  std::int64_t overheadSum;  // over the 1000 calibration pairs
+  std::int64_t start;
+  std::int64_t microseconds;
+};
+
+class ReadingAfter : public testing::TestWithParam<Deadline> {};
+
+TEST_P(ReadingAfter, IsTheFirstReadingThatMeasuresTheWholeTime) {
+  const Deadline& d = GetParam();
+  FakeCounter counter;
+  counter.frequency = d.frequency;
+  ScriptCalibration(counter, d.overheadSum);
+  PerformanceTimer timer(counter);
+  counter.readings = {d.start};
+  timer.StartTimer();
+  const std::int64_t at = timer.ReadingAfter(d.microseconds);
+  counter.readings = {at, at - 1};
+  timer.StopTimer();
+  EXPECT_GE(timer.TimeElapsed(1'000'000), static_cast<double>(d.microseconds)) << "at " << at;
+  timer.StopTimer();
+  EXPECT_LT(timer.TimeElapsed(1'000'000), static_cast<double>(d.microseconds)) << "one count before " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stopwatch, ReadingAfter,
+                         testing::Values(Deadline{1'000'000'000, 40'000, 7'000'000'123, 25'000},  // steady clock, ns
+                                         Deadline{10'000'000, 300'000, 1'000'000, 25'000},
+                                         Deadline{3'579'545, 2'000, 123'456'789, 25'000},  // not whole per µs
+                                         Deadline{1'193'182, 0, 5, 1},
+                                         Deadline{1'000, 0, 42, 25'000}));
+
 TEST(Stopwatch, AnswersZeroUntilAStopReadingFollowsTheStart) {
   FakeCounter counter;
   PerformanceTimer timer(counter);

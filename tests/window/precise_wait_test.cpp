@@ -5,6 +5,7 @@
 #include <QTest>
 #include <sys/eventfd.h>
 
+#include <chrono>
 #include <memory>
 
 #include "shell/precise_wait.h"
@@ -44,6 +45,25 @@ class PreciseWaitTest : public QObject {
     QVERIFY(clock.nsecsElapsed() >= 1'500'000);
     QCOMPARE(timeouts.size(), 1);
     QVERIFY(!wait->IsActive());
+  }
+
+  // Armed on an absolute moment: never before it, once, and at once for a moment already past.
+  void anAbsoluteDeadlineIsNeverRunAhead_data() { AddCases(); }
+  void anAbsoluteDeadlineIsNeverRunAhead() {
+    QFETCH(bool, armable);
+    auto wait = MakeWait(armable);
+    QSignalSpy timeouts(wait.get(), &PreciseWait::timeout);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(2500);
+    wait->StartAt(deadline);
+    QVERIFY(wait->IsActive());
+    QVERIFY(timeouts.wait(5000));
+    QVERIFY(std::chrono::steady_clock::now() >= deadline);
+    QCOMPARE(timeouts.size(), 1);
+    QVERIFY(!wait->IsActive());
+
+    wait->StartAt(std::chrono::steady_clock::now() - std::chrono::milliseconds(3));
+    QVERIFY(timeouts.wait(5000));
+    QCOMPARE(timeouts.size(), 2);
   }
 
   // A wait stopped and started again counts from the new start only.
