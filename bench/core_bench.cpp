@@ -47,6 +47,7 @@ void WalkFrame(benchmark::State& state) {
       t.g.ui.Timer1.interval = 0;
     }
     t.g.events.clear();
+    t.g.story.clear();  // as the session collects it; else the story grows for millions of rounds
   }
 }
 BENCHMARK(WalkFrame);
@@ -64,6 +65,7 @@ void Landing(benchmark::State& state) {
     t.g.s.cash[1] = 100000;
     zi::ResolveLanding(t.g);
     t.g.events.clear();
+    t.g.story.clear();  // as the session collects it; else the story grows for millions of rounds
   }
 }
 BENCHMARK(Landing);
@@ -87,6 +89,7 @@ void SettleDebts(benchmark::State& state) {
     t.g.s.cash[2] = 1000;
     zi::SettleDebts(t.g, 2);
     t.g.events.clear();
+    t.g.story.clear();  // as the session collects it; else the story grows for millions of rounds
   }
 }
 BENCHMARK(SettleDebts);
