@@ -337,6 +337,37 @@ void StoryWindowTest::theLogSetsTheAmountInBoldWhereItIsThePoint() {
   }
 }
 
+void StoryWindowTest::theCapitalsLineKeepsEachNameWithItsAmount_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("English") << "Capital: Ana 1990, Bruno 0, Cvita 0, Dino 2130";
+  QTest::newRow("Croatian, a debt") << QString::fromUtf8("Kapital: Željka 3000, Đuro -25, Šime 12345");
+}
+
+void StoryWindowTest::theCapitalsLineKeepsEachNameWithItsAmount() {
+  using zi::view::StoryLogModel;
+  QFETCH(QString, text);
+  const StoryLogModel::Row row{text, StoryLogModel::Kind::Capitals, 0};
+  const QFont font = zi::view::GameFont(zi::view::FontKind::Tahoma);
+  const int full = QFontMetrics(font).horizontalAdvance(text);
+  int wrapped = 0;
+  // At every width the line may wrap at, after a comma only: no name ends a line, no bare
+  // amount begins one, and nothing of the text is lost.
+  for (int width = 40; width <= full + 4; ++width) {
+    const QStringList lines = StoryLogModel::WrappedLines(row, width, font);
+    QCOMPARE(lines.join(QString()), text);
+    if (lines.size() > 1) ++wrapped;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString line = lines[i].trimmed();
+      const QString why = QStringLiteral("at %1: \"%2\"").arg(width).arg(lines.join(QStringLiteral("\" / \"")));
+      QVERIFY2(line.endsWith(QLatin1Char(',')) || line.endsWith(QLatin1Char(':')) || line.back().isDigit(), qPrintable(why));
+      if (i > 0) QVERIFY2(line.front().isLetter(), qPrintable(why));
+    }
+  }
+  QVERIFY(wrapped > 0);
+  // The row keeps its plain spaces for copying and for screen readers.
+  QVERIFY(!row.text.contains(QChar(0x00A0)));
+}
+
 void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt_data() {
   QTest::addColumn<QRect>("screen");
   QTest::addColumn<int>("mainLeft");  // where the main window's left edge stands, in the screen
