@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionMenuItem>
+#include <utility>
 
 #include "view/geometry.h"
 
@@ -11,14 +13,24 @@ namespace {
 
 constexpr int kRightPad = 10;  // from the row's right edge to the last cap
 constexpr int kCapPad = 4;     // either side of a cap's words
+constexpr int kInkRoom = 2;    // the cap's outline and a clear pixel inside it, above and below the words
 constexpr int kCapGap = 2;
 constexpr int kWordsPad = 26;  // the entries' right padding in the menu's style sheet
 
 QFont CapFont() {
   QFont font = view::GameFont(view::FontKind::Tahoma);
-  font.setPixelSize(10);
+  font.setPixelSize(9);
   return font;
 }
+
+// How far the caps' words reach above and below their common baseline: every cap's words share
+// one baseline, high letters and low ones alike, so a row of caps reads as one line.
+std::pair<int, int> InkReach(const QFontMetrics& metrics) {
+  const QRect ink = metrics.tightBoundingRect(QStringLiteral("CtrlShiftSpaceEscAltZQ0123456789–"));
+  return {-ink.top(), ink.bottom() + 1};
+}
+
+constexpr char kKeyList[] = "keyList";
 
 }  // namespace
 
@@ -40,7 +52,8 @@ QList<QRect> KeyMenu::CapRects(const QAction* action) const {
   if (caps.isEmpty()) return {};
   const QRect row = actionGeometry(const_cast<QAction*>(action));
   const QFontMetrics metrics(CapFont());
-  const int height = std::min(row.height() - 6, metrics.height() + 3);
+  const auto [above, below] = InkReach(metrics);
+  const int height = std::min(row.height() - 2, above + below + 2 * kInkRoom);
   const int top = row.top() + (row.height() - height) / 2;
   QList<QRect> rects;
   int right = row.right() - kRightPad;
@@ -50,6 +63,23 @@ QList<QRect> KeyMenu::CapRects(const QAction* action) const {
     right -= width + kCapGap;
   }
   return rects;
+}
+
+QRect KeyMenu::CapInk(const QRect& cap, const QString& key) {
+  const QFontMetrics metrics(CapFont());
+  const auto [above, below] = InkReach(metrics);
+  const int baseline = cap.top() + (cap.height() - above - below + 1) / 2 + above;
+  const int left = cap.left() + (cap.width() - metrics.horizontalAdvance(key) + 1) / 2;
+  return metrics.tightBoundingRect(key).translated(left, baseline);
+}
+
+void KeyMenu::MarkKeyList(QAction* action) { action->setProperty(kKeyList, true); }
+
+void KeyMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+  QMenu::initStyleOption(option, action);
+  // The list of keys is there to be read even while a key would do nothing: its rows keep the
+  // menu's ink, though they still cannot be chosen then.
+  if (action != nullptr && action->property(kKeyList).toBool()) option->state |= QStyle::State_Enabled;
 }
 
 void KeyMenu::paintEvent(QPaintEvent* event) {
@@ -89,8 +119,12 @@ void KeyMenu::paintEvent(QPaintEvent* event) {
       painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
       painter.setBrush(QColor(0xF6, 0xF6, 0xF6));
       painter.drawRoundedRect(cap, 3, 3);
-      painter.setPen(action->isEnabled() ? QColor(0x20, 0x20, 0x20) : QColor(0x6A, 0x6A, 0x6A));
-      painter.drawText(rects[i], Qt::AlignCenter, caps[i]);
+      const bool inked = action->isEnabled() || action->property(kKeyList).toBool();
+      painter.setPen(inked ? QColor(0x20, 0x20, 0x20) : QColor(0x6A, 0x6A, 0x6A));
+      const QRect ink = CapInk(rects[i], caps[i]);
+      painter.drawText(QPoint(rects[i].left() + (rects[i].width() - QFontMetrics(font).horizontalAdvance(caps[i]) + 1) / 2,
+                              ink.top() - QFontMetrics(font).tightBoundingRect(caps[i]).top()),
+                       caps[i]);
     }
   }
 }

@@ -17,8 +17,13 @@ class KeyMenu : public QMenu {
   static QStringList Caps(const QAction* action);
   // Where the caps of an entry are painted, right-aligned in its row; empty for none.
   QList<QRect> CapRects(const QAction* action) const;
+  // Where the words of a key are inked on its cap.
+  static QRect CapInk(const QRect& cap, const QString& key);
+  // An entry of the list of keys: drawn in the menu's ink whether or not its key works now.
+  static void MarkKeyList(QAction* action);
 
  protected:
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
   void paintEvent(QPaintEvent* event) override;
 };
 

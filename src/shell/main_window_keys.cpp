@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QWidgetAction>
 
+#include "shell/key_menu.h"
 #include "shell/main_window.h"
 #include "view/geometry.h"
 
@@ -49,6 +50,7 @@ void MainWindow::BuildKeys() {
   const auto item = [this](const char* name, auto slot) {
     QAction* action = menu_->addAction(QString(), this, slot);
     action->setObjectName(name);
+    KeyMenu::MarkKeyList(action);
     return action;
   };
   rollOrNextItem_ = item("menuKeyRollOrNext", [this] { PressRollOrNext(); });

@@ -44,23 +44,22 @@ void Style(QValueAxis* axis) {
   axis->setTickAnchor(0);
 }
 
-// A bankrupt's token, crossed out in the ink of the board's names with a white edge, so the
-// cross reads on every token's hue; the strokes stop short of the middle, where the player's
-// number must still read.
+// A bankrupt's token: a small cross on a white disc in the badge's top right corner, clear of
+// the player's number in the middle, which must read as well as on any other token.
 QPixmap CrossedToken(int player, qreal dpr) {
   QPixmap token = PicturePixmap(TokenPic(player), dpr);
   QPainter painter(&token);
   painter.setRenderHint(QPainter::Antialiasing);
   const QSizeF size = token.deviceIndependentSize();
-  const qreal w = size.width();
-  const qreal h = size.height();
-  const qreal reach = w * 0.27;
-  const QLineF strokes[] = {{1, 1, reach, reach}, {w - 1, 1, w - reach, reach},
-                            {1, h - 1, reach, h - reach}, {w - 1, h - 1, w - reach, h - reach}};
-  for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4.0}, std::pair{kInk, 2.0}}) {
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-    for (const QLineF& stroke : strokes) painter.drawLine(stroke);
-  }
+  const qreal r = size.width() * 0.2;
+  const QPointF centre(size.width() - r * 0.9, r * 0.9);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(centre, r, r);
+  const qreal arm = r * 0.55;
+  painter.setPen(QPen(kInk, size.width() / 12, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+  painter.drawLine(centre + QPointF(arm, -arm), centre + QPointF(-arm, arm));
   return token;
 }
 
@@ -156,14 +155,14 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
     if (!capital.empty()) said += QStringLiteral("%1 %2; ").arg(captions.names[p]).arg(capital.back());
   }
   tokenRatio_ = dpr;
-  const double turns = std::max(1, h.lastTurn());
-  turnAxis_->setRange(0, turns);
-  turnAxis_->setTickInterval(TickStep(turns, 8));
+  lastTurn_ = std::max(1, h.lastTurn());
+  turnAxis_->setTickInterval(TickStep(lastTurn_, 8));
   const double low = static_cast<double>(std::min<Money>(0, h.lowest));
   const double capitalStep = TickStep(std::max<double>(1, static_cast<double>(h.highest) - low), 5);
-  capitalAxis_->setRange(std::floor(low / capitalStep) * capitalStep,
-                         std::max(capitalStep, std::ceil(static_cast<double>(h.highest) / capitalStep) * capitalStep));
+  low_ = std::floor(low / capitalStep) * capitalStep;
+  high_ = std::max(capitalStep, std::ceil(static_cast<double>(h.highest) / capitalStep) * capitalStep);
   capitalAxis_->setTickInterval(capitalStep);
+  FitAxes();
   turnAxis_->setTitleText(captions.turn);
   capitalAxis_->setTitleText(captions.capital);
   view_->setAccessibleName(captions.capital);
@@ -177,16 +176,38 @@ QRectF CapitalChart::TokenMark(int player) const {
   return QRectF(token->pos(), QSizeF(kMark, kMark));
 }
 
+void CapitalChart::FitAxes() {
+  // The axes reach past the last turn and past the round capitals at either end by half a
+  // token and a pixel, so that a token standing on a line's very end stays inside the plot
+  // and the last line does not run along the frame. How far that is in turns and capital
+  // depends on the plot's size in pixels.
+  const QRectF plot = chart_->plotArea();
+  const qreal reach = kMark / 2.0 + 1;
+  // Before the chart is laid out its plot may be a few pixels: a twentieth of the way will do.
+  const bool laidOut = plot.width() > 4 * reach && plot.height() > 4 * reach;
+  const double turnPad = laidOut ? std::max(0.5, reach * lastTurn_ / (plot.width() - reach)) : 0.5;
+  const double capitalPad = (high_ - low_) * (laidOut ? reach / (plot.height() - 2 * reach) : 0.05);
+  const auto fit = [](QValueAxis* axis, double min, double max) {
+    if (!qFuzzyCompare(axis->min() + 1, min + 1) || !qFuzzyCompare(axis->max(), max)) axis->setRange(min, max);
+  };
+  fit(turnAxis_, 0, lastTurn_ + turnPad);
+  fit(capitalAxis_, low_ - capitalPad, high_ + capitalPad);
+}
+
 void CapitalChart::PlaceTokens() {
-  // Each token goes where its line ends, but inside the plot: a line at the top, at nothing or
-  // at the last turn would otherwise push half its token over the axes and the frame. Tokens
-  // whose places would touch stand in one column, stacked along it in the order of their
-  // lines' ends, as near to those ends as the plot allows.
+  // Each token stands on its line's end, at the height that tells the capital the player
+  // ended with. Tokens that would cover each other move apart sideways only, side by side
+  // around the middle of their ends and inside the plot, until no two touch.
+  if (placing_) return;
   const QRectF plot = chart_->plotArea();
   if (plot.width() < kMark || plot.height() < kMark) return;
+  placing_ = true;
+  FitAxes();
   struct Mark {
     int player;
+    qreal end;  // where the line ends across
     qreal x, y;  // the token's centre
+    int group;
   };
   std::vector<Mark> marks;
   const qreal half = kMark / 2.0;
@@ -198,34 +219,48 @@ void CapitalChart::PlaceTokens() {
       continue;
     }
     const QPointF end = chart_->mapToPosition(line->at(line->count() - 1), line);
-    marks.push_back({p, std::clamp(std::round(end.x()), std::ceil(plot.left() + half), std::floor(plot.right() - half)),
-                     std::clamp(std::round(end.y()), std::ceil(plot.top() + half), std::floor(plot.bottom() - half))});
+    const int group = static_cast<int>(marks.size());
+    marks.push_back({p, end.x(), end.x(), std::clamp(end.y(), plot.top() + half, plot.bottom() - half), group});
   }
-  std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.x < b.x; });
   const qreal pitch = kMark + kMarkGap;
-  for (std::size_t first = 0; first < marks.size();) {
-    std::size_t last = first + 1;  // one past the column
-    while (last < marks.size() && marks[last].x - marks[last - 1].x < pitch) ++last;
-    const qreal column = marks[last - 1].x;
-    std::sort(marks.begin() + first, marks.begin() + last, [](const Mark& a, const Mark& b) {
-      return a.y != b.y ? a.y < b.y : a.player < b.player;
-    });
-    // Down from the top the column's tokens keep their distance; then up from the bottom
-    // those that went past it.
-    for (std::size_t i = first; i < last; ++i) {
-      marks[i].x = column;
-      if (i > first) marks[i].y = std::max(marks[i].y, marks[i - 1].y + pitch);
+  for (bool merged = true; merged;) {
+    for (int g = 0; g < static_cast<int>(marks.size()); ++g) {
+      std::vector<Mark*> members;
+      for (Mark& m : marks) {
+        if (m.group == g) members.push_back(&m);
+      }
+      if (members.empty()) continue;
+      std::sort(members.begin(), members.end(), [](const Mark* a, const Mark* b) {
+        return a->end != b->end ? a->end < b->end : a->player < b->player;
+      });
+      qreal middle = 0;
+      for (const Mark* m : members) middle += m->end;
+      middle /= static_cast<qreal>(members.size());
+      const qreal width = static_cast<qreal>(members.size() - 1) * pitch;
+      const qreal leftmost = std::ceil(plot.left() + half);
+      const qreal first = std::clamp(std::round(middle - width / 2), leftmost,
+                                     std::max(leftmost, std::floor(plot.right() - half - width)));
+      for (std::size_t i = 0; i < members.size(); ++i) members[i]->x = first + static_cast<qreal>(i) * pitch;
     }
-    const qreal lowest = std::floor(plot.bottom() - half);
-    for (std::size_t i = last; i-- > first;) {
-      marks[i].y = std::min(marks[i].y, i + 1 < last ? marks[i + 1].y - pitch : lowest);
+    merged = false;
+    for (std::size_t i = 0; i < marks.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < marks.size() && !merged; ++j) {
+        if (marks[i].group == marks[j].group) continue;
+        if (std::abs(marks[i].x - marks[j].x) < pitch && std::abs(marks[i].y - marks[j].y) < pitch) {
+          const int from = marks[j].group;
+          for (Mark& m : marks) {
+            if (m.group == from) m.group = marks[i].group;
+          }
+          merged = true;
+        }
+      }
     }
-    first = last;
   }
   for (const Mark& m : marks) {
-    tokens_[m.player]->setPos(m.x - half, m.y - half);
+    tokens_[m.player]->setPos(m.x - half, std::round(m.y - half));
     tokens_[m.player]->show();
   }
+  placing_ = false;
 }
 
 void CapitalChart::resizeEvent(QResizeEvent* event) {

@@ -36,12 +36,13 @@ class CapitalChart : public QWidget {
   QRectF TokenMark(int player) const;
   bool TokenCrossed(int player) const { return crossed_[player]; }
   static constexpr int kMark = 16;    // a token's side
-  static constexpr int kMarkGap = 2;  // between two tokens in one column
+  static constexpr int kMarkGap = 2;  // between two tokens side by side
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void FitAxes();
   void PlaceTokens();
 
   QChartView* view_;
@@ -55,6 +56,9 @@ class CapitalChart : public QWidget {
   std::array<bool, kMaxPlayers + 1> crossed_{};
   std::array<bool, kMaxPlayers + 1> drawnCrossed_{};
   qreal tokenRatio_ = 0;
+  double lastTurn_ = 1;      // the turn axis reaches a little past it
+  double low_ = 0, high_ = 1;  // the round capitals the capital axis reaches a little past
+  bool placing_ = false;
 };
 
 }  // namespace zi::view

@@ -21,9 +21,12 @@ const QColor kOutEdge(0x80, 0x80, 0x80);
 const QColor kOutHatch(0xB4, 0xB4, 0xB4);  // light enough for the words to read across it
 const QColor kOutTag(0xF0, 0xF0, 0xF0);
 const QColor kOutText(0x40, 0x40, 0x40);
-const QColor kOutWords(0x5A, 0x5A, 0x5A);  // faded, still 4.5 : 1 on the grey
+const QColor kOutWords(0x4A, 0x4A, 0x4A);  // faded beside the ink, still above 4.5 : 1 on the grey
 const QColor kInk(0x20, 0x20, 0x20);
 constexpr int kTagGap = 6;    // the least room between the tag and the capital's figures
+// From the panel's edge: the turn's 3 px ring and 4 px clear of it, and a pixel more for the
+// ring's rounded corner, which the tag comes near on the capital's line.
+constexpr int kTagEdge = 8;
 constexpr int kCreditor = 12;  // a creditor's token on the tag
 
 QFont TagFont() {
@@ -216,7 +219,7 @@ QRect PlayerPanel::TagRect() const {
   const int tagHeight = std::max(metrics.capHeight() + 7, kCreditor + 2);
   const QRect line = capital_->geometry();
   const int middle = line.top() + line.height() / 2;  // where the label centres its figures
-  return QRect(width() - 5 - tagWidth, middle - tagHeight / 2, tagWidth, tagHeight);
+  return QRect(width() - kTagEdge - tagWidth, middle - tagHeight / 2, tagWidth, tagHeight);
 }
 
 void PlayerPanel::Fade() {

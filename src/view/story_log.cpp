@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -25,8 +26,18 @@ const QColor kRule(0xA0, 0xA0, 0xA0);
 const QColor kChosen(0x2C, 0x4F, 0x92);  // the title bar's blue
 
 // A row's text laid out at `width`, its bold part in the bold font; returns its height.
+// The capitals' line names each player with his amount; a break between the two would leave
+// a name on one line and a bare number on the next, so there the space does not break. The
+// row's own text, which is copied and read out, keeps its plain spaces.
+QString LaidOutText(const StoryLogModel::Row& row) {
+  if (row.kind != StoryLogModel::Kind::Capitals) return row.text;
+  static const QRegularExpression beforeAmount(QStringLiteral(" (?=[-\u2212]?[0-9]+(?:, |$))"));
+  QString text = row.text;
+  return text.replace(beforeAmount, QStringLiteral("\u00A0"));
+}
+
 int LayOut(QTextLayout& layout, const StoryLogModel::Row& row, const QFont& font, int width) {
-  layout.setText(row.text);
+  layout.setText(LaidOutText(row));
   layout.setFont(font);
   QTextOption option(Qt::AlignLeft);
   option.setWrapMode(QTextOption::WordWrap);
@@ -50,6 +61,17 @@ int LayOut(QTextLayout& layout, const StoryLogModel::Row& row, const QFont& font
 }
 
 }  // namespace
+
+QStringList StoryLogModel::WrappedLines(const Row& row, int width, const QFont& font) {
+  QTextLayout layout;
+  LayOut(layout, row, font, width);
+  QStringList lines;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    lines << row.text.mid(line.textStart(), line.textLength());
+  }
+  return lines;
+}
 
 int StoryLogModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());

@@ -42,6 +42,8 @@ class StoryLogModel : public QAbstractListModel {
   // Heights of the rows as laid out for one text width, kept so that a layout after an append
   // measures the new rows only.
   int RowHeight(int row, int textWidth, const QFont& line, const QFont& heading) const;
+  // A row's text as it wraps at a width, a line each.
+  static QStringList WrappedLines(const Row& row, int width, const QFont& font);
 
   static constexpr int kPad = 3;        // above and below a row's text
   static constexpr int kLeading = 2;    // between the lines of a wrapped row

@@ -384,10 +384,33 @@ void GlanceTest::theGameMenuListsTheKeys() {
     const QRect row = menu->actionGeometry(action);
     const QString words = action->text().section('\t', 0, 0);
     const int wordsEnd = row.left() + 12 + menu->fontMetrics().horizontalAdvance(words);
-    for (const QRect& cap : menu->CapRects(action)) {
+    const QList<QRect> rects = menu->CapRects(action);
+    for (qsizetype i = 0; i < rects.size(); ++i) {
+      const QRect& cap = rects[i];
       QVERIFY2(row.contains(cap), qPrintable(words));
       QVERIFY2(cap.left() > wordsEnd + 6, qPrintable(words));
+      // The cap's words keep a clear pixel inside its outline all round.
+      const QRect ink = zi::shell::KeyMenu::CapInk(cap, caps[i]);
+      QVERIFY2(cap.adjusted(2, 2, -2, -2).contains(ink), qPrintable(caps[i] + QStringLiteral(" in %1,%2 %3x%4").arg(cap.x()).arg(cap.y()).arg(cap.width()).arg(cap.height())));
     }
+  }
+  // The list of keys reads in dark ink even where a key does nothing now, and its rows still
+  // cannot be chosen then.
+  {
+    QAction* players = item("menuKeyPlayerMenu");
+    QVERIFY(!players->isEnabled());
+    const QImage shot = menu->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect row = menu->actionGeometry(players);
+    const QString words = players->text().section('\t', 0, 0);
+    const QRect wordsBox(row.left() + 12, row.top(), menu->fontMetrics().horizontalAdvance(words), row.height());
+    int darkest = 255;
+    for (int y = qRound(wordsBox.top() * dpr); y < qRound((wordsBox.bottom() + 1) * dpr); ++y) {
+      for (int x = qRound(wordsBox.left() * dpr); x < qRound((wordsBox.right() + 1) * dpr); ++x) {
+        darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+      }
+    }
+    QVERIFY2(darkest <= 0x40, qPrintable(QString::number(darkest, 16)));
   }
   for (const QString& key : keys) QVERIFY2(keys.count(key) == 1, qPrintable(key));
   QVERIFY(keys.contains("F1"));

@@ -1,8 +1,11 @@
 // A player's panel: its defaults, its texts, its rounded box and its clicks.
 #include <QLabel>
+#include <QPainterPath>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
+#include <vector>
 
 #include "panel_test.h"
 #include "view/player_panel.h"
@@ -79,4 +82,89 @@ void PanelTest::aDisabledPanelIgnoresClicks() {
   // A click beside the picture raises nothing.
   QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(80, 50));
   QCOMPARE(clicks.size(), 1);
+}
+
+namespace {
+
+double Luminance(const QColor& c) {
+  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+void PanelTest::theDebtTagKeepsClearOfTheTurnsRing_data() {
+  QTest::addColumn<QString>("badge");
+  QTest::addColumn<std::vector<int>>("creditors");
+  QTest::newRow("to a player") << QString::fromUtf8("\u22128") << std::vector<int>{1};
+  QTest::newRow("to the bank and two players") << QString::fromUtf8("\u22122130") << std::vector<int>{0, 1, 3};
+}
+
+void PanelTest::theDebtTagKeepsClearOfTheTurnsRing() {
+  QFETCH(QString, badge);
+  QFETCH(std::vector<int>, creditors);
+  QWidget parent;
+  parent.resize(300, 200);
+  PlayerPanel panel(&parent);
+  panel.setGeometry(10, 10, 112, 67);
+  panel.SetImee(" Bo");
+  panel.SetKapital(" 30");
+  parent.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&parent));
+  zi::view::PanelMarks marks;
+  marks.onTurn = true;
+  marks.badge = badge;
+  marks.creditors = creditors;
+  panel.SetMarks(marks);
+  const QRect tag = panel.TagRect();
+  QVERIFY(!tag.isEmpty());
+  // The ring is 3 px wide along the panel's rounded edge; inside it, 4 px free all round the tag.
+  QPainterPath inside;
+  inside.addRoundedRect(QRectF(panel.rect()).adjusted(3, 3, -3, -3), 6.5, 6.5);
+  // Both are convex, so a disc of 4 px round each of the tag's corners inside the ring will do.
+  const QRectF box(tag);
+  for (const QPointF& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+    for (int step = 0; step < 32; ++step) {
+      const double angle = step * M_PI / 16;
+      const QPointF reach = corner + 4 * QPointF(std::cos(angle), std::sin(angle));
+      QVERIFY2(inside.contains(reach), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6, at %7,%8")
+                                                      .arg(tag.x()).arg(tag.y()).arg(tag.width()).arg(tag.height())
+                                                      .arg(panel.width()).arg(panel.height()).arg(reach.x()).arg(reach.y())));
+    }
+  }
+}
+
+void PanelTest::aBankruptsFadedWordsStillRead() {
+  QWidget parent;
+  parent.resize(300, 200);
+  PlayerPanel panel(&parent);
+  panel.setGeometry(10, 10, 112, 67);
+  panel.SetImee(" Cy");
+  panel.SetKapital(" 0");
+  parent.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&parent));
+  const QColor ink = panel.findChild<QLabel*>("Ime")->palette().color(QPalette::WindowText);
+  zi::view::PanelMarks marks;
+  marks.bankrupt = true;
+  marks.badge = "Bankrupt";
+  panel.SetMarks(marks);
+  // The ground is read off the panel itself, between the hatching's lines.
+  const QImage shot = panel.grab().toImage();
+  const qreal dpr = shot.devicePixelRatio();
+  QColor ground;
+  for (int x = 40; x < 90 && !ground.isValid(); ++x) {
+    const QColor c = shot.pixelColor(QPoint(x, panel.height() - 5) * dpr);
+    if (c.lightness() > 0xC8) ground = c;
+  }
+  QVERIFY(ground.isValid());
+  for (const char* label : {"Ime", "kapital_l"}) {
+    const QColor faded = panel.findChild<QLabel*>(label)->palette().color(QPalette::WindowText);
+    QVERIFY2(Contrast(faded, ground) >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4 : 1").arg(label, faded.name(), ground.name()).arg(Contrast(faded, ground))));
+    QVERIFY2(faded.lightness() > ink.lightness() + 20, label);  // still plainly faded
+  }
 }

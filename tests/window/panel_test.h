@@ -8,4 +8,7 @@ class PanelTest : public QObject {
   void textsLandOnTheirParts();
   void backColourShowsAtOnceAndTheBoxFillsThePanel();
   void aDisabledPanelIgnoresClicks();
+  void theDebtTagKeepsClearOfTheTurnsRing_data();
+  void theDebtTagKeepsClearOfTheTurnsRing();
+  void aBankruptsFadedWordsStillRead();
 };

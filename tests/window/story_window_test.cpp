@@ -27,6 +27,7 @@
 #include "shell/skin_button.h"
 #include "view/capital_chart.h"
 #include "view/geometry.h"
+#include "view/pictures.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
 
@@ -336,6 +337,37 @@ void StoryWindowTest::theLogSetsTheAmountInBoldWhereItIsThePoint() {
   }
 }
 
+void StoryWindowTest::theCapitalsLineKeepsEachNameWithItsAmount_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("English") << "Capital: Ana 1990, Bruno 0, Cvita 0, Dino 2130";
+  QTest::newRow("Croatian, a debt") << QString::fromUtf8("Kapital: Željka 3000, Đuro -25, Šime 12345");
+}
+
+void StoryWindowTest::theCapitalsLineKeepsEachNameWithItsAmount() {
+  using zi::view::StoryLogModel;
+  QFETCH(QString, text);
+  const StoryLogModel::Row row{text, StoryLogModel::Kind::Capitals, 0};
+  const QFont font = zi::view::GameFont(zi::view::FontKind::Tahoma);
+  const int full = QFontMetrics(font).horizontalAdvance(text);
+  int wrapped = 0;
+  // At every width the line may wrap at, after a comma only: no name ends a line, no bare
+  // amount begins one, and nothing of the text is lost.
+  for (int width = 40; width <= full + 4; ++width) {
+    const QStringList lines = StoryLogModel::WrappedLines(row, width, font);
+    QCOMPARE(lines.join(QString()), text);
+    if (lines.size() > 1) ++wrapped;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString line = lines[i].trimmed();
+      const QString why = QStringLiteral("at %1: \"%2\"").arg(width).arg(lines.join(QStringLiteral("\" / \"")));
+      QVERIFY2(line.endsWith(QLatin1Char(',')) || line.endsWith(QLatin1Char(':')) || line.back().isDigit(), qPrintable(why));
+      if (i > 0) QVERIFY2(line.front().isLetter(), qPrintable(why));
+    }
+  }
+  QVERIFY(wrapped > 0);
+  // The row keeps its plain spaces for copying and for screen readers.
+  QVERIFY(!row.text.contains(QChar(0x00A0)));
+}
+
 void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt_data() {
   QTest::addColumn<QRect>("screen");
   QTest::addColumn<int>("mainLeft");  // where the main window's left edge stands, in the screen
@@ -409,7 +441,7 @@ void StoryWindowTest::theChartHasALinePerPlayerThatFollowsTheGame() {
   const auto axis = [&](Qt::Orientation o) { return static_cast<QValueAxis*>(chart->Chart()->axes(o).constFirst()); };
   QCOMPARE(axis(Qt::Horizontal)->titleText(), QString("Turn"));
   QCOMPARE(axis(Qt::Vertical)->titleText(), QString("Capital"));
-  QCOMPARE(axis(Qt::Horizontal)->max(), 4.0);
+  QVERIFY(axis(Qt::Horizontal)->max() >= 4.5);
   QVERIFY(axis(Qt::Vertical)->max() >= 5970);
   // Undoing Bo's bankruptcy takes his last point and the game's end back.
   b.w->Undo();
@@ -486,12 +518,13 @@ void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot()
   QVERIFY2(Round(turns->tickInterval()) && turns->tickInterval() >= 1, qPrintable(QString::number(turns->tickInterval())));
   QCOMPARE(turns->tickAnchor(), 0.0);
   QCOMPARE(turns->min(), 0.0);
-  QCOMPARE(turns->max(), static_cast<double>(history.lastTurn()));
+  // The turn axis reaches at least half a turn past the last, so the last line keeps off the
+  // frame, but not a whole tick.
+  QVERIFY2(turns->max() >= history.lastTurn() + 0.5, qPrintable(QString::number(turns->max())));
+  QVERIFY2(turns->max() < history.lastTurn() + turns->tickInterval(), qPrintable(QString::number(turns->max())));
   QVERIFY2(Round(capital->tickInterval()), qPrintable(QString::number(capital->tickInterval())));
-  QCOMPARE(std::fmod(capital->min(), capital->tickInterval()), 0.0);
-  QCOMPARE(std::fmod(capital->max(), capital->tickInterval()), 0.0);
-  QVERIFY(capital->min() <= static_cast<double>(history.lowest));
-  QVERIFY(capital->max() >= static_cast<double>(history.highest));
+  QVERIFY(capital->min() < static_cast<double>(std::min<zi::Money>(0, history.lowest)));
+  QVERIFY(capital->max() > static_cast<double>(history.highest));
   QCOMPARE(capital->tickAnchor(), 0.0);
 
   const QRectF plot = chart.Chart()->plotArea();
@@ -502,6 +535,37 @@ void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot()
     for (const QRectF& other : marks) QVERIFY2(!other.intersects(mark), qPrintable(QStringLiteral("player %1").arg(p)));
     marks.push_back(mark);
     QCOMPARE(chart.TokenCrossed(p), history.outInTurn[p] != 0);
+    // Crossed out or not, the player's number in the token's middle reads as on any token.
+    const QGraphicsPixmapItem* drawn = nullptr;
+    for (QGraphicsItem* item : chart.Chart()->childItems()) {
+      if (auto* pixmap = dynamic_cast<QGraphicsPixmapItem*>(item); pixmap != nullptr && pixmap->pos() == mark.topLeft()) drawn = pixmap;
+    }
+    QVERIFY(drawn != nullptr);
+    const QImage plain = zi::view::PicturePixmap(zi::TokenPic(p), drawn->pixmap().devicePixelRatio()).toImage();
+    const QImage shown = drawn->pixmap().toImage();
+    QCOMPARE(shown.size(), plain.size());
+    const int side = plain.width();
+    int changed = 0;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        if (shown.pixel(x, y) == plain.pixel(x, y)) continue;
+        ++changed;
+        QVERIFY2(x >= side * 9 / 16 && y < side * 7 / 16, qPrintable(QStringLiteral("player %1 at %2,%3").arg(p).arg(x).arg(y)));
+      }
+    }
+    QCOMPARE(changed > 0, chart.TokenCrossed(p));
+    // The token's height tells the capital the line ends with: it is never moved up or down
+    // to make room, only sideways.
+    QLineSeries* line = nullptr;
+    for (QAbstractSeries* series : chart.Chart()->series()) {
+      if (series->objectName() == QStringLiteral("capital(%1)").arg(p)) line = static_cast<QLineSeries*>(series);
+    }
+    QVERIFY(line != nullptr);
+    const QPointF end = chart.Chart()->mapToPosition(line->points().constLast(), line);
+    QVERIFY2(std::abs(mark.center().y() - end.y()) <= 0.5,
+             qPrintable(QStringLiteral("player %1: %2 for %3").arg(p).arg(mark.center().y()).arg(end.y())));
+    QVERIFY2(std::abs(mark.center().x() - end.x()) < history.players * (zi::view::CapitalChart::kMark + zi::view::CapitalChart::kMarkGap),
+             qPrintable(QStringLiteral("player %1: %2 for %3").arg(p).arg(mark.center().x()).arg(end.x())));
   }
 }
 

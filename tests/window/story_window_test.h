@@ -9,6 +9,8 @@ class StoryWindowTest : public QObject {
   void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
   void theLogSetsTheAmountInBoldWhereItIsThePoint();
+  void theCapitalsLineKeepsEachNameWithItsAmount_data();
+  void theCapitalsLineKeepsEachNameWithItsAmount();
   void theLogOpensBesideTheBoardWithoutCoveringIt_data();
   void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
