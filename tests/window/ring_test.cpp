@@ -20,6 +20,7 @@
 #include "view/geometry.h"
 #include "view/palette.h"
 #include "view/pictures.h"
+#include "view/ring_text.h"
 
 using namespace zi::view;
 
@@ -144,6 +145,41 @@ double Luminance(QColor c) { return 0.2126 * Linear(c.red()) + 0.7152 * Linear(c
 double Contrast(QColor a, QColor b) {
   const double la = Luminance(a), lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The widest run of blank columns between a line's first ink and its last, in device pixels.
+int WidestGap(const QImage& image) {
+  std::vector<bool> inked(static_cast<std::size_t>(image.width()), false);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) != 0) inked[static_cast<std::size_t>(x)] = true;
+    }
+  }
+  int widest = 0, run = 0;
+  bool started = false;
+  for (bool ink : inked) {
+    if (ink) {
+      if (started) widest = std::max(widest, run);
+      started = true;
+      run = 0;
+    } else {
+      ++run;
+    }
+  }
+  return widest;
+}
+
+// A ring name drawn upright on its own at `dpr`.
+QImage NameAlone(const RingName& name, qreal dpr) {
+  const int pad = 8;
+  QImage image(qRound((name.ink.width() + 2 * pad) * dpr), qRound((name.ink.height() + 2 * pad) * dpr),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  image.setDevicePixelRatio(dpr);
+  QPainter p(&image);
+  DrawRingName(p, name, pad + name.ink.width() / 2, pad - name.ink.top(), dpr);
+  return image;
 }
 
 }  // namespace
@@ -455,6 +491,41 @@ void RingTest::namesOfARowShareOneBaseline() {
     QVERIFY2(it.value().size() == 1, qPrintable(QStringLiteral("side %1, countries %2: %3 baselines")
                                                     .arg(it.key().first).arg(it.key().second).arg(it.value().size())));
   }
+}
+
+void RingTest::lettersOfAWordStayTogether_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::newRow("125 %") << 1.25;
+  QTest::newRow("150 %") << 1.5;
+  QTest::newRow("200 %") << 2.0;
+}
+
+void RingTest::lettersOfAWordStayTogether() {
+  // Letters fitted to the logical pixels but drawn at the device's stand apart: "M exico".
+  // Within one word no blank between two letters may be wider than the font's own spacing
+  // leaves there, drawn unhinted at this ratio, give or take a device pixel of rounding.
+  QFETCH(double, ratio);
+  int words = 0;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    const SquareLayout l = LayoutOf(square);
+    if (l.name.isEmpty() || !zi::HasFlag(square)) continue;
+    const bool turned = Turn(l.side) != 0;
+    const QSize box = turned ? l.name.size().transposed() : l.name.size();
+    for (zi::Language language : {zi::Language::English, zi::Language::Croatian}) {
+      const QString text = QString::fromStdString(std::string(zi::TrimBlanks(zi::SquareName(square, language))));
+      if (text.contains(' ') || text.size() < 3) continue;
+      const RingName name = FitName(text, box.width(), box.height(), ratio);
+      QCOMPARE(name.lines.size(), 1);
+      RingName natural = name;
+      natural.font.setHintingPreference(QFont::PreferNoHinting);
+      const int gap = WidestGap(NameAlone(name, ratio));
+      const int allowed = WidestGap(NameAlone(natural, ratio)) + 1;
+      QVERIFY2(gap <= allowed, qPrintable(QStringLiteral("%1 at %2: a blank of %3 device pixels inside the word, at most %4")
+                                              .arg(text).arg(ratio).arg(gap).arg(allowed)));
+      ++words;
+    }
+  }
+  QVERIFY(words >= 20);
 }
 
 void RingTest::framedPicturesStayInsideTheirFrames_data() {

@@ -16,6 +16,8 @@ class RingTest : public QObject {
   void croatianNamesLeaveNoTrace_data();
   void croatianNamesLeaveNoTrace();
   void namesOfARowShareOneBaseline();
+  void lettersOfAWordStayTogether_data();
+  void lettersOfAWordStayTogether();
   void framedPicturesStayInsideTheirFrames_data();
   void framedPicturesStayInsideTheirFrames();
 };
