@@ -296,14 +296,12 @@ void RingTest::noFlagPixelOutsideItsFrame() {
     const Side side = LayoutOf(square).side;
     const QRect strip = side == Side::Top ? kTopStrip : side == Side::Right ? kRightStrip : side == Side::Bottom ? kBottomStrip : kLeftStrip;
     QVERIFY2(strip.contains(frame), qPrintable(Where(square, "the flag's frame leaves the board's strip")));
-    // ... hanging from the board's inner line, which is the frame's inner side; on the right,
-    // whose strip leaves that line out, from the first pixel inside it.
+    // ... inside its square, its frame its own and not the board's inner line, but where the
+    // name leaves the flag too little depth for that and 11 pixels ...
+    const QRect room = LayoutOf(square).picture;
+    const bool shallow = (side == Side::Top || side == Side::Bottom ? room.height() : room.width()) - 2 < 11;
     QVERIFY2(LayoutOf(square).inside.adjusted(-1, -1, 1, 1).contains(frame), qPrintable(Where(square, "the flag leaves its square")));
-    if (side == Side::Right) {
-      QCOMPARE(frame.left(), kRightStrip.left());
-    } else {
-      QVERIFY2(!LayoutOf(square).inside.contains(frame), qPrintable(Where(square, "the flag does not hang from the line")));
-    }
+    QVERIFY2(shallow || LayoutOf(square).inside.contains(frame), qPrintable(Where(square, "the flag's frame is the board's line")));
     // ... and whole: a dark line one pixel wide all round that no colour of the flag covers.
     const QRect device(QPoint(qRound(frame.left() * dpr), qRound(frame.top() * dpr)),
                        QSize(qRound(frame.width() * dpr), qRound(frame.height() * dpr)));
@@ -321,6 +319,56 @@ void RingTest::noFlagPixelOutsideItsFrame() {
   QCOMPARE(flags, 22);
 }
 
+void RingTest::flagsStandClearOfTheInnerLine() {
+  // On the board as the window paints it: between each flag's frame and the board's inner
+  // line at least one device pixel of the square's white ground, along the whole flag, so
+  // the frame shows whole and no stripe runs into the line.
+  const qreal dpr = Ratio();
+  BoardSurface board(QSize(kRing, kRing), dpr);
+  board.PaintBoardStrips(zi::Language::English);
+  const QImage& surface = board.Surface();
+  const QRgb line = qRgb(0x3A, 0x3F, 0x45);
+  int flags = 0;
+  QStringList hanging;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    if (!zi::IsCountry(square)) continue;
+    ++flags;
+    const QRect frame = FlagBox(square).adjusted(-1, -1, 1, 1);
+    const Side side = LayoutOf(square).side;
+    const bool across = side == Side::Top || side == Side::Bottom;  // the line runs along x
+    // From the frame's inner side towards the board's middle, in device pixels, counting the
+    // ground crossed before the line.
+    const int step = side == Side::Top || side == Side::Left ? 1 : -1;
+    const int from = side == Side::Top ? frame.bottom() + 1 : side == Side::Bottom ? frame.top() : side == Side::Left ? frame.right() + 1 : frame.left();
+    const int start = step > 0 ? qRound(from * dpr) : qRound(from * dpr) - 1;
+    const int along0 = qRound((across ? frame.left() : frame.top()) * dpr);
+    const int along1 = qRound(((across ? frame.right() : frame.bottom()) + 1) * dpr) - 1;
+    int fewest = 1000;
+    // A frame on the line itself: no ground at all.
+    if (!LayoutOf(square).inside.contains(frame)) fewest = 0;
+    for (int a = along0; a <= along1 && fewest > 0; ++a) {
+      int clear = 0;
+      int d = start;
+      for (; (across ? surface.pixel(a, d) : surface.pixel(d, a)) == qRgb(255, 255, 255); d += step) ++clear;
+      // Past the ground, the line; on the right, whose strip leaves the line out, the
+      // board's middle.
+      const bool middle = side == Side::Right && d < qRound(kRightStrip.left() * dpr);
+      QVERIFY2(middle || (across ? surface.pixel(a, d) : surface.pixel(d, a)) == line,
+               qPrintable(Where(square, "something other than ground between the flag and the inner line")));
+      fewest = std::min(fewest, clear);
+    }
+    // Only a square whose name leaves its flag no depth for 11 pixels and the room may let
+    // the flag hang from the line.
+    const QRect room = LayoutOf(square).picture;
+    const int depth = across ? room.height() : room.width();
+    QVERIFY2(fewest >= 1 || (side == Side::Bottom && depth - 2 < 11), qPrintable(Where(square, "the flag's frame touches the inner line")));
+    if (fewest == 0) hanging << FlagCode(square);
+  }
+  QCOMPARE(flags, 22);
+  // Of the bottom row, whose names reach deepest, no more than a few.
+  QVERIFY2(hanging.size() <= 2, qPrintable(hanging.join(' ')));
+}
+
 void RingTest::flagsInTheirOwnProportions() {
   for (int square = 1; square <= zi::kSquareCount; ++square) {
     if (!zi::IsCountry(square)) continue;
@@ -334,7 +382,7 @@ void RingTest::flagsInTheirOwnProportions() {
     // 37:28 alike.
     QVERIFY2(std::abs(width - height * ratio) <= 1.0,
              qPrintable(QStringLiteral("%1: %2 x %3, not %4").arg(FlagCode(square)).arg(width).arg(height).arg(ratio)));
-    QVERIFY2(height >= 11, qPrintable(FlagCode(square)));
+    QVERIFY2(height >= 11, qPrintable(QStringLiteral("%1: %2 x %3").arg(FlagCode(square)).arg(width).arg(height)));
   }
   // Different flags, different shapes.
   QVERIFY(FlagRatio("gb") == 2.0 && FlagRatio("it") == 1.5 && FlagRatio("dk") < 1.4);

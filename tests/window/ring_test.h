@@ -9,6 +9,7 @@ class RingTest : public QObject {
   void picturesStayClearOfEveryTokenPlace();
   void theCardEmblemsStayClearToo();
   void noFlagPixelOutsideItsFrame();
+  void flagsStandClearOfTheInnerLine();
   void flagsInTheirOwnProportions();
   void stripesOnWholePixels_data();
   void stripesOnWholePixels();
