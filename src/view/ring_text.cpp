@@ -86,23 +86,24 @@ RingName FitName(const QString& text, int length, int depth, qreal dpr) {
   };
   // Tahoma Bold at 9 and 8 pixels has the same capitals; narrower still is squeezed a little.
   const Choice roomy[] = {{9, 100}, {8, 100}};
-  // Squeezed a little before broken in two, broken in two before squeezed a lot.
+  // Broken in two where it has two words, else squeezed a little, and only then a lot.
   const Choice squeezed[] = {{8, 95}, {8, 90}, {8, 86}};
   const Choice narrow[] = {{8, 82}, {8, 78}};
   for (const Choice& c : roomy) {
     RingName one = Fitted(RingFont(c.pixels, c.stretch, dpr), {text}, dpr);
     if (one.ink.width() <= length) return one;
   }
-  for (const Choice& c : squeezed) {
-    RingName one = Fitted(RingFont(c.pixels, c.stretch, dpr), {text}, dpr);
-    if (one.ink.width() <= length) return one;
-  }
+  // A name of two words squeezed sideways reads worse than the same name on two lines.
   const int space = text.indexOf(' ');
   if (space > 0) {
     for (const Choice& c : roomy) {
       RingName two = Fitted(RingFont(c.pixels, c.stretch, dpr), {text.left(space), text.mid(space + 1)}, dpr);
       if (two.ink.width() <= length && two.ink.height() <= depth) return two;
     }
+  }
+  for (const Choice& c : squeezed) {
+    RingName one = Fitted(RingFont(c.pixels, c.stretch, dpr), {text}, dpr);
+    if (one.ink.width() <= length) return one;
   }
   RingName last;
   for (const Choice& c : narrow) {
