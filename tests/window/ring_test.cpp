@@ -576,6 +576,27 @@ void RingTest::lettersOfAWordStayTogether() {
   QVERIFY(words >= 20);
 }
 
+void RingTest::namesOfTwoWordsBreakBeforeTheySqueeze() {
+  // A name of two words squeezed sideways loses its letters' shapes ("lıka"); on two lines it
+  // keeps them, at their full width within the name's box.
+  int broken = 0;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    const SquareLayout l = LayoutOf(square);
+    if (l.name.isEmpty() || !zi::HasFlag(square)) continue;
+    const QSize box = Turn(l.side) != 0 ? l.name.size().transposed() : l.name.size();
+    for (zi::Language language : {zi::Language::English, zi::Language::Croatian}) {
+      const QString text = QString::fromStdString(std::string(zi::TrimBlanks(zi::SquareName(square, language))));
+      if (!text.contains(' ')) continue;
+      const RingName name = FitName(text, box.width(), box.height(), Ratio());
+      QVERIFY2(name.font.stretch() == QFont::Unstretched || name.font.stretch() == 100,
+               qPrintable(QStringLiteral("%1 squeezed to %2 %").arg(text).arg(name.font.stretch())));
+      QVERIFY2(name.ink.width() <= box.width() && name.ink.height() <= box.height(), qPrintable(text));
+      if (name.lines.size() == 2) ++broken;
+    }
+  }
+  QVERIFY(broken >= 1);  // the airport's Croatian name
+}
+
 void RingTest::framedPicturesStayInsideTheirFrames_data() {
   QTest::addColumn<int>("cell");
   QTest::addColumn<double>("ratio");

@@ -19,6 +19,7 @@ class RingTest : public QObject {
   void namesOfARowShareOneBaseline();
   void lettersOfAWordStayTogether_data();
   void lettersOfAWordStayTogether();
+  void namesOfTwoWordsBreakBeforeTheySqueeze();
   void framedPicturesStayInsideTheirFrames_data();
   void framedPicturesStayInsideTheirFrames();
 };
