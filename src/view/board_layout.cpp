@@ -14,6 +14,10 @@ namespace {
 constexpr int kAlong = 60;  // a side square's inside, along the side
 constexpr int kDepth = 63;  // and from the outer line to the inner one
 constexpr int kMargin = 2;  // around every name
+// Clear ground between a flag's frame and the board's inner line; one pixel, for the names'
+// accents and descenders leave many flags no more depth.
+constexpr int kFlagInset = 1;
+constexpr int kLeastFlag = 11;  // a flag's height below which it no longer reads as itself
 constexpr qreal kRatios[] = {1.0, 2.0};
 
 // A side square's own coordinates: `along` runs in the direction of travel from the square's
@@ -207,12 +211,15 @@ SquareLayout SideSquare(int square) {
     l.nameBaseline = band.above;
   }
   if (IsCountry(square)) {
-    // The flag hangs from the board's inner line, which is the inner side of its frame; its
-    // other sides keep the name's margin and a pixel from the lines between squares. The
-    // right side's strip begins a pixel past the inner line, which the board never shows,
-    // so there the frame's inner side lies just inside the square.
-    const int innerEnd = l.side == Side::Right ? kDepth - 2 : kDepth - 1;
-    l.picture = frame.Rect(alongStart + 2, kAlong - 3, name1 + kMargin + 2, innerEnd);
+    // The flag's own frame stands clear of the board's inner line by kFlagInset pixels, so
+    // that the line never stands in for the frame's inner side and stripes never run into
+    // it; its other sides keep the name's margin and a pixel from the lines between squares.
+    // Where that would leave the flag under kLeastFlag pixels high (Spain's and Australia's,
+    // beneath the deepest names), the flag keeps its size and hangs from the line instead.
+    const int depth0 = name1 + kMargin + 2;
+    const bool room = kDepth - 2 - kFlagInset - depth0 + 1 >= kLeastFlag;
+    const int innerEnd = room ? kDepth - 2 - kFlagInset : l.side == Side::Right ? kDepth - 2 : kDepth - 1;
+    l.picture = frame.Rect(alongStart + 2, kAlong - 3, depth0, innerEnd);
   } else if (HasFlag(square) || Square(square).kind == SquareKind::Tax) {
     l.picture = frame.Rect(alongStart + 1, kAlong - 2, name1 + kMargin + 1, kDepth - 2);
   }

@@ -109,10 +109,13 @@ QSize FlagSize(const QString& code, QSize room) {
   // pixel of height costs as much as half a pixel off the grid.
   QSize best;
   double bestCost = 1e9;
-  for (int h = room.height(); h >= std::max(1, room.height() - 3); --h) {
+  // Below 11 pixels a flag no longer reads as itself: where the room has them, they are kept.
+  const int least = std::max({1, room.height() - 3, std::min(room.height(), 11)});
+  for (int h = room.height(); h >= least; --h) {
     const int ideal = static_cast<int>(std::lround(h * f->ratio));
     for (int w = ideal - 1; w <= ideal + 1; ++w) {
-      if (w < 1 || w > room.width()) continue;
+      // Never more than a pixel off its own proportions, whatever the grid would gain.
+      if (w < 1 || w > room.width() || std::abs(w - h * f->ratio) > 1.0) continue;
       const double shape = std::abs(static_cast<double>(w) / h / f->ratio - 1);
       const double cost = 0.5 * (room.height() - h) + 8 * shape + OffGrid(*f, w, h);
       if (cost < bestCost) {

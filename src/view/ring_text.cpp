@@ -12,12 +12,15 @@ namespace {
 
 const QColor kInk(0x20, 0x20, 0x20);
 
-QFont RingFont(int pixels, int stretch) {
+QFont RingFont(int pixels, int stretch, qreal dpr) {
   QFont font = GameFont(FontKind::TahomaBold);
   font.setPixelSize(pixels);
   font.setStretch(stretch);
-  // Full hinting puts the stems of these small letters on whole pixels, upright as turned.
-  font.setHintingPreference(QFont::PreferFullHinting);
+  // At 100 % full hinting puts the stems of these small letters on whole pixels, upright as
+  // turned. At any other ratio it fits each letter to the logical pixels yet draws it at the
+  // device's, and the letters then stand apart inside a word; there the font's own spacing,
+  // unhinted, reads better and the device's finer pixels keep it sharp.
+  font.setHintingPreference(dpr == 1.0 ? QFont::PreferFullHinting : QFont::PreferNoHinting);
   return font;
 }
 
@@ -83,27 +86,28 @@ RingName FitName(const QString& text, int length, int depth, qreal dpr) {
   };
   // Tahoma Bold at 9 and 8 pixels has the same capitals; narrower still is squeezed a little.
   const Choice roomy[] = {{9, 100}, {8, 100}};
-  // Squeezed a little before broken in two, broken in two before squeezed a lot.
+  // Broken in two where it has two words, else squeezed a little, and only then a lot.
   const Choice squeezed[] = {{8, 95}, {8, 90}, {8, 86}};
   const Choice narrow[] = {{8, 82}, {8, 78}};
   for (const Choice& c : roomy) {
-    RingName one = Fitted(RingFont(c.pixels, c.stretch), {text}, dpr);
+    RingName one = Fitted(RingFont(c.pixels, c.stretch, dpr), {text}, dpr);
     if (one.ink.width() <= length) return one;
   }
-  for (const Choice& c : squeezed) {
-    RingName one = Fitted(RingFont(c.pixels, c.stretch), {text}, dpr);
-    if (one.ink.width() <= length) return one;
-  }
+  // A name of two words squeezed sideways reads worse than the same name on two lines.
   const int space = text.indexOf(' ');
   if (space > 0) {
     for (const Choice& c : roomy) {
-      RingName two = Fitted(RingFont(c.pixels, c.stretch), {text.left(space), text.mid(space + 1)}, dpr);
+      RingName two = Fitted(RingFont(c.pixels, c.stretch, dpr), {text.left(space), text.mid(space + 1)}, dpr);
       if (two.ink.width() <= length && two.ink.height() <= depth) return two;
     }
   }
+  for (const Choice& c : squeezed) {
+    RingName one = Fitted(RingFont(c.pixels, c.stretch, dpr), {text}, dpr);
+    if (one.ink.width() <= length) return one;
+  }
   RingName last;
   for (const Choice& c : narrow) {
-    last = Fitted(RingFont(c.pixels, c.stretch), {text}, dpr);
+    last = Fitted(RingFont(c.pixels, c.stretch, dpr), {text}, dpr);
     if (last.ink.width() <= length) return last;
   }
   return last;

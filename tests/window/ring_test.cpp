@@ -20,6 +20,7 @@
 #include "view/geometry.h"
 #include "view/palette.h"
 #include "view/pictures.h"
+#include "view/ring_text.h"
 
 using namespace zi::view;
 
@@ -146,6 +147,41 @@ double Contrast(QColor a, QColor b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The widest run of blank columns between a line's first ink and its last, in device pixels.
+int WidestGap(const QImage& image) {
+  std::vector<bool> inked(static_cast<std::size_t>(image.width()), false);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) != 0) inked[static_cast<std::size_t>(x)] = true;
+    }
+  }
+  int widest = 0, run = 0;
+  bool started = false;
+  for (bool ink : inked) {
+    if (ink) {
+      if (started) widest = std::max(widest, run);
+      started = true;
+      run = 0;
+    } else {
+      ++run;
+    }
+  }
+  return widest;
+}
+
+// A ring name drawn upright on its own at `dpr`.
+QImage NameAlone(const RingName& name, qreal dpr) {
+  const int pad = 8;
+  QImage image(qRound((name.ink.width() + 2 * pad) * dpr), qRound((name.ink.height() + 2 * pad) * dpr),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  image.setDevicePixelRatio(dpr);
+  QPainter p(&image);
+  DrawRingName(p, name, pad + name.ink.width() / 2, pad - name.ink.top(), dpr);
+  return image;
+}
+
 }  // namespace
 
 void RingTest::namesStayClearOfEveryTokenPlace_data() {
@@ -260,14 +296,12 @@ void RingTest::noFlagPixelOutsideItsFrame() {
     const Side side = LayoutOf(square).side;
     const QRect strip = side == Side::Top ? kTopStrip : side == Side::Right ? kRightStrip : side == Side::Bottom ? kBottomStrip : kLeftStrip;
     QVERIFY2(strip.contains(frame), qPrintable(Where(square, "the flag's frame leaves the board's strip")));
-    // ... hanging from the board's inner line, which is the frame's inner side; on the right,
-    // whose strip leaves that line out, from the first pixel inside it.
+    // ... inside its square, its frame its own and not the board's inner line, but where the
+    // name leaves the flag too little depth for that and 11 pixels ...
+    const QRect room = LayoutOf(square).picture;
+    const bool shallow = (side == Side::Top || side == Side::Bottom ? room.height() : room.width()) - 2 < 11;
     QVERIFY2(LayoutOf(square).inside.adjusted(-1, -1, 1, 1).contains(frame), qPrintable(Where(square, "the flag leaves its square")));
-    if (side == Side::Right) {
-      QCOMPARE(frame.left(), kRightStrip.left());
-    } else {
-      QVERIFY2(!LayoutOf(square).inside.contains(frame), qPrintable(Where(square, "the flag does not hang from the line")));
-    }
+    QVERIFY2(shallow || LayoutOf(square).inside.contains(frame), qPrintable(Where(square, "the flag's frame is the board's line")));
     // ... and whole: a dark line one pixel wide all round that no colour of the flag covers.
     const QRect device(QPoint(qRound(frame.left() * dpr), qRound(frame.top() * dpr)),
                        QSize(qRound(frame.width() * dpr), qRound(frame.height() * dpr)));
@@ -285,6 +319,56 @@ void RingTest::noFlagPixelOutsideItsFrame() {
   QCOMPARE(flags, 22);
 }
 
+void RingTest::flagsStandClearOfTheInnerLine() {
+  // On the board as the window paints it: between each flag's frame and the board's inner
+  // line at least one device pixel of the square's white ground, along the whole flag, so
+  // the frame shows whole and no stripe runs into the line.
+  const qreal dpr = Ratio();
+  BoardSurface board(QSize(kRing, kRing), dpr);
+  board.PaintBoardStrips(zi::Language::English);
+  const QImage& surface = board.Surface();
+  const QRgb line = qRgb(0x3A, 0x3F, 0x45);
+  int flags = 0;
+  QStringList hanging;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    if (!zi::IsCountry(square)) continue;
+    ++flags;
+    const QRect frame = FlagBox(square).adjusted(-1, -1, 1, 1);
+    const Side side = LayoutOf(square).side;
+    const bool across = side == Side::Top || side == Side::Bottom;  // the line runs along x
+    // From the frame's inner side towards the board's middle, in device pixels, counting the
+    // ground crossed before the line.
+    const int step = side == Side::Top || side == Side::Left ? 1 : -1;
+    const int from = side == Side::Top ? frame.bottom() + 1 : side == Side::Bottom ? frame.top() : side == Side::Left ? frame.right() + 1 : frame.left();
+    const int start = step > 0 ? qRound(from * dpr) : qRound(from * dpr) - 1;
+    const int along0 = qRound((across ? frame.left() : frame.top()) * dpr);
+    const int along1 = qRound(((across ? frame.right() : frame.bottom()) + 1) * dpr) - 1;
+    int fewest = 1000;
+    // A frame on the line itself: no ground at all.
+    if (!LayoutOf(square).inside.contains(frame)) fewest = 0;
+    for (int a = along0; a <= along1 && fewest > 0; ++a) {
+      int clear = 0;
+      int d = start;
+      for (; (across ? surface.pixel(a, d) : surface.pixel(d, a)) == qRgb(255, 255, 255); d += step) ++clear;
+      // Past the ground, the line; on the right, whose strip leaves the line out, the
+      // board's middle.
+      const bool middle = side == Side::Right && d < qRound(kRightStrip.left() * dpr);
+      QVERIFY2(middle || (across ? surface.pixel(a, d) : surface.pixel(d, a)) == line,
+               qPrintable(Where(square, "something other than ground between the flag and the inner line")));
+      fewest = std::min(fewest, clear);
+    }
+    // Only a square whose name leaves its flag no depth for 11 pixels and the room may let
+    // the flag hang from the line.
+    const QRect room = LayoutOf(square).picture;
+    const int depth = across ? room.height() : room.width();
+    QVERIFY2(fewest >= 1 || depth - 2 < 11, qPrintable(Where(square, "the flag's frame touches the inner line")));
+    if (fewest == 0) hanging << FlagCode(square);
+  }
+  QCOMPARE(flags, 22);
+  // Only Spain's and Australia's, beneath names that reach deepest into their squares.
+  QVERIFY2(hanging.size() <= 2, qPrintable(hanging.join(' ')));
+}
+
 void RingTest::flagsInTheirOwnProportions() {
   for (int square = 1; square <= zi::kSquareCount; ++square) {
     if (!zi::IsCountry(square)) continue;
@@ -298,7 +382,7 @@ void RingTest::flagsInTheirOwnProportions() {
     // 37:28 alike.
     QVERIFY2(std::abs(width - height * ratio) <= 1.0,
              qPrintable(QStringLiteral("%1: %2 x %3, not %4").arg(FlagCode(square)).arg(width).arg(height).arg(ratio)));
-    QVERIFY2(height >= 11, qPrintable(FlagCode(square)));
+    QVERIFY2(height >= 11, qPrintable(QStringLiteral("%1: %2 x %3").arg(FlagCode(square)).arg(width).arg(height)));
   }
   // Different flags, different shapes.
   QVERIFY(FlagRatio("gb") == 2.0 && FlagRatio("it") == 1.5 && FlagRatio("dk") < 1.4);
@@ -455,6 +539,62 @@ void RingTest::namesOfARowShareOneBaseline() {
     QVERIFY2(it.value().size() == 1, qPrintable(QStringLiteral("side %1, countries %2: %3 baselines")
                                                     .arg(it.key().first).arg(it.key().second).arg(it.value().size())));
   }
+}
+
+void RingTest::lettersOfAWordStayTogether_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::newRow("125 %") << 1.25;
+  QTest::newRow("150 %") << 1.5;
+  QTest::newRow("200 %") << 2.0;
+}
+
+void RingTest::lettersOfAWordStayTogether() {
+  // Letters fitted to the logical pixels but drawn at the device's stand apart: "M exico".
+  // Within one word no blank between two letters may be wider than the font's own spacing
+  // leaves there, drawn unhinted at this ratio, give or take a device pixel of rounding.
+  QFETCH(double, ratio);
+  int words = 0;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    const SquareLayout l = LayoutOf(square);
+    if (l.name.isEmpty() || !zi::HasFlag(square)) continue;
+    const bool turned = Turn(l.side) != 0;
+    const QSize box = turned ? l.name.size().transposed() : l.name.size();
+    for (zi::Language language : {zi::Language::English, zi::Language::Croatian}) {
+      const QString text = QString::fromStdString(std::string(zi::TrimBlanks(zi::SquareName(square, language))));
+      if (text.contains(' ') || text.size() < 3) continue;
+      const RingName name = FitName(text, box.width(), box.height(), ratio);
+      QCOMPARE(name.lines.size(), 1);
+      RingName natural = name;
+      natural.font.setHintingPreference(QFont::PreferNoHinting);
+      const int gap = WidestGap(NameAlone(name, ratio));
+      const int allowed = WidestGap(NameAlone(natural, ratio)) + 1;
+      QVERIFY2(gap <= allowed, qPrintable(QStringLiteral("%1 at %2: a blank of %3 device pixels inside the word, at most %4")
+                                              .arg(text).arg(ratio).arg(gap).arg(allowed)));
+      ++words;
+    }
+  }
+  QVERIFY(words >= 20);
+}
+
+void RingTest::namesOfTwoWordsBreakBeforeTheySqueeze() {
+  // A name of two words squeezed sideways loses its letters' shapes ("lıka"); on two lines it
+  // keeps them, at their full width within the name's box.
+  int broken = 0;
+  for (int square = 1; square <= zi::kSquareCount; ++square) {
+    const SquareLayout l = LayoutOf(square);
+    if (l.name.isEmpty() || !zi::HasFlag(square)) continue;
+    const QSize box = Turn(l.side) != 0 ? l.name.size().transposed() : l.name.size();
+    for (zi::Language language : {zi::Language::English, zi::Language::Croatian}) {
+      const QString text = QString::fromStdString(std::string(zi::TrimBlanks(zi::SquareName(square, language))));
+      if (!text.contains(' ')) continue;
+      const RingName name = FitName(text, box.width(), box.height(), Ratio());
+      QVERIFY2(name.font.stretch() == QFont::Unstretched || name.font.stretch() == 100,
+               qPrintable(QStringLiteral("%1 squeezed to %2 %").arg(text).arg(name.font.stretch())));
+      QVERIFY2(name.ink.width() <= box.width() && name.ink.height() <= box.height(), qPrintable(text));
+      if (name.lines.size() == 2) ++broken;
+    }
+  }
+  QVERIFY(broken >= 1);  // the airport's Croatian name
 }
 
 void RingTest::framedPicturesStayInsideTheirFrames_data() {

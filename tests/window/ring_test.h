@@ -9,6 +9,7 @@ class RingTest : public QObject {
   void picturesStayClearOfEveryTokenPlace();
   void theCardEmblemsStayClearToo();
   void noFlagPixelOutsideItsFrame();
+  void flagsStandClearOfTheInnerLine();
   void flagsInTheirOwnProportions();
   void stripesOnWholePixels_data();
   void stripesOnWholePixels();
@@ -16,6 +17,9 @@ class RingTest : public QObject {
   void croatianNamesLeaveNoTrace_data();
   void croatianNamesLeaveNoTrace();
   void namesOfARowShareOneBaseline();
+  void lettersOfAWordStayTogether_data();
+  void lettersOfAWordStayTogether();
+  void namesOfTwoWordsBreakBeforeTheySqueeze();
   void framedPicturesStayInsideTheirFrames_data();
   void framedPicturesStayInsideTheirFrames();
 };
