@@ -31,6 +31,7 @@ void PreciseWait::TightenTimerSlack() { prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 
 
 void PreciseWait::Start(long long microseconds) {
   active_ = true;
+  deadline_.reset();
   if (microseconds < 1) microseconds = 1;  // a zero time would disarm the timer
   fallback_.stop();
   if (fd_ >= 0) {
@@ -43,25 +44,33 @@ void PreciseWait::Start(long long microseconds) {
   fallback_.start(static_cast<int>((microseconds + 999) / 1000));
 }
 
+bool PreciseWait::Arm(std::chrono::steady_clock::time_point when) {
+  const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(when.time_since_epoch()).count();
+  if (fd_ < 0 || since <= 0) return false;
+  itimerspec at{};
+  at.it_value.tv_sec = static_cast<time_t>(since / 1'000'000'000);
+  at.it_value.tv_nsec = static_cast<long>(since % 1'000'000'000);
+  // A moment already past makes the timer expire at once.
+  if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &at, nullptr) != 0) return false;
+  armed_ = when;
+  return true;
+}
+
 void PreciseWait::StartAt(std::chrono::steady_clock::time_point deadline) {
   // The steady clock is CLOCK_MONOTONIC on Linux, the clock the timer counts on.
   static_assert(std::chrono::steady_clock::is_steady);
   active_ = true;
   fallback_.stop();
-  const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
-  if (fd_ >= 0 && since > 0) {
-    itimerspec when{};
-    when.it_value.tv_sec = static_cast<time_t>(since / 1'000'000'000);
-    when.it_value.tv_nsec = static_cast<long>(since % 1'000'000'000);
-    // A moment already past makes the timer expire at once.
-    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) return;
-  }
+  deadline_ = deadline;
+  if (Arm(deadline - lead_.Lead())) return;
+  deadline_.reset();
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
   fallback_.start(static_cast<int>(std::max<long long>(left, 0)));
 }
 
 void PreciseWait::Stop() {
   active_ = false;
+  deadline_.reset();
   fallback_.stop();
   if (fd_ >= 0) {
     itimerspec off{};
@@ -75,8 +84,26 @@ void PreciseWait::OnReadable() {
     if (read(fd_, &expirations, sizeof expirations) < 0) { /* nothing to drain */ }
   }
   if (!active_) return;
+  if (deadline_) {
+    const auto now = std::chrono::steady_clock::now();
+    lead_.Saw(now - armed_);
+    // Woken ahead of the moment: wait again, on the moment itself this time.
+    if (now < *deadline_ && Arm(*deadline_)) return;
+    deadline_.reset();
+  }
   active_ = false;
   emit timeout();
+}
+
+void WakeLead::Saw(Duration lateness) {
+  seen_[next_] = std::clamp(lateness, Duration::zero(), kMost);
+  next_ = (next_ + 1) % kKept;
+  count_ = std::min(count_ + 1, kKept);
+}
+
+WakeLead::Duration WakeLead::Lead() const {
+  if (count_ == 0) return Duration::zero();
+  return *std::min_element(seen_.begin(), seen_.begin() + static_cast<long>(count_));
 }
 
 }  // namespace zi::shell

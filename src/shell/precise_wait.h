@@ -4,11 +4,33 @@
 // every frame of a walk by half a millisecond on average.
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <chrono>
+#include <optional>
 
 class QSocketNotifier;
 
 namespace zi::shell {
+
+// How late this machine wakes a sleeping thread, learnt from the last waits: the least lateness
+// among them. A wait armed that much ahead of its moment ends closer to it; one that wakes
+// before the moment anyway is armed again on the moment itself, so nothing ever ends early.
+class WakeLead {
+ public:
+  using Duration = std::chrono::nanoseconds;
+  // Beyond this a wake-up is not the machine's usual lateness but a stall, and arming a wait
+  // that far ahead would only wake it twice.
+  static constexpr Duration kMost = std::chrono::milliseconds(2);
+
+  void Saw(Duration lateness);
+  Duration Lead() const;
+
+ private:
+  static constexpr std::size_t kKept = 16;
+  std::array<Duration, kKept> seen_{};
+  std::size_t count_ = 0;
+  std::size_t next_ = 0;
+};
 
 class PreciseWait : public QObject {
   Q_OBJECT
@@ -29,22 +51,30 @@ class PreciseWait : public QObject {
   void Start(long long microseconds);
   // Fires `timeout` once the steady clock has reached `deadline` (at once if it has already).
   // Armed on the absolute time, so that nothing done between reading the clock and arming the
-  // timer stretches the wait.
+  // timer stretches the wait, and ahead of it by the machine's usual lateness (see WakeLead).
   void StartAt(std::chrono::steady_clock::time_point deadline);
   void Stop();
   bool IsActive() const { return active_; }
+  // What the waits have learnt of this machine's lateness; tests teach it one of their own.
+  WakeLead& Lead() { return lead_; }
 
  signals:
   void timeout();
 
  private:
   void OnReadable();
+  // Arms the timerfd on `when`; false if it cannot be.
+  bool Arm(std::chrono::steady_clock::time_point when);
 
   int fd_ = -1;
   QSocketNotifier* notifier_ = nullptr;
   // Stands in where the timerfd cannot be made or armed.
   QTimer fallback_;
   bool active_ = false;
+  WakeLead lead_;
+  // The moment a StartAt wait is for, and the moment its timer is armed on.
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
+  std::chrono::steady_clock::time_point armed_;
 };
 
 }  // namespace zi::shell

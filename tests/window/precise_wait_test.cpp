@@ -11,6 +11,8 @@
 #include "shell/precise_wait.h"
 
 using zi::shell::PreciseWait;
+using zi::shell::WakeLead;
+using std::chrono::microseconds;
 
 namespace {
 
@@ -64,6 +66,44 @@ class PreciseWaitTest : public QObject {
     wait->StartAt(std::chrono::steady_clock::now() - std::chrono::milliseconds(3));
     QVERIFY(timeouts.wait(5000));
     QCOMPARE(timeouts.size(), 2);
+  }
+
+  // Taught that this machine wakes 2 ms late, the wait is armed 2 ms ahead of its moment; it
+  // then wakes before the moment and must wait again rather than end early.
+  void aLearntLeadNeverEndsAWaitEarly_data() { AddCases(); }
+  void aLearntLeadNeverEndsAWaitEarly() {
+    QFETCH(bool, armable);
+    auto wait = MakeWait(armable);
+    for (int i = 0; i < 20; ++i) wait->Lead().Saw(std::chrono::milliseconds(2));
+    QSignalSpy timeouts(wait.get(), &PreciseWait::timeout);
+    for (int round = 1; round <= 3; ++round) {
+      const auto deadline = std::chrono::steady_clock::now() + microseconds(2500);
+      wait->StartAt(deadline);
+      QVERIFY(timeouts.wait(5000));
+      QVERIFY(std::chrono::steady_clock::now() >= deadline);
+      QCOMPARE(timeouts.size(), round);
+      QVERIFY(!wait->IsActive());
+    }
+    // Every wake-up taught it something real, and a real one is far below 2 ms.
+    if (armable) QVERIFY(wait->Lead().Lead() < std::chrono::milliseconds(2));
+  }
+
+  // The lead is the least lateness of the last sixteen wake-ups, never below zero, never
+  // above the bound that tells a stall from lateness.
+  void theLeadIsTheLeastRecentLateness() {
+    WakeLead lead;
+    QCOMPARE(lead.Lead(), WakeLead::Duration::zero());
+    lead.Saw(microseconds(150));
+    lead.Saw(microseconds(90));
+    lead.Saw(microseconds(400));
+    QCOMPARE(lead.Lead(), microseconds(90));
+    for (int i = 0; i < 15; ++i) lead.Saw(microseconds(120));
+    QCOMPARE(lead.Lead(), microseconds(120));  // the 90 was seventeen wake-ups ago
+    lead.Saw(microseconds(-5));
+    QCOMPARE(lead.Lead(), WakeLead::Duration::zero());
+    WakeLead stalled;
+    stalled.Saw(std::chrono::seconds(1));
+    QCOMPARE(stalled.Lead(), WakeLead::kMost);
   }
 
   // A wait stopped and started again counts from the new start only.
