@@ -37,6 +37,7 @@ add_library(zembaron_gui STATIC
   shell/story_views.cpp
   shell/journal_file.cpp
   shell/precise_wait.cpp
+  shell/process_start.cpp
   shell/destroyed_window_watch.cpp
 )
 set_target_properties(zembaron_gui PROPERTIES AUTOMOC ON)
@@ -44,9 +45,11 @@ target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}"
   ZEMBARON_SOURCE_DOC="${PROJECT_SOURCE_DIR}/doc/index.html" ZEMBARON_VERSION="${PROJECT_VERSION}")
 find_package(Threads REQUIRED)
+# Qt reads the fonts through fontconfig; the game starts its reading early (shell/process_start).
+find_package(Fontconfig REQUIRED)
 # The capital chart is drawn by Qt's chart module (GPL-3.0, as the game is).
 target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg Threads::Threads
-  PRIVATE Qt6::Charts zembaron_warnings)
+  PRIVATE Qt6::Charts Fontconfig::Fontconfig zembaron_warnings)
 
 # Every picture source, under ":/assets/…" as it lies in the source tree.
 file(GLOB_RECURSE picture_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.svg)
@@ -98,15 +101,18 @@ set(prebuilt_dir ${CMAKE_CURRENT_BINARY_DIR}/board)
 set(prebuilt_files)
 foreach(ratio 1 2)
   foreach(name dio0 dio1 dio2 dio3 dio4 dio5 dio6 objekti-h objekti-v owner0 owner1 owner2 owner3 owner4 mortgage0 mortgage1)
-    list(APPEND prebuilt_files ${prebuilt_dir}/${ratio}x/${name}.png)
-    set_source_files_properties(${prebuilt_dir}/${ratio}x/${name}.png PROPERTIES QT_RESOURCE_ALIAS ${ratio}x/${name}.png)
+    list(APPEND prebuilt_files ${prebuilt_dir}/${ratio}x/${name}.argb)
+    set_source_files_properties(${prebuilt_dir}/${ratio}x/${name}.argb PROPERTIES QT_RESOURCE_ALIAS ${ratio}x/${name}.argb)
   endforeach()
 endforeach()
 add_custom_command(OUTPUT ${prebuilt_files}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:render_board> ${prebuilt_dir}
   DEPENDS render_board
   COMMENT "Drawing the board's pictures")
-qt_add_resources(zembaron board_pictures PREFIX "/board" FILES ${prebuilt_files})
+# In a library of their own, so that the tests load the very pictures the game starts with.
+add_library(zembaron_board_pictures OBJECT)
+qt_add_resources(zembaron_board_pictures board_pictures PREFIX "/board" FILES ${prebuilt_files})
+target_link_libraries(zembaron PRIVATE zembaron_board_pictures)
 
 # Pictures of the window in the states the documentation shows, from scripted games:
 #   screenshots [--scale S] [--language en|hr] OUT_DIR

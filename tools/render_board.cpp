@@ -1,6 +1,7 @@
 // Draws the board's pictures once, when the game is built, for the two most common pixel
 // ratios, so the window only has to load them: render_board OUTPUT_DIR
 #include <QDir>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(dir);
     const zi::view::BoardPictures p = zi::view::BuildBoardPictures(dpr);
     for (const zi::view::NamedPicture& picture : zi::view::Named(p)) {
-      if (!picture.image->save(dir + '/' + picture.name + ".png")) {
+      QSaveFile file(dir + '/' + picture.name + ".argb");
+      if (!file.open(QIODevice::WriteOnly) || file.write(zi::view::PackPicture(*picture.image)) < 0 || !file.commit()) {
         std::fprintf(stderr, "render_board: cannot write %s\n", qPrintable(dir + '/' + picture.name));
         return 1;
       }

@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cstdint>
+#include <cstring>
 
 #include "session/types.h"
 #include "view/board_layout.h"
@@ -221,24 +225,59 @@ std::vector<NamedPicture> Named(const BoardPictures& p) {
   return named;
 }
 
+namespace {
+
+constexpr char kPackedMagic[4] = {'Z', 'B', 'P', '1'};
+// The magic, the width and the height, and a word to spare, so the pixels start 16 bytes in.
+constexpr qsizetype kPackedHeader = 16;
+
+}  // namespace
+
+QByteArray PackPicture(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const auto rowBytes = static_cast<qsizetype>(image.width()) * 4;
+  QByteArray packed(kPackedHeader + rowBytes * image.height(), '\0');
+  const std::uint32_t size[2] = {static_cast<std::uint32_t>(image.width()), static_cast<std::uint32_t>(image.height())};
+  std::memcpy(packed.data(), kPackedMagic, sizeof kPackedMagic);
+  std::memcpy(packed.data() + sizeof kPackedMagic, size, sizeof size);
+  for (int y = 0; y < image.height(); ++y) {
+    std::memcpy(packed.data() + kPackedHeader + rowBytes * y, image.constScanLine(y), static_cast<std::size_t>(rowBytes));
+  }
+  return packed;
+}
+
+QImage UnpackPicture(const QByteArray& packed, qreal dpr) {
+  if (packed.size() < kPackedHeader || std::memcmp(packed.constData(), kPackedMagic, sizeof kPackedMagic) != 0) {
+    return {};
+  }
+  std::uint32_t size[2];
+  std::memcpy(size, packed.constData() + sizeof kPackedMagic, sizeof size);
+  const qsizetype width = size[0], height = size[1];
+  // Bounded first, so that no product below can overflow.
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return {};
+  if (packed.size() != kPackedHeader + width * height * 4) return {};
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  for (int y = 0; y < image.height(); ++y) {
+    std::memcpy(image.scanLine(y), packed.constData() + kPackedHeader + width * 4 * y, static_cast<std::size_t>(width * 4));
+  }
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
 std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr) {
   if (dpr != 1.0 && dpr != 2.0) return std::nullopt;
   BoardPictures pictures;
   bool complete = true;
   ForEachNamed(pictures, [&](const QString& name, QImage& picture) {
     if (!complete) return;
-    QImage image(QStringLiteral(":/board/%1x/%2.png").arg(static_cast<int>(dpr)).arg(name));
-    if (image.isNull()) {
-      complete = false;
-      return;
-    }
-    image.setDevicePixelRatio(dpr);
-    picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QResource kept(QStringLiteral(":/board/%1x/%2.argb").arg(static_cast<int>(dpr)).arg(name));
+    picture = UnpackPicture(kept.uncompressedData(), dpr);
+    complete = !picture.isNull();
   });
   if (!complete) return std::nullopt;
   return pictures;
 }
-
 
 BoardPictures BuildBoardPictures(qreal dpr) {
   BoardPictures pictures;

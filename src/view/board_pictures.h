@@ -29,6 +29,13 @@ BoardPictures BuildBoardPictures(qreal dpr);
 // The same pictures drawn when the game was built, where they exist for this pixel ratio.
 std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr);
 
+// How a picture is kept in the game for the start: its premultiplied pixels as they lie in
+// memory, behind a header of its size, so that loading it is a copy rather than a decoding
+// (a PNG's decoding was a tenth of the start-up). The build packs it for this very machine.
+QByteArray PackPicture(const QImage& picture);
+// The picture, or a null image where `packed` is not one, or is cut short.
+QImage UnpackPicture(const QByteArray& packed, qreal dpr);
+
 enum class SquarePart { All, Name, Picture };
 // What the ring shows of one square, or only its name or its picture, on a ring-sized painter.
 void DrawSquare(QPainter& painter, int square, Language language, qreal dpr, SquarePart part);
