@@ -15,6 +15,7 @@
 
 #include "shell/log_window.h"
 #include "shell/main_window.h"
+#include "shell/process_start.h"
 #include "view/geometry.h"
 #include "view/story_log.h"
 
@@ -57,8 +58,9 @@ struct Window {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zi::shell::ProcessStart start;  // as the game starts
   QApplication app(argc, argv);
-  zi::view::LoadGameFonts();
+  start.Ready();
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   QTemporaryDir folder;
   const QString path = folder.path() + "/long.zembaron";

@@ -23,7 +23,7 @@
 
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
-#include "shell/precise_wait.h"
+#include "shell/process_start.h"
 #include "shell/skin_button.h"
 #include "view/geometry.h"
 
@@ -159,10 +159,10 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the game starts, so the frames measured are the game's.
+  zi::shell::ProcessStart start;
   QApplication app(argc, argv);
-  // As the game does at start-up, so the frames measured are the game's.
-  zi::shell::PreciseWait::TightenTimerSlack();
-  zi::view::LoadGameFonts();
+  start.Ready();
   zi::MemorySettings settings;
   // With --log the game log is open beside the window and follows every frame.
   if (QCoreApplication::arguments().contains(QStringLiteral("--log"))) {

@@ -13,7 +13,7 @@
 #include "shell/first_paint_report.h"
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
-#include "shell/precise_wait.h"
+#include "shell/process_start.h"
 #include "shell/qt_ports.h"
 #include "view/geometry.h"
 
@@ -76,12 +76,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   qInstallMessageHandler(OnQtMessage);
+  zi::shell::ProcessStart start;
   QApplication app(argc, argv);
-  // Every frame of a walk waits on a timer of this, the event loop's thread; without this each
-  // wake-up may come 50 µs late.
-  zi::shell::PreciseWait::TightenTimerSlack();
+  start.Ready();
   QApplication::setApplicationName(QStringLiteral("Zembaron INT"));
-  zi::view::LoadGameFonts();
   zi::shell::QtSettingsStore settings;
   zi::shell::QtLocale locale;
   zi::shell::MainWindow window(settings, locale);
