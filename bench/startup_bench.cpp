@@ -1,7 +1,8 @@
 // Start-up and memory of the game's window against a bare Qt window of the same size, measured
 // in the same run: time from launch to the first painted frame, VmRSS and VmHWM one second
 // after it, as medians over the runs and as ratios to the bare window; then the game's memory
-// with its game log open (remembered open in its settings), against the same bare window. Every
+// with its game log open (remembered open in its settings), and with the log open on its capital
+// chart over a game of 1,000 turns, against the same bare window. Every
 // launch gets fresh, empty settings and state folders of its own, so that no game kept by an
 // earlier run, nor the user's own, is resumed, locked or written.
 //   startup_bench GAME BARE_WINDOW [RUNS]
@@ -18,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "thousand_turns.h"
 
 extern char** environ;
 
@@ -36,20 +39,32 @@ long long NowNs() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Fresh XDG_CONFIG_HOME and XDG_STATE_HOME for one launch, removed after it; with `logOpen`
-// the settings remember the game log open.
+// What a launch shows beside the board: nothing, the game log, or the log on its capital chart
+// with a game of 1,000 turns opened.
+enum class Log { Closed, Open, Chart };
+
+// Fresh XDG_CONFIG_HOME and XDG_STATE_HOME for one launch, removed after it, with the settings
+// that open the log as `log` asks, and the long game's file where it asks for one.
 class FreshFolders {
  public:
-  explicit FreshFolders(bool logOpen) {
+  explicit FreshFolders(Log log) {
     char name[] = "/tmp/startup_bench-XXXXXX";
     if (mkdtemp(name) == nullptr) return;
     root_ = name;
     std::filesystem::create_directories(root_ / "config");
     std::filesystem::create_directories(root_ / "state");
-    if (logOpen) std::ofstream(root_ / "config" / "ZembaronINT.conf") << "[Settings]\nLogWindow=1\n";
+    if (log == Log::Open) std::ofstream(root_ / "config" / "ZembaronINT.conf") << "[Settings]\nLogWindow=1\n";
+    if (log == Log::Chart) {
+      std::ofstream(root_ / "config" / "ZembaronINT.conf") << "[Settings]\nLogWindow=1\nLogTab=1\n";
+      game_ = root_ / "long.zembaron";
+      static const std::string journal = zi::bench::ThousandTurnJournal();
+      std::ofstream(game_) << journal;
+    }
     setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
     setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
   }
+  // The saved game to open, or empty.
+  const std::filesystem::path& Game() const { return game_; }
   ~FreshFolders() {
     std::error_code ignored;
     if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
@@ -58,10 +73,11 @@ class FreshFolders {
 
  private:
   std::filesystem::path root_;
+  std::filesystem::path game_;
 };
 
-bool Run(const char* program, Sample& sample, bool logOpen = false) {
-  const FreshFolders folders(logOpen);
+bool Run(const char* program, Sample& sample, Log log = Log::Closed) {
+  const FreshFolders folders(log);
   if (!folders.Made()) return false;
   int out[2];
   if (pipe(out) != 0) return false;
@@ -69,7 +85,8 @@ bool Run(const char* program, Sample& sample, bool logOpen = false) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  char* argv[] = {const_cast<char*>(program), folders.Game().empty() ? nullptr : const_cast<char*>(folders.Game().c_str()),
+                  nullptr};
   pid_t pid = 0;
   const long long start = NowNs();
   const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
@@ -129,14 +146,15 @@ int main(int argc, char** argv) {
     game.push_back(g);
     bare.push_back(b);
   }
-  std::vector<Sample> logged;
+  std::vector<Sample> logged, charted;
   for (int i = 0; i < runs; ++i) {
-    Sample g;
-    if (!Run(argv[1], g, true)) {
+    Sample g, c;
+    if (!Run(argv[1], g, Log::Open) || !Run(argv[1], c, Log::Chart)) {
       std::fprintf(stderr, "a run with the log open failed\n");
       return 1;
     }
     logged.push_back(g);
+    charted.push_back(c);
   }
   auto column = [](const std::vector<Sample>& s, double Sample::*field) {
     std::vector<double> v;
@@ -156,5 +174,8 @@ int main(int argc, char** argv) {
   const double lr = column(logged, &Sample::rssMiB);
   std::printf("VmRSS with the game log open after 1 s: game %.1f MiB, bare window %.1f MiB, difference %+.1f MiB "
               "(the chart's tab not shown)\n", lr, br, lr - br);
+  const double cr = column(charted, &Sample::rssMiB);
+  std::printf("VmRSS with the log and chart shown: game %.1f MiB, bare window %.1f MiB, difference %+.1f MiB "
+              "(goal <= +30; a game of 1,000 turns open, the log on its capital chart)\n", cr, br, cr - br);
   return 0;
 }

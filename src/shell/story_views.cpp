@@ -1,6 +1,7 @@
 #include "shell/story_views.h"
 
 #include <QEvent>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -68,16 +69,21 @@ void StoryViews::ShowLog(bool open) {
     log_->PlaceBeside(*window_);
     connect(log_, &LogWindow::ToggleRequested, this, &StoryViews::ToggleLog);
     connect(log_, &LogWindow::ClosedByUser, this, [this] { Remember(false); });
+    // On the tab the player left it on, in this game or the last.
+    if (settings_.Read(kAppName, kSettingsSection, kTabKey) == std::optional<std::string>("1")) {
+      log_->Tabs()->setCurrentIndex(1);
+    }
+    connect(log_->Tabs(), &QTabWidget::currentChanged, this,
+            [this](int tab) { Keep(kTabKey, tab == 1 ? "1" : "0"); });
   }
   log_->show();  // brings the log up to the game
 }
 
-void StoryViews::Remember(bool open) {
+void StoryViews::Remember(bool open) { Keep(kLogKey, open ? "1" : "0"); }
+
+void StoryViews::Keep(std::string_view key, const std::string& value) {
   // The settings file is written only when what it holds changes.
-  const std::string value = open ? "1" : "0";
-  if (settings_.Read(kAppName, kSettingsSection, kLogKey) != value) {
-    settings_.Write(kAppName, kSettingsSection, kLogKey, value);
-  }
+  if (settings_.Read(kAppName, kSettingsSection, key) != value) settings_.Write(kAppName, kSettingsSection, key, value);
 }
 
 void StoryViews::FollowCard() {

@@ -45,6 +45,8 @@ class StoryViews : public QObject {
   view::StandingsCard* Card() const { return card_; }
 
   static constexpr std::string_view kLogKey = "LogWindow";
+  // The log's tab the player last chose: "0" the events, "1" the capital chart.
+  static constexpr std::string_view kTabKey = "LogTab";
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +54,7 @@ class StoryViews : public QObject {
  private:
   void ShowLog(bool open);
   void Remember(bool open);
+  void Keep(std::string_view key, const std::string& value);
   void FollowCard();
 
   QWidget* window_;

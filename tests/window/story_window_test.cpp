@@ -314,6 +314,34 @@ void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
   QVERIFY(b.Log() == nullptr);
 }
 
+void StoryWindowTest::theLogReopensOnTheTabItWasLeftOn() {
+  zi::MemorySettings settings;
+  const auto tab = [&] { return settings.Read("ZembaronINT", "Settings", "LogTab"); };
+  {
+    Board b(settings);
+    b.CtrlL();
+    QCOMPARE(b.Log()->Tabs()->currentIndex(), 0);
+    QCOMPARE(tab(), std::nullopt);  // nothing chosen, nothing written
+    b.Log()->Tabs()->setCurrentIndex(1);
+    QCOMPARE(tab(), std::optional<std::string>("1"));
+    QVERIFY(b.Log()->Chart() != nullptr);
+  }
+  {
+    // Remembered open on the chart: the chart is drawn as the log opens.
+    Board b(settings);
+    QTRY_VERIFY(b.Log() != nullptr && b.Log()->isVisible());
+    QCOMPARE(b.Log()->Tabs()->currentIndex(), 1);
+    QVERIFY(b.Log()->Chart() != nullptr);
+    QTRY_VERIFY(b.Log()->Chart()->isVisible());
+    b.Log()->Tabs()->setCurrentIndex(0);
+    QCOMPARE(tab(), std::optional<std::string>("0"));
+  }
+  Board b(settings);
+  QTRY_VERIFY(b.Log() != nullptr && b.Log()->isVisible());
+  QCOMPARE(b.Log()->Tabs()->currentIndex(), 0);
+  QVERIFY(b.Log()->Chart() == nullptr);  // the chart still waits for its tab
+}
+
 void StoryWindowTest::theLogSetsTheAmountInBoldWhereItIsThePoint() {
   zi::MemorySettings settings;
   Board b(settings);

@@ -8,6 +8,7 @@ class StoryWindowTest : public QObject {
   void aWalkIsToldWhileTheTokenWalks();
   void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
+  void theLogReopensOnTheTabItWasLeftOn();
   void theLogSetsTheAmountInBoldWhereItIsThePoint();
   void theCapitalsLineKeepsEachNameWithItsAmount_data();
   void theCapitalsLineKeepsEachNameWithItsAmount();
