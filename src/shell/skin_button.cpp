@@ -127,6 +127,12 @@ void SkinButton::DrawFace(int leftColumn, int middleColumn, int rightColumn, int
   if (height() != kHeight) resize(width(), kHeight);
   const qreal dpr = devicePixelRatioF();
   const int w = width();
+  // Every sync with the rules enables the buttons again; a face already drawn for the same
+  // state, size and density is not drawn, masked and repainted once more.
+  const std::array<qreal, 6> state{qreal(leftColumn), qreal(middleColumn), qreal(rightColumn), qreal(captionTopTwips),
+                                   qreal(w), dpr};
+  if (!face_.isNull() && state == drawnFor_) return;
+  drawnFor_ = state;
   const QImage& skin = Skin(dpr);
   face_ = QImage(qRound(w * dpr), qRound(kHeight * dpr), QImage::Format_ARGB32);
   face_.fill(Qt::transparent);

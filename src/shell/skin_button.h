@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QVector>
 #include <QWidget>
+#include <array>
 
 class QLabel;
 
@@ -60,6 +61,8 @@ class SkinButton : public QWidget {
   QImage skin_;
   QImage face_;
   QVector<Copy> copies_;
+  // What face_ was drawn for: the skin's columns, the caption's place, the width and density.
+  std::array<qreal, 6> drawnFor_{};
 };
 
 }  // namespace zi::shell

@@ -124,6 +124,26 @@ void SkinButtonTest::captionShowsAtOnceWithoutRedrawingTheFace() {
   QCOMPARE(g.button->Face(), before);
 }
 
+// Enabled again by every sync with the rules, the button keeps the face it has; pressed,
+// released or resized it gets the face of its new state.
+void SkinButtonTest::theFaceIsDrawnAgainOnlyWhenItChanges() {
+  OnGreen g(129);
+  const QImage normal = g.button->Face();
+  g.button->SetSkinEnabled(true);
+  g.button->SetSkinEnabled(true);
+  QCOMPARE(g.button->Face().cacheKey(), normal.cacheKey());
+  QTest::mousePress(g.button, Qt::LeftButton);
+  QVERIFY(g.button->ShowsPressedFace());
+  QVERIFY(g.button->Face() != normal);
+  QTest::mouseRelease(g.button, Qt::LeftButton);
+  QVERIFY(!g.button->ShowsPressedFace());
+  QCOMPARE(g.button->Face(), normal);
+  g.button->resize(159, g.button->height());
+  QCOMPARE(g.button->Face().width(), qRound(159 * g.button->devicePixelRatioF()));
+  g.button->resize(129, g.button->height());
+  QCOMPARE(g.button->Face(), normal);
+}
+
 void SkinButtonTest::whatItsClickHandlerDecidesStands_data() {
   QTest::addColumn<QList<bool>>("setsInHandler");
   QTest::addColumn<bool>("enabledAfter");

@@ -12,6 +12,7 @@ class SkinButtonTest : public QObject {
   void disabledDuringItsOwnClick();
   void aDisabledButtonTakesNoClick();
   void captionShowsAtOnceWithoutRedrawingTheFace();
+  void theFaceIsDrawnAgainOnlyWhenItChanges();
   void whatItsClickHandlerDecidesStands_data();
   void whatItsClickHandlerDecidesStands();
   void noKeyColourReachesTheScreen();
