@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -120,7 +121,13 @@ QImage RenderSvg(const QString& resource, int width, int height, qreal dpr) {
 }
 
 QPixmap RenderSvgPixmap(const QString& resource, int width, int height, qreal dpr) {
-  return QPixmap::fromImage(RenderSvg(resource, width, height, dpr));
+  // The dice show a new face at every roll; each face is drawn from its outline once.
+  const QString key = QStringLiteral("zi-svg:%1:%2x%3@%4").arg(resource).arg(width).arg(height).arg(dpr);
+  QPixmap kept;
+  if (QPixmapCache::find(key, &kept)) return kept;
+  kept = QPixmap::fromImage(RenderSvg(resource, width, height, dpr));
+  QPixmapCache::insert(key, kept);
+  return kept;
 }
 
 QString PictureResource(Pic picture) {
