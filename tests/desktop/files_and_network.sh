@@ -15,9 +15,15 @@ rm -rf "$work"
 mkdir -p "$work/config" "$work/cache" "$work/runtime" "$work/state"
 chmod 700 "$work/runtime"
 log="$work/strace.log"
+# A trace of its own for every thread (-ff), so that no call is split across lines by another
+# thread's, and its result stays on the line that names its path; then one log, each line
+# led by its thread as -f would write it.
 env -i PATH=/usr/bin:/bin HOME="$work" QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" \
   XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" ZEMBARON_BENCH_FIRST_PAINT=1 \
-  "$strace" -f -qq -o "$log" -e trace=%file,%network "$game" > "$work/out.txt" 2>&1
+  "$strace" -ff -qq -o "$work/trace" -e trace=%file,%network "$game" > "$work/out.txt" 2>&1
+for part in "$work"/trace.*; do
+  [ -e "$part" ] && sed "s/^/${part##*.} /" "$part"
+done > "$log"
 [ -s "$log" ] || { echo "no trace written"; exit 1; }
 status=0
 # Opens for writing, creations, renames, removals and new folders.
