@@ -93,7 +93,7 @@ void StoryLogModel::Reset(std::vector<Row> rows) {
   beginResetModel();
   rows_ = std::move(rows);
   heights_.clear();
-  measuredWidth_ = -1;
+  if (looks_.size() > kLooksKept) looks_.clear();
   endResetModel();
 }
 
@@ -130,18 +130,27 @@ QString StoryLogModel::PlainText(std::vector<int> rows) const {
 }
 
 int StoryLogModel::RowHeight(int row, int textWidth, const QFont& line, const QFont& heading) const {
-  if (textWidth != measuredWidth_) {
+  if (textWidth != measuredWidth_ || line != measuredLine_ || heading != measuredHeading_) {
     heights_.assign(rows_.size(), -1);
+    looks_.clear();
     measuredWidth_ = textWidth;
+    measuredLine_ = line;
+    measuredHeading_ = heading;
   }
   if (heights_.size() < rows_.size()) heights_.resize(rows_.size(), -1);
   int& height = heights_[static_cast<std::size_t>(row)];
   if (height < 0) {
     const Row& r = rows_[static_cast<std::size_t>(row)];
-    const bool turn = r.kind == Kind::Turn;
-    QTextLayout layout;
-    height = LayOut(layout, r, turn ? heading : line, std::max(textWidth, 40)) + 2 * kPad;
-    if (turn) height = std::max(height, kTokenRow) + kTurnAir;
+    const Look look{r.text, r.kind, r.boldStart, r.boldLength};
+    if (const auto seen = looks_.constFind(look); seen != looks_.cend()) {
+      height = *seen;
+    } else {
+      const bool turn = r.kind == Kind::Turn;
+      QTextLayout layout;
+      height = LayOut(layout, r, turn ? heading : line, std::max(textWidth, 40)) + 2 * kPad;
+      if (turn) height = std::max(height, kTokenRow) + kTurnAir;
+      looks_.insert(look, height);
+    }
   }
   return height;
 }
