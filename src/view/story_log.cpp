@@ -130,7 +130,10 @@ QString StoryLogModel::PlainText(std::vector<int> rows) const {
 }
 
 int StoryLogModel::RowHeight(int row, int textWidth, const QFont& line, const QFont& heading) const {
-  if (textWidth != measuredWidth_ || line != measuredLine_ || heading != measuredHeading_) {
+  // Asked for every row at every layout of the list, with the delegate's own fonts: a shared
+  // copy of them answers at once, without comparing them field by field.
+  const auto same = [](const QFont& a, const QFont& b) { return a.isCopyOf(b) || a == b; };
+  if (textWidth != measuredWidth_ || !same(line, measuredLine_) || !same(heading, measuredHeading_)) {
     heights_.assign(rows_.size(), -1);
     looks_.clear();
     measuredWidth_ = textWidth;
