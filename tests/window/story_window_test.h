@@ -11,6 +11,8 @@ class StoryWindowTest : public QObject {
   void theLogSetsTheAmountInBoldWhereItIsThePoint();
   void theCapitalsLineKeepsEachNameWithItsAmount_data();
   void theCapitalsLineKeepsEachNameWithItsAmount();
+  void aLinesHeightFollowsWhateverDecidesIt_data();
+  void aLinesHeightFollowsWhateverDecidesIt();
   void theLogOpensBesideTheBoardWithoutCoveringIt_data();
   void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
