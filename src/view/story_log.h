@@ -68,10 +68,18 @@ class StoryLogModel : public QAbstractListModel {
   };
   // Beyond this many, the heights of lines seen before are forgotten when the log is built anew.
   static constexpr qsizetype kLooksKept = 1 << 16;
+  // The row's text as its look is kept: with every digit a 0 where the fonts set the digits
+  // alike beside the characters around them, so that lines that differ only in their numbers
+  // (the headings' turns, the capitals) are laid out once.
+  QString LookText(const QString& text, const QFont& line, const QFont& heading) const;
+  bool DigitsAlikeBeside(QChar c, const QFont& line, const QFont& heading) const;
 
   std::vector<Row> rows_;
   mutable std::vector<int> heights_;
   mutable QHash<Look, int> looks_;
+  // For the fonts measured with: whether the digits are set alike beside a character (beside
+  // another digit for the digit itself).
+  mutable QHash<QChar, bool> digitsAlike_;
   mutable int measuredWidth_ = -1;
   mutable QFont measuredLine_;
   mutable QFont measuredHeading_;
