@@ -463,6 +463,49 @@ void StoryWindowTest::aLinesHeightFollowsWhateverDecidesIt() {
   QVERIFY2(changed, "no line's height changed: the case shows nothing");
 }
 
+void StoryWindowTest::linesThatDifferInTheirNumbersAreMeasuredAsTheyAreSet() {
+  using Kind = StoryLogModel::Kind;
+  // Lines alike but for their digits, the digits beside every character a line of the game puts
+  // them beside: a log that kept one height for such lines would, at some width, wrap one of
+  // them where it does not fit or leave room for a line it does not need.
+  const QString templates[][2] = {
+      {QStringLiteral("Capital: Ana #, Bo ##, Cy ###, Dino ####, Eva -##, Franjo \u2212###"), QString()},
+      {QStringLiteral("Ana pays # to Bo, ##. Then ###: (####) and #/#, #% or ##\u2019s."), QStringLiteral("###")},
+      {QStringLiteral("Turn ###: Ana"), QString()},
+      {QStringLiteral("Ana rolls # and #; Bo ####, Cy ##.##."), QString()},
+  };
+  const Kind kinds[] = {Kind::Capitals, Kind::Line, Kind::Turn, Kind::Line};
+  const QFont line = zi::view::GameFont(zi::view::FontKind::Tahoma);
+  const QFont heading = zi::view::GameFont(zi::view::FontKind::TahomaBold);
+  LogRows rows;
+  int widest = 0;
+  for (std::size_t t = 0; t < std::size(templates); ++t) {
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+      QString text = templates[t][0];
+      text.replace(QLatin1Char('#'), QChar(d));
+      StoryLogModel::Row row{text, kinds[t], 1};
+      if (!templates[t][1].isEmpty()) {
+        QString bold = templates[t][1];
+        bold.replace(QLatin1Char('#'), QChar(d));
+        row.boldStart = static_cast<int>(text.indexOf(bold));
+        row.boldLength = static_cast<int>(bold.size());
+      }
+      rows.push_back(row);
+      widest = std::max(widest, QFontMetrics(heading).horizontalAdvance(text));
+    }
+  }
+  StoryLogModel log;
+  log.Reset(rows);
+  for (int width = 40; width <= widest + 2; ++width) {
+    for (int r = 0; r < log.rowCount(); ++r) {
+      StoryLogModel alone;  // a log that has seen no other line
+      alone.Reset({rows[static_cast<std::size_t>(r)]});
+      QVERIFY2(log.RowHeight(r, width, line, heading) == alone.RowHeight(0, width, line, heading),
+               qPrintable(QStringLiteral("at %1: %2").arg(width).arg(rows[static_cast<std::size_t>(r)].text)));
+    }
+  }
+}
+
 void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt_data() {
   QTest::addColumn<QRect>("screen");
   QTest::addColumn<int>("mainLeft");  // where the main window's left edge stands, in the screen

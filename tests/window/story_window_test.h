@@ -13,6 +13,7 @@ class StoryWindowTest : public QObject {
   void theCapitalsLineKeepsEachNameWithItsAmount();
   void aLinesHeightFollowsWhateverDecidesIt_data();
   void aLinesHeightFollowsWhateverDecidesIt();
+  void linesThatDifferInTheirNumbersAreMeasuredAsTheyAreSet();
   void theLogOpensBesideTheBoardWithoutCoveringIt_data();
   void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
