@@ -382,8 +382,12 @@ StoryLogModel::Row JustFitting(bool bold) {
   return row;
 }
 
+// The narrowest width the plain line fits on one line at.
 int JustFittingWidth() {
-  return QFontMetrics(zi::view::GameFont(zi::view::FontKind::Tahoma)).horizontalAdvance(JustFitting(false).text) + 1;
+  const QFont font = zi::view::GameFont(zi::view::FontKind::Tahoma);
+  int width = QFontMetrics(font).horizontalAdvance(JustFitting(false).text) + 20;
+  while (width > 40 && StoryLogModel::WrappedLines(JustFitting(false), width - 1, font).size() == 1) --width;
+  return width;
 }
 
 }  // namespace
@@ -405,8 +409,11 @@ void StoryWindowTest::aLinesHeightFollowsWhateverDecidesIt_data() {
   QTest::newRow("the heading's font") << game << 400 << int(Change::Rebuilt) << game << 400 << true;
   QTest::newRow("the same words as a heading")
       << LogRows{{roll, Kind::Line, 1}} << 400 << int(Change::Rebuilt) << LogRows{{roll, Kind::Turn, 1}} << 400 << false;
-  QTest::newRow("the same words, the amount in bold")
-      << LogRows{JustFitting(false)} << fit << int(Change::Rebuilt) << LogRows{JustFitting(true)} << fit << false;
+  // At some scales the bold face is set as wide as the plain one: there the case shows nothing.
+  if (StoryLogModel::WrappedLines(JustFitting(true), fit, zi::view::GameFont(zi::view::FontKind::Tahoma)).size() > 1) {
+    QTest::newRow("the same words, in bold")
+        << LogRows{JustFitting(false)} << fit << int(Change::Rebuilt) << LogRows{JustFitting(true)} << fit << false;
+  }
   QTest::newRow("another language")
       << game << 400 << int(Change::Rebuilt)
       << LogRows{{QStringLiteral("Potez 4: Ana"), Kind::Turn, 1},
