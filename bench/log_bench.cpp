@@ -23,8 +23,10 @@
 
 namespace {
 
-// Milliseconds of `work` and of the event loop's round after it, where the list lays out.
-double Timed(const std::function<void()>& work) {
+// Milliseconds of `work` and of the event loop's round after it, where the list lays out. Kept
+// out of line so that callgrind can count each step alone (--toggle-collect and --dump-after on
+// it: the fifth dump of a run is the open with the log open).
+[[gnu::noinline]] double Timed(const std::function<void()>& work) {
   QElapsedTimer timer;
   timer.start();
   work();

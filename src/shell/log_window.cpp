@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -154,12 +153,18 @@ Row RowOf(const Session& s, const StoryEvent& e) {
                                                     : Kind::Line;
   Row row{Q(s.StoryLine(e)), kind, e.player};
   if (e.amount > 0 && AmountIsThePoint(e.kind)) {
-    // The amount as a whole number, the last time the line says it: names come before it.
-    const QRegularExpression amount(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(e.amount));
-    QRegularExpressionMatch found;
-    if (row.text.lastIndexOf(amount, -1, &found) >= 0) {
-      row.boldStart = static_cast<int>(found.capturedStart());
-      row.boldLength = static_cast<int>(found.capturedLength());
+    // The amount as a whole number, the last time the line says it: names come before it. A
+    // plain search, not a pattern made for every line: a long game has thousands of them.
+    const QString amount = QString::number(e.amount);
+    const auto digit = [&text = row.text](qsizetype at) {
+      return at >= 0 && at < text.size() && text[at] >= u'0' && text[at] <= u'9';
+    };
+    for (qsizetype at = row.text.lastIndexOf(amount); at >= 0; at = at > 0 ? row.text.lastIndexOf(amount, at - 1) : -1) {
+      if (!digit(at - 1) && !digit(at + amount.size())) {
+        row.boldStart = static_cast<int>(at);
+        row.boldLength = static_cast<int>(amount.size());
+        break;
+      }
     }
   }
   return row;

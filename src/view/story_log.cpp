@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QRegularExpression>
+#include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -93,7 +94,7 @@ void StoryLogModel::Reset(std::vector<Row> rows) {
   beginResetModel();
   rows_ = std::move(rows);
   heights_.clear();
-  measuredWidth_ = -1;
+  if (looks_.size() > kLooksKept) looks_.clear();
   endResetModel();
 }
 
@@ -130,20 +131,114 @@ QString StoryLogModel::PlainText(std::vector<int> rows) const {
 }
 
 int StoryLogModel::RowHeight(int row, int textWidth, const QFont& line, const QFont& heading) const {
-  if (textWidth != measuredWidth_) {
+  // Asked for every row at every layout of the list, with the delegate's own fonts: a shared
+  // copy of them answers at once, without comparing them field by field.
+  const auto same = [](const QFont& a, const QFont& b) { return a.isCopyOf(b) || a == b; };
+  const bool fonts = !same(line, measuredLine_) || !same(heading, measuredHeading_);
+  if (fonts) digitsAlike_.clear();
+  if (textWidth != measuredWidth_ || fonts) {
     heights_.assign(rows_.size(), -1);
+    looks_.clear();
     measuredWidth_ = textWidth;
+    measuredLine_ = line;
+    measuredHeading_ = heading;
   }
   if (heights_.size() < rows_.size()) heights_.resize(rows_.size(), -1);
   int& height = heights_[static_cast<std::size_t>(row)];
   if (height < 0) {
     const Row& r = rows_[static_cast<std::size_t>(row)];
-    const bool turn = r.kind == Kind::Turn;
-    QTextLayout layout;
-    height = LayOut(layout, r, turn ? heading : line, std::max(textWidth, 40)) + 2 * kPad;
-    if (turn) height = std::max(height, kTokenRow) + kTurnAir;
+    const Look look{LookText(r.text, line, heading), r.kind, r.boldStart, r.boldLength};
+    if (const auto seen = looks_.constFind(look); seen != looks_.cend()) {
+      height = *seen;
+    } else {
+      const bool turn = r.kind == Kind::Turn;
+      QTextLayout layout;
+      height = LayOut(layout, r, turn ? heading : line, std::max(textWidth, 40)) + 2 * kPad;
+      if (turn) height = std::max(height, kTokenRow) + kTurnAir;
+      looks_.insert(look, height);
+    }
   }
   return height;
+}
+
+namespace {
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The advance of each glyph of `text` but the last as it is set in `font`, kerned with the next;
+// none when its glyphs are not one a character from that font alone.
+std::vector<qreal> KernedAdvances(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine().setLineWidth(1e6);
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || runs.front().glyphIndexes().size() != text.size()) return {};
+  const QList<QPointF> at = runs.front().positions();
+  std::vector<qreal> advances;
+  for (qsizetype i = 0; i + 1 < at.size(); ++i) advances.push_back(at[i + 1].x() - at[i].x());
+  return advances;
+}
+
+}  // namespace
+
+bool StoryLogModel::DigitsAlikeBeside(QChar c, const QFont& line, const QFont& heading) const {
+  if (const auto known = digitsAlike_.constFind(c); known != digitsAlike_.cend()) return *known;
+  // A line breaks where its glyphs' advances, kerned with their neighbours, run out of room; a
+  // 0 in place of a digit leaves every advance as it was when the digits are as wide as each
+  // other and kern alike with what stands beside them, in each font a line is set in.
+  QString probe;
+  if (IsDigit(c)) {
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+      for (char16_t e = u'0'; e <= u'9'; ++e) {
+        probe += QChar(d);
+        probe += QChar(e);
+      }
+    }
+    probe += u'0';
+  } else {
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+      probe += c;
+      probe += QChar(d);
+    }
+    probe += c;
+  }
+  QFont bold = line;
+  bold.setWeight(QFont::Bold);
+  bool alike = true;
+  for (const QFont* font : std::initializer_list<const QFont*>{&line, &bold, &heading}) {
+    const QFontMetricsF metrics(*font);
+    for (char16_t d = u'0'; alike && d <= u'9'; ++d) {
+      alike = metrics.inFont(QChar(d)) && metrics.horizontalAdvance(QChar(d)) == metrics.horizontalAdvance(u'0');
+    }
+    const std::vector<qreal> advances = alike ? KernedAdvances(probe, *font) : std::vector<qreal>();
+    // The digit after a digit, or the character and the digit after each other in turn.
+    const std::size_t step = IsDigit(c) ? 1 : 2;
+    alike = alike && !advances.empty();
+    for (std::size_t i = step; alike && i < advances.size(); ++i) alike = advances[i] == advances[i - step];
+    if (!alike) break;
+  }
+  digitsAlike_.insert(c, alike);
+  return alike;
+}
+
+QString StoryLogModel::LookText(const QString& text, const QFont& line, const QFont& heading) const {
+  QString look = text;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) continue;
+    if (!DigitsAlikeBeside(u'0', line, heading)) return text;
+    // A digit beside a character it kerns with as no other digit does keeps its place: its
+    // neighbours' advances, kerned with it, are then those of the line itself. The capitals'
+    // line lays out with no-break spaces before its amounts.
+    bool alike = true;
+    for (const qsizetype at : {i - 1, i + 1}) {
+      if (at < 0 || at >= text.size() || IsDigit(text[at])) continue;
+      alike = alike && DigitsAlikeBeside(text[at], line, heading) &&
+              (text[at] != u' ' || DigitsAlikeBeside(QChar(0x00A0), line, heading));
+    }
+    if (alike) look[i] = u'0';
+  }
+  return look;
 }
 
 StoryLogDelegate::StoryLogDelegate(QListView* view, const StoryLogModel* model)

@@ -2,6 +2,8 @@
 // The game log as a list: a heading with the player's token for every turn, a line for every
 // event under it, newest at the bottom; long lines wrap. Appending touches only the new rows.
 #include <QAbstractListModel>
+#include <QFont>
+#include <QHash>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <vector>
@@ -39,8 +41,10 @@ class StoryLogModel : public QAbstractListModel {
   // The rows' texts, one a line: the given rows in order, or all of them when none is given.
   QString PlainText(std::vector<int> rows) const;
 
-  // Heights of the rows as laid out for one text width, kept so that a layout after an append
-  // measures the new rows only.
+  // Heights of the rows as laid out for one text width and pair of fonts, kept so that a layout
+  // after an append measures the new rows only, and a log built anew (a game opened, an undo, the
+  // language) measures only the lines it has not seen at that width: a long game repeats most
+  // of its lines word for word, and laying one out is what costs.
   int RowHeight(int row, int textWidth, const QFont& line, const QFont& heading) const;
   // A row's text as it wraps at a width, a line each.
   static QStringList WrappedLines(const Row& row, int width, const QFont& font);
@@ -51,9 +55,34 @@ class StoryLogModel : public QAbstractListModel {
   static constexpr int kTurnAir = 8;    // above each turn's heading, between the groups
 
  private:
+  // What decides a row's height besides the width and the fonts.
+  struct Look {
+    QString text;
+    Kind kind;
+    int boldStart;
+    int boldLength;
+    bool operator==(const Look&) const = default;
+    friend size_t qHash(const Look& look, size_t seed = 0) {
+      return qHashMulti(seed, look.text, static_cast<int>(look.kind), look.boldStart, look.boldLength);
+    }
+  };
+  // Beyond this many, the heights of lines seen before are forgotten when the log is built anew.
+  static constexpr qsizetype kLooksKept = 1 << 16;
+  // The row's text as its look is kept: with every digit a 0 where the fonts set the digits
+  // alike beside the characters around them, so that lines that differ only in their numbers
+  // (the headings' turns, the capitals) are laid out once.
+  QString LookText(const QString& text, const QFont& line, const QFont& heading) const;
+  bool DigitsAlikeBeside(QChar c, const QFont& line, const QFont& heading) const;
+
   std::vector<Row> rows_;
   mutable std::vector<int> heights_;
+  mutable QHash<Look, int> looks_;
+  // For the fonts measured with: whether the digits are set alike beside a character (beside
+  // another digit for the digit itself).
+  mutable QHash<QChar, bool> digitsAlike_;
   mutable int measuredWidth_ = -1;
+  mutable QFont measuredLine_;
+  mutable QFont measuredHeading_;
 };
 
 class StoryLogDelegate : public QStyledItemDelegate {

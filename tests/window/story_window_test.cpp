@@ -32,6 +32,7 @@
 #include "view/story_log.h"
 
 Q_DECLARE_METATYPE(zi::view::CapitalHistory)
+Q_DECLARE_METATYPE(std::vector<zi::view::StoryLogModel::Row>)
 
 using zi::shell::LogWindow;
 using zi::shell::MainWindow;
@@ -394,6 +395,150 @@ void StoryWindowTest::theCapitalsLineKeepsEachNameWithItsAmount() {
   QVERIFY(wrapped > 0);
   // The row keeps its plain spaces for copying and for screen readers.
   QVERIFY(!row.text.contains(QChar(0x00A0)));
+}
+
+namespace {
+
+using LogRows = std::vector<StoryLogModel::Row>;
+enum class Change { Rebuilt, TakenBackAndRetold };
+
+// A line that, set in bold, no longer fits the width its plain text just fits.
+StoryLogModel::Row JustFitting(bool bold) {
+  const QString text = QStringLiteral("Ana buys Brazil from the bank for 60.");
+  StoryLogModel::Row row{text, StoryLogModel::Kind::Line, 1};
+  if (bold) row.boldLength = static_cast<int>(text.size());
+  return row;
+}
+
+// The narrowest width the plain line fits on one line at.
+int JustFittingWidth() {
+  const QFont font = zi::view::GameFont(zi::view::FontKind::Tahoma);
+  int width = QFontMetrics(font).horizontalAdvance(JustFitting(false).text) + 20;
+  while (width > 40 && StoryLogModel::WrappedLines(JustFitting(false), width - 1, font).size() == 1) --width;
+  return width;
+}
+
+}  // namespace
+
+void StoryWindowTest::aLinesHeightFollowsWhateverDecidesIt_data() {
+  using Kind = StoryLogModel::Kind;
+  QTest::addColumn<LogRows>("before");
+  QTest::addColumn<int>("widthBefore");
+  QTest::addColumn<int>("change");
+  QTest::addColumn<LogRows>("after");
+  QTest::addColumn<int>("widthAfter");
+  QTest::addColumn<bool>("biggerHeading");
+  const QString roll = QStringLiteral("Ana rolls a double: 4 and 4, and moves on from GO to Brazil.");
+  const QString capital = QStringLiteral("Capital: Ana 1990, Bruno 0, Cvita 0, Dino 2130");
+  const LogRows game{{QStringLiteral("Turn 4: Ana"), Kind::Turn, 1}, {roll, Kind::Line, 1}, {capital, Kind::Capitals, 0}};
+  const int fit = JustFittingWidth();
+  QTest::newRow("narrower") << game << 400 << int(Change::Rebuilt) << game << 150 << false;
+  QTest::newRow("wider") << game << 150 << int(Change::Rebuilt) << game << 400 << false;
+  QTest::newRow("the heading's font") << game << 400 << int(Change::Rebuilt) << game << 400 << true;
+  QTest::newRow("the same words as a heading")
+      << LogRows{{roll, Kind::Line, 1}} << 400 << int(Change::Rebuilt) << LogRows{{roll, Kind::Turn, 1}} << 400 << false;
+  // At some scales the bold face is set as wide as the plain one: there the case shows nothing.
+  if (StoryLogModel::WrappedLines(JustFitting(true), fit, zi::view::GameFont(zi::view::FontKind::Tahoma)).size() > 1) {
+    QTest::newRow("the same words, in bold")
+        << LogRows{JustFitting(false)} << fit << int(Change::Rebuilt) << LogRows{JustFitting(true)} << fit << false;
+  }
+  QTest::newRow("another language")
+      << game << 400 << int(Change::Rebuilt)
+      << LogRows{{QStringLiteral("Potez 4: Ana"), Kind::Turn, 1},
+                 {QString::fromUtf8("Ana baca dvostruko: 4 i 4, i kreće dalje od polja START do polja Brazil, "
+                                    "gdje se zaustavlja."), Kind::Line, 1},
+                 {QString::fromUtf8("Kapital: Željka 3000, Đuro -25, Šime 12345, Dino 2130, Ivana 1500, Kristijan 1500"),
+                  Kind::Capitals, 0}}
+      << 400 << false;
+  QTest::newRow("an undo, then longer lines in the same places")
+      << game << 200 << int(Change::TakenBackAndRetold)
+      << LogRows{{roll + QStringLiteral(" Brazil is for sale for 60, and Ana buys it from the bank."), Kind::Line, 1},
+                 {capital + QStringLiteral(", Eva 1500, Franjo 1500"), Kind::Capitals, 0}}
+      << 200 << false;
+}
+
+void StoryWindowTest::aLinesHeightFollowsWhateverDecidesIt() {
+  QFETCH(LogRows, before);
+  QFETCH(int, widthBefore);
+  QFETCH(int, change);
+  QFETCH(LogRows, after);
+  QFETCH(int, widthAfter);
+  QFETCH(bool, biggerHeading);
+  const QFont line = zi::view::GameFont(zi::view::FontKind::Tahoma);
+  const QFont heading = zi::view::GameFont(zi::view::FontKind::TahomaBold);
+  QFont headingAfter = heading;
+  if (biggerHeading) headingAfter.setPixelSize(QFontInfo(heading).pixelSize() * 2);
+
+  StoryLogModel log;
+  log.Reset(before);
+  std::vector<int> heightsBefore;
+  for (int r = 0; r < log.rowCount(); ++r) heightsBefore.push_back(log.RowHeight(r, widthBefore, line, heading));
+  LogRows shown;
+  if (change == int(Change::Rebuilt)) {
+    log.Reset(after);
+    shown = after;
+  } else {
+    // The first line stays, the rest is taken back and told anew, longer.
+    log.Truncate(1);
+    log.Append(after);
+    shown = {before.front()};
+    shown.insert(shown.end(), after.begin(), after.end());
+  }
+  QCOMPARE(log.Rows().size(), shown.size());
+
+  // As a log that never saw the lines before measures them.
+  StoryLogModel fresh;
+  fresh.Reset(shown);
+  bool changed = false;
+  for (int r = 0; r < fresh.rowCount(); ++r) {
+    const int expected = fresh.RowHeight(r, widthAfter, line, headingAfter);
+    QCOMPARE(log.RowHeight(r, widthAfter, line, headingAfter), expected);
+    if (r < static_cast<int>(heightsBefore.size()) && heightsBefore[r] != expected) changed = true;
+  }
+  QVERIFY2(changed, "no line's height changed: the case shows nothing");
+}
+
+void StoryWindowTest::linesThatDifferInTheirNumbersAreMeasuredAsTheyAreSet() {
+  using Kind = StoryLogModel::Kind;
+  // Lines alike but for their digits, the digits beside every character a line of the game puts
+  // them beside: a log that kept one height for such lines would, at some width, wrap one of
+  // them where it does not fit or leave room for a line it does not need.
+  const QString templates[][2] = {
+      {QStringLiteral("Capital: Ana #, Bo ##, Cy ###, Dino ####, Eva -##, Franjo \u2212###"), QString()},
+      {QStringLiteral("Ana pays # to Bo, ##. Then ###: (####) and #/#, #% or ##\u2019s."), QStringLiteral("###")},
+      {QStringLiteral("Turn ###: Ana"), QString()},
+      {QStringLiteral("Ana rolls # and #; Bo ####, Cy ##.##."), QString()},
+  };
+  const Kind kinds[] = {Kind::Capitals, Kind::Line, Kind::Turn, Kind::Line};
+  const QFont line = zi::view::GameFont(zi::view::FontKind::Tahoma);
+  const QFont heading = zi::view::GameFont(zi::view::FontKind::TahomaBold);
+  LogRows rows;
+  int widest = 0;
+  for (std::size_t t = 0; t < std::size(templates); ++t) {
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+      QString text = templates[t][0];
+      text.replace(QLatin1Char('#'), QChar(d));
+      StoryLogModel::Row row{text, kinds[t], 1};
+      if (!templates[t][1].isEmpty()) {
+        QString bold = templates[t][1];
+        bold.replace(QLatin1Char('#'), QChar(d));
+        row.boldStart = static_cast<int>(text.indexOf(bold));
+        row.boldLength = static_cast<int>(bold.size());
+      }
+      rows.push_back(row);
+      widest = std::max(widest, QFontMetrics(heading).horizontalAdvance(text));
+    }
+  }
+  StoryLogModel log;
+  log.Reset(rows);
+  for (int width = 40; width <= widest + 2; ++width) {
+    for (int r = 0; r < log.rowCount(); ++r) {
+      StoryLogModel alone;  // a log that has seen no other line
+      alone.Reset({rows[static_cast<std::size_t>(r)]});
+      QVERIFY2(log.RowHeight(r, width, line, heading) == alone.RowHeight(0, width, line, heading),
+               qPrintable(QStringLiteral("at %1: %2").arg(width).arg(rows[static_cast<std::size_t>(r)].text)));
+    }
+  }
 }
 
 void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt_data() {

@@ -12,6 +12,9 @@ class StoryWindowTest : public QObject {
   void theLogSetsTheAmountInBoldWhereItIsThePoint();
   void theCapitalsLineKeepsEachNameWithItsAmount_data();
   void theCapitalsLineKeepsEachNameWithItsAmount();
+  void aLinesHeightFollowsWhateverDecidesIt_data();
+  void aLinesHeightFollowsWhateverDecidesIt();
+  void linesThatDifferInTheirNumbersAreMeasuredAsTheyAreSet();
   void theLogOpensBesideTheBoardWithoutCoveringIt_data();
   void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
