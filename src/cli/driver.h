@@ -31,7 +31,7 @@ class Driver {
   // With the log on, every line of the game log is printed as "log: …" as it is told.
   void PrintLog(bool on);
   // For a caller that throws the transcript away (random play): the events are still taken
-  // as they come, but no line of the transcript is written.
+  // as they come, but no message, walk or refusal is written; `show` still answers.
   void Mute() { muted_ = true; }
 
   const Session& session() const { return *session_; }
