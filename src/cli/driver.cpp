@@ -37,7 +37,7 @@ void Driver::RunPendingMoves() {
     }
     Flush();
     const WalkReport& walk = s.LastWalk();
-    out_ << "walk: " << walk.from << " -> " << walk.to << ", " << walk.frames << " frames\n";
+    if (!muted_) out_ << "walk: " << walk.from << " -> " << walk.to << ", " << walk.frames << " frames\n";
     s.FinishWalk();
     Flush();
   }
@@ -64,6 +64,10 @@ void Driver::Flush() {
 }
 
 void Driver::FlushMessages() {
+  if (muted_) {
+    session_->TakeEvents();
+    return;
+  }
   for (const Event& e : session_->TakeEvents()) {
     if (e.kind == Event::Kind::Beep) {
       out_ << "beep\n";
@@ -95,7 +99,7 @@ bool Driver::RunCommand(const Command& command, std::string& error) {
         error = result.control + " is not shown";
         return false;
       }
-      if (result.outcome == Outcome::Disabled) out_ << "ignored: " << result.control << " is disabled\n";
+      if (result.outcome == Outcome::Disabled && !muted_) out_ << "ignored: " << result.control << " is disabled\n";
       return true;
     }
     case Command::Kind::Seed: s.Reseed(command.seed); return true;

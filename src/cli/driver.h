@@ -30,6 +30,9 @@ class Driver {
 
   // With the log on, every line of the game log is printed as "log: …" as it is told.
   void PrintLog(bool on);
+  // For a caller that throws the transcript away (random play): the events are still taken
+  // as they come, but no message, walk or refusal is written; `show` still answers.
+  void Mute() { muted_ = true; }
 
   const Session& session() const { return *session_; }
 
@@ -47,6 +50,7 @@ class Driver {
   Session* session_;
   bool takeEvents_ = true;
   bool printLog_ = false;
+  bool muted_ = false;
   std::size_t logged_ = 0;  // how much of the story has been printed
 };
 

@@ -25,9 +25,15 @@ class Checker {
   }
 
  private:
+  // Runs hundreds of times after every command and almost always holds: the holding path is
+  // one inline test, and the report is written only for the first failure.
   template <typename... Parts>
   void Expect(bool ok, const Parts&... parts) {
-    if (ok || !failure_.empty()) return;
+    if (!ok && failure_.empty()) Fail(parts...);
+  }
+
+  template <typename... Parts>
+  [[gnu::noinline, gnu::cold]] void Fail(const Parts&... parts) {
     std::ostringstream out;
     (out << ... << parts);
     failure_ = out.str();

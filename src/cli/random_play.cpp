@@ -309,6 +309,7 @@ RandomPlayResult RunRandomPlay(const RandomPlayOptions& options, std::ostream& o
   for (long long game = 0; game < options.games; ++game) {
     const std::uint64_t seed = GameSeed(options.seed, game);
     Driver driver(quiet, seed);
+    driver.Mute();
     Random choices(seed ^ 0x5DEECE66DULL);
     Player player(driver.session(), choices, options);
     std::optional<UndoCheck> undoCheck;

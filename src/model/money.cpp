@@ -1,11 +1,15 @@
 #include "model/money.h"
 
+#include <charconv>
+
 namespace zi {
 
+// Written in place rather than by to_string and an insert: every move of money and every
+// check of the panels writes one.
 std::string AmountText(Money amount) {
-  std::string text = std::to_string(amount);
-  if (amount >= 0) text.insert(text.begin(), ' ');
-  return text;
+  char text[24] = {' '};
+  char* const digits = text + (amount >= 0 ? 1 : 0);
+  return std::string(text, std::to_chars(digits, text + sizeof text, amount).ptr);
 }
 
 void AddMoney(Game& g, Money amount, int player) {

@@ -1,5 +1,6 @@
 #include "model/square_info.h"
 
+#include <charconv>
 #include <string>
 
 #include "model/money.h"
@@ -9,9 +10,9 @@ namespace {
 
 // A value label: a blank, then the amount text with its own blank.
 std::string Value(Money amount) {
-  std::string text = AmountText(amount);
-  text.insert(text.begin(), ' ');
-  return text;
+  char text[24] = {' ', ' '};
+  char* const digits = text + (amount >= 0 ? 2 : 1);
+  return std::string(text, std::to_chars(digits, text + sizeof text, amount).ptr);
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ constexpr std::array<std::array<Point, 4>, 4> kCornerPlaces = {{
     {{{570, 9578}, {570, 9834}, {570, 10090}, {314, 9578}}},     // square 31
 }};
 
-bool IsCorner(int square) { return square % 10 == 1; }
+constexpr bool IsCorner(int square) { return square % 10 == 1; }
 
-void FillAxisTable(SquareTable& t) {
+constexpr void FillAxisTable(SquareTable& t) {
   for (int sq = 1; sq <= kSquareCount; ++sq) {
     const int side = (sq - 1) / 10;  // 0 top, 1 right, 2 bottom, 3 left
     const std::int16_t forward = (side % 2 == 0) ? 1 : 0;
@@ -77,7 +77,7 @@ void FillAxisTable(SquareTable& t) {
   }
 }
 
-void FillTokenPlaces(SquareTable& t) {
+constexpr void FillTokenPlaces(SquareTable& t) {
   auto set = [&t](int player, int square, int x, int y) {
     t.tokenX[player][square] = static_cast<std::int16_t>(x);
     t.tokenY[player][square] = static_cast<std::int16_t>(y);
@@ -107,26 +107,20 @@ void FillTokenPlaces(SquareTable& t) {
 
 const SquareFacts& Square(int square) { return kSquares[static_cast<std::size_t>(square)]; }
 
-bool HasFlag(int square) { return square >= 1 && square <= kSquareCount && IsOwnable(kSquares[square].kind); }
-
-bool IsCountry(int square) { return square >= 1 && square <= kSquareCount && kSquares[square].kind == K::Country; }
-
-SquareTable::SquareTable() {
-  FillAxisTable(*this);
+constinit const SquareTable kBoardTable = [] {
+  SquareTable t;
+  FillAxisTable(t);
   for (int sq = 1; sq <= kSquareCount; ++sq) {
     const SquareFacts& f = kSquares[sq];
-    group[sq] = static_cast<std::int16_t>(f.group);
-    price[sq] = static_cast<std::int16_t>(f.price);
-    houseCost[sq] = static_cast<std::int16_t>(HouseCost(sq));
-    for (int level = 0; level <= 5; ++level) rent[level][sq] = static_cast<std::int16_t>(f.rent[level]);
+    t.kind[sq] = f.kind;
+    t.group[sq] = static_cast<std::int16_t>(f.group);
+    t.price[sq] = static_cast<std::int16_t>(f.price);
+    t.houseCost[sq] = static_cast<std::int16_t>(HouseCost(sq));
+    for (int level = 0; level <= 5; ++level) t.rent[level][sq] = static_cast<std::int16_t>(f.rent[level]);
   }
-  FillTokenPlaces(*this);
-}
-
-const SquareTable& Board() {
-  static const SquareTable board;
-  return board;
-}
+  FillTokenPlaces(t);
+  return t;
+}();
 
 std::string SquareName(int square, Language language) {
   const SquareFacts& f = Square(square);

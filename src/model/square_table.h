@@ -50,11 +50,8 @@ const SquareFacts& Square(int square);
 constexpr bool IsOwnable(SquareKind kind) {
   return kind == SquareKind::Country || kind == SquareKind::Transport || kind == SquareKind::Utility;
 }
-// The 28 properties are the squares with a flag beside them.
-bool HasFlag(int square);
-bool IsCountry(int square);
-
 struct SquareTable {
+  std::array<SquareKind, kSquareCount + 1> kind{};
   SquareRow group{};
   SquareRow price{};
   SquareRow houseCost{};
@@ -62,12 +59,24 @@ struct SquareTable {
   std::array<SquareRow, kMaxPlayers + 1> tokenX{};  // [player][square], twips
   std::array<SquareRow, kMaxPlayers + 1> tokenY{};
   std::array<SquareRow, 3> axisTable{};  // row 1 - moveDirection: 0 forward, 2 backward
-
-  SquareTable();
 };
 
+// Built at compile time, so that it stands before any other static is made; read it through
+// Board(). The rules and their checks ask it millions of times a second in random play, so
+// Board(), HasFlag() and IsCountry() are inline reads rather than calls into another file.
+extern const SquareTable kBoardTable;
+
 // The one board every game plays on.
-const SquareTable& Board();
+inline const SquareTable& Board() { return kBoardTable; }
+
+// The 28 properties are the squares with a flag beside them.
+inline bool HasFlag(int square) {
+  return square >= 1 && square <= kSquareCount && IsOwnable(kBoardTable.kind[static_cast<std::size_t>(square)]);
+}
+inline bool IsCountry(int square) {
+  return square >= 1 && square <= kSquareCount &&
+         kBoardTable.kind[static_cast<std::size_t>(square)] == SquareKind::Country;
+}
 
 // A property's name in one language, exactly kNameLength characters; twelve NUL characters
 // for squares without a name, which no trimmed label text can equal.

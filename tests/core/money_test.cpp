@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixture.h"
 #include "model/money.h"
 
@@ -13,6 +15,11 @@ TEST(AmountText, HasABlankBeforeNumbersThatAreNotNegative) {
   EXPECT_EQ(AmountText(0), " 0");
   EXPECT_EQ(AmountText(-50), "-50");
   EXPECT_EQ(AmountText(1234567890123), " 1234567890123");
+}
+
+TEST(AmountText, WritesTheWidestAmountsWhole) {
+  EXPECT_EQ(AmountText(std::numeric_limits<Money>::max()), " 9223372036854775807");
+  EXPECT_EQ(AmountText(std::numeric_limits<Money>::min()), "-9223372036854775808");
 }
 
 TEST(AddMoney, MovesCashAndCapitalAndShowsTheCapital) {
