@@ -55,6 +55,10 @@ for key, label, cpu_goal in (("walk100", "at 100 %", True), ("walk200", "at 200 
         row(f"walk {label}: CPU", floats(cpu, t), "{:.2f} % of one core", "≤ 1.5 %", lambda v: v <= 1.5)
     else:
         row(f"walk {label}: CPU", floats(cpu, t), "{:.2f} % of one core")
+    row(f"walk {label}: CPU before the walk (the click that rolled, its repaint, the pause)",
+        floats(r"CPU before the walk \(the click that rolled, its repaint, the pause\): ([\d.]+) ms", t), "{:.1f} ms")
+    row(f"walk {label}: CPU of forty bare 25 ms waits (the floor)",
+        floats(r"CPU of those bare waits [\d.]+ ms = ([\d.]+) % of one core", t), "{:.2f} % of one core")
     wake = r"timerfd waits end min ([\d.]+) us, mean ([\d.]+) us"
     row(f"walk {label}: the machine's own timer wake-up after 25 ms, least", floats(wake, t, 1), "{:.0f} µs")
     row(f"walk {label}: the machine's own timer wake-up after 25 ms, mean", floats(wake, t, 2), "{:.0f} µs")

@@ -1,6 +1,7 @@
 // The walk in the real window: forced rolls walked frame by frame on the stopwatch; each frame's
 // length, the walk's total against paced frames x 25 ms, and the process's CPU time during
-// the walk as a share of the wall time. The bench sleeps in the event loop while the window
+// the walk, from its first frame to its landing, as a share of the wall time (the roll's click
+// before it is reported on its own). The bench sleeps in the event loop while the window
 // walks, as a player's desktop would, so the figures are the window's alone.
 //   walk_bench [--short] [--log] [--journal] [--slow-disk]
 #include <QApplication>
@@ -85,6 +86,8 @@ void MachineWakeUp() {
     return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
   };
   std::vector<double> late;
+  const double cpu0 = CpuSeconds();
+  const long long start = now();
   for (int i = 0; i < 40; ++i) {
     const long long deadline = now() + 25'000'000;
     itimerspec when{};
@@ -97,11 +100,15 @@ void MachineWakeUp() {
     std::uint64_t expirations = 0;
     if (read(fd, &expirations, sizeof expirations) < 0) break;
   }
+  const double cpu = CpuSeconds() - cpu0;
+  const double seconds = (now() - start) / 1e9;
   close(fd);
   if (late.empty()) return;
   const auto [lo, hi] = std::minmax_element(late.begin(), late.end());
   std::printf("the machine's own wake-up: %zu bare 25 ms timerfd waits end min %.0f us, mean %.0f us, max %.0f us late\n",
               late.size(), *lo, std::accumulate(late.begin(), late.end(), 0.0) / late.size(), *hi);
+  // The floor of a walk's CPU share on this machine: waking 40 times a second and nothing else.
+  std::printf("  CPU of those bare waits %.1f ms = %.2f %% of one core\n", cpu * 1000, 100 * cpu / seconds);
 }
 
 // Rolls, then waits for every walk that follows; reports the walks' frames.
@@ -116,20 +123,31 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
   const std::size_t before = w.FrameLengths().size();
   const int writesBefore = slowDisk != nullptr ? slowDisk->writes : 0;
   const int inWalkBefore = slowDisk != nullptr ? slowDisk->writesInWalk : 0;
-  const double cpu0 = CpuSeconds();
-  const double system0 = SystemSeconds();
+  // The walk is timed from its first frame: the click that rolls the dice, the dice shown and
+  // the pause before the token sets off come before it, and are reported on their own.
+  const double click0 = CpuSeconds();
+  double cpu0 = 0, system0 = 0;
   QElapsedTimer wall;
-  wall.start();
+  bool started = false;
+  const QMetaObject::Connection start = QObject::connect(&w, &zi::shell::MainWindow::WalkStarted, [&] {
+    if (started) return;
+    started = true;
+    cpu0 = CpuSeconds();
+    system0 = SystemSeconds();
+    wall.start();
+  });
   // Pressed as a player does, so that the window also writes the roll to its journal.
   QTest::mouseClick(w.findChild<zi::shell::SkinButton*>("cmdRoll"), Qt::LeftButton);
   // Asleep until the walk has ended (a walk to a card may be followed by another); the
   // safety timer only keeps a walk that never comes from hanging the bench.
-  while (game.State().moving || w.Walking()) {
+  while (!started || game.State().moving || w.Walking()) {
     QEventLoop loop;
     QObject::connect(&w, &zi::shell::MainWindow::WalkEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
   }
+  QObject::disconnect(start);
+  const double click = cpu0 - click0;  // with the repaint it set going, up to the first frame
   const double seconds = wall.nsecsElapsed() / 1e9;
   const double cpu = CpuSeconds() - cpu0;
   const double system = SystemSeconds() - system0;
@@ -142,6 +160,7 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
               frames.size(), frames.size() * 25.0, seconds * 1000);
   std::printf("  CPU (user + system) %.1f ms = %.2f %% of one core during the walk (goal <= 1.5 %%)\n", cpu * 1000,
               100 * cpu / seconds);
+  std::printf("  CPU before the walk (the click that rolled, its repaint, the pause): %.1f ms\n", click * 1000);
   // The kernel's share: waking up, the X connection, the timer.
   std::printf("  of which in the kernel %.1f ms\n", system * 1000);
   if (slowDisk != nullptr) {

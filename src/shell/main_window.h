@@ -77,6 +77,8 @@ class MainWindow : public QWidget {
   bool Walking() const { return walking_; }
 
  signals:
+  // A token sets off, its first frame about to run.
+  void WalkStarted();
   // A token has arrived and its landing is done; whoever waits for a walk sleeps until then.
   void WalkEnded();
 

@@ -251,6 +251,7 @@ void MainWindow::ScheduleMove() {
 void MainWindow::FirstTick() {
   if (!session_->MovePending()) return;  // New Game called it off
   walking_ = true;
+  emit WalkStarted();
   session_->BeginWalk();
   RunFrame();
 }

@@ -8,19 +8,18 @@ namespace zi::shell {
 class ProcessStart {
  public:
   // Before the QApplication exists: reads the system's font configuration on a second thread
-  // while the main one connects to the display, and chooses how pictures reach the display.
+  // while the main one connects to the display.
   ProcessStart();
   ~ProcessStart();
   ProcessStart(const ProcessStart&) = delete;
   ProcessStart& operator=(const ProcessStart&) = delete;
 
-  // Once the QApplication exists, before anything is drawn: the game's fonts, and the timer
-  // slack of the thread that runs the event loop.
+  // Once the QApplication exists, before anything is drawn: the bridge to screen readers, the
+  // game's fonts, and the timer slack of the thread that runs the event loop.
   void Ready();
 
  private:
   std::thread fontConfiguration_;
-  bool choseTransfer_ = false;
 };
 
 }  // namespace zi::shell
