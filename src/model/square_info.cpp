@@ -1,6 +1,5 @@
 #include "model/square_info.h"
 
-#include <charconv>
 #include <string>
 
 #include "model/money.h"
@@ -9,11 +8,7 @@ namespace zi {
 namespace {
 
 // A value label: a blank, then the amount text with its own blank.
-std::string Value(Money amount) {
-  char text[24] = {' ', ' '};
-  char* const digits = text + (amount >= 0 ? 2 : 1);
-  return std::string(text, std::to_chars(digits, text + sizeof text, amount).ptr);
-}
+std::string Value(Money amount) { return ' ' + AmountText(amount); }
 
 }  // namespace
 

@@ -32,14 +32,9 @@ void PreciseWait::TightenTimerSlack() { prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 
 void PreciseWait::Start(long long microseconds) {
   active_ = true;
   deadline_.reset();
-  if (microseconds < 1) microseconds = 1;  // a zero time would disarm the timer
+  if (microseconds < 1) microseconds = 1;
   fallback_.stop();
-  if (fd_ >= 0) {
-    itimerspec when{};
-    when.it_value.tv_sec = static_cast<time_t>(microseconds / 1'000'000);
-    when.it_value.tv_nsec = static_cast<long>((microseconds % 1'000'000) * 1000);
-    if (timerfd_settime(fd_, 0, &when, nullptr) == 0) return;
-  }
+  if (Arm(std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds))) return;
   // The millisecond timer stands in, rounded up so no frame is short; a walk never stalls.
   fallback_.start(static_cast<int>((microseconds + 999) / 1000));
 }

@@ -12,6 +12,23 @@
 
 using zi::view::PlayerPanel;
 
+namespace {
+
+// A panel of the board's size with a name and a capital, shown on a parent of its own.
+struct ShownPanel {
+  QWidget parent;
+  PlayerPanel panel{&parent};
+  ShownPanel(const char* name, const char* capital) {
+    parent.resize(300, 200);
+    panel.setGeometry(10, 10, 112, 67);
+    panel.SetImee(name);
+    panel.SetKapital(capital);
+    parent.show();
+  }
+};
+
+}  // namespace
+
 void PanelTest::freshDefaults() {
   QWidget parent;
   PlayerPanel fresh(&parent);
@@ -108,14 +125,9 @@ void PanelTest::theDebtTagKeepsClearOfTheTurnsRing_data() {
 void PanelTest::theDebtTagKeepsClearOfTheTurnsRing() {
   QFETCH(QString, badge);
   QFETCH(std::vector<int>, creditors);
-  QWidget parent;
-  parent.resize(300, 200);
-  PlayerPanel panel(&parent);
-  panel.setGeometry(10, 10, 112, 67);
-  panel.SetImee(" Bo");
-  panel.SetKapital(" 30");
-  parent.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&parent));
+  ShownPanel shown(" Bo", " 30");
+  PlayerPanel& panel = shown.panel;
+  QVERIFY(QTest::qWaitForWindowExposed(&shown.parent));
   zi::view::PanelMarks marks;
   marks.onTurn = true;
   marks.badge = badge;
@@ -140,14 +152,9 @@ void PanelTest::theDebtTagKeepsClearOfTheTurnsRing() {
 }
 
 void PanelTest::aBankruptsFadedWordsStillRead() {
-  QWidget parent;
-  parent.resize(300, 200);
-  PlayerPanel panel(&parent);
-  panel.setGeometry(10, 10, 112, 67);
-  panel.SetImee(" Cy");
-  panel.SetKapital(" 0");
-  parent.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&parent));
+  ShownPanel shown(" Cy", " 0");
+  PlayerPanel& panel = shown.panel;
+  QVERIFY(QTest::qWaitForWindowExposed(&shown.parent));
   const QColor ink = panel.findChild<QLabel*>("Ime")->palette().color(QPalette::WindowText);
   zi::view::PanelMarks marks;
   marks.bankrupt = true;
