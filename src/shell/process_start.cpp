@@ -1,6 +1,7 @@
 #include "shell/process_start.h"
 
 #include <QAccessible>
+#include <QtGlobal>
 #include <fontconfig/fontconfig.h>
 
 #include "shell/precise_wait.h"
@@ -9,6 +10,12 @@
 namespace zi::shell {
 
 ProcessStart::ProcessStart() {
+  // A step of a walk repaints two small token places. Through shared memory, Qt has to wait on
+  // a round trip to the display server before it may paint again over a place it has just
+  // handed over, the token's old one, every step; sent over the connection instead, those few
+  // kilobytes cost no wait, and a walk half its processor time. The full window then goes over
+  // the connection too, a few milliseconds for the first frame.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // Parsing the font configuration is a tenth of the start-up, and nothing else needs the
   // processor while the display connection waits on the server. The library loads the
   // configuration once for the whole process, so Qt later finds it ready.

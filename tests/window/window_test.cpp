@@ -92,6 +92,7 @@ class WindowTest : public QObject {
   void controlsStandWhereTheBoardPutsThem_data();
   void controlsStandWhereTheBoardPutsThem();
   void aRollWalksFrameByFramePacedOnTheStopwatch();
+  void aStepIsRepaintedOnceAndAsksForNoMore();
   void aMenuOperationByClicks();
   void languageSwitchAndItsSetting();
   void settingsThatCannotBeUsedNeverStopTheGame_data();
@@ -243,6 +244,42 @@ void WindowTest::aRollWalksFrameByFramePacedOnTheStopwatch() {
   QCOMPARE(token->pos(), QPoint(zi::view::Px(placed.left), zi::view::Px(placed.top)) +
                              QPoint(MainWindow::kBorder, MainWindow::kBorder));
   QCOMPARE(t.w->session().State().position[1], 7);
+}
+
+// Counts the repaint requests the window receives, sent or posted.
+class RepaintRequests : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) ++count;
+    return false;
+  }
+};
+
+// A step repaints the places the token leaves and takes at once; moving the token asks for
+// no second repaint, which would wake the event loop once more every frame.
+void WindowTest::aStepIsRepaintedOnceAndAsksForNoMore() {
+  Window t;
+  t.Click("cmdStartGame");
+  t.w->session().ForceDice(2, 4);
+  RepaintRequests requests;
+  int walking = -1;
+  connect(t.w.get(), &MainWindow::WalkStarted, &requests, [&] {
+    t.w->installEventFilter(&requests);
+    requests.count = 0;
+  });
+  connect(t.w.get(), &MainWindow::WalkEnded, &requests, [&] {
+    walking = requests.count;
+    t.w->removeEventFilter(&requests);
+  });
+  const std::size_t before = t.w->FrameLengths().size();
+  t.Click("cmdRoll");
+  t.WaitForRest();
+  const auto frames = static_cast<int>(t.w->FrameLengths().size() - before);
+  QCOMPARE(frames, 31);
+  // One for each frame in which the token moves on, at most one a frame; a second request per
+  // move would make twice as many.
+  QVERIFY2(walking > 0 && walking <= frames, qPrintable(QString::number(walking)));
 }
 
 void WindowTest::aMenuOperationByClicks() {
