@@ -111,7 +111,8 @@ add_custom_command(OUTPUT ${prebuilt_files}
   COMMENT "Drawing the board's pictures")
 # In a library of their own, so that the tests load the very pictures the game starts with.
 add_library(zembaron_board_pictures OBJECT)
-qt_add_resources(zembaron_board_pictures board_pictures PREFIX "/board" FILES ${prebuilt_files})
+# Uncompressed, so that the window reads them where the program lies instead of unpacking a copy.
+qt_add_resources(zembaron_board_pictures board_pictures PREFIX "/board" OPTIONS --no-compress FILES ${prebuilt_files})
 target_link_libraries(zembaron PRIVATE zembaron_board_pictures)
 
 # Pictures of the window in the states the documentation shows, from scripted games:

@@ -246,21 +246,44 @@ QByteArray PackPicture(const QImage& picture) {
   return packed;
 }
 
-QImage UnpackPicture(const QByteArray& packed, qreal dpr) {
-  if (packed.size() < kPackedHeader || std::memcmp(packed.constData(), kPackedMagic, sizeof kPackedMagic) != 0) {
-    return {};
+namespace {
+
+// The size a packed picture declares, if `packed` is one and holds exactly its pixels.
+std::optional<QSize> PackedSize(QByteArrayView packed) {
+  if (packed.size() < kPackedHeader || std::memcmp(packed.data(), kPackedMagic, sizeof kPackedMagic) != 0) {
+    return std::nullopt;
   }
   std::uint32_t size[2];
-  std::memcpy(size, packed.constData() + sizeof kPackedMagic, sizeof size);
+  std::memcpy(size, packed.data() + sizeof kPackedMagic, sizeof size);
   const qsizetype width = size[0], height = size[1];
   // Bounded first, so that no product below can overflow.
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return {};
-  if (packed.size() != kPackedHeader + width * height * 4) return {};
-  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return std::nullopt;
+  if (packed.size() != kPackedHeader + width * height * 4) return std::nullopt;
+  return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+}  // namespace
+
+QImage UnpackPicture(QByteArrayView packed, qreal dpr) {
+  const std::optional<QSize> size = PackedSize(packed);
+  if (!size) return {};
+  QImage image(*size, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
+  const auto rowBytes = static_cast<std::size_t>(size->width()) * 4;
   for (int y = 0; y < image.height(); ++y) {
-    std::memcpy(image.scanLine(y), packed.constData() + kPackedHeader + width * 4 * y, static_cast<std::size_t>(width * 4));
+    std::memcpy(image.scanLine(y), packed.data() + kPackedHeader + static_cast<qsizetype>(rowBytes) * y, rowBytes);
   }
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+QImage ViewPicture(QByteArrayView packed, qreal dpr) {
+  const std::optional<QSize> size = PackedSize(packed);
+  if (!size) return {};
+  const auto* pixels = reinterpret_cast<const uchar*>(packed.data() + kPackedHeader);
+  // Pixels of 32 bits are read a whole word at a time.
+  if (reinterpret_cast<std::uintptr_t>(pixels) % alignof(std::uint32_t) != 0) return UnpackPicture(packed, dpr);
+  QImage image(pixels, size->width(), size->height(), size->width() * 4, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
   return image;
 }
@@ -272,7 +295,12 @@ std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr) {
   ForEachNamed(pictures, [&](const QString& name, QImage& picture) {
     if (!complete) return;
     const QResource kept(QStringLiteral(":/board/%1x/%2.argb").arg(static_cast<int>(dpr)).arg(name));
-    picture = UnpackPicture(kept.uncompressedData(), dpr);
+    // Kept uncompressed, the pictures are read where the program lies in memory, without a copy.
+    if (kept.compressionAlgorithm() == QResource::NoCompression) {
+      picture = ViewPicture(QByteArrayView(kept.data(), kept.size()), dpr);
+    } else {
+      picture = UnpackPicture(kept.uncompressedData(), dpr);
+    }
     complete = !picture.isNull();
   });
   if (!complete) return std::nullopt;

@@ -2,6 +2,7 @@
 // The source pictures of the board, built once for the screen's pixel density: the four strips
 // of the ring (with every flag, name and picture), the Croatian names laid over them, the
 // building frames, and the owner and mortgage cells.
+#include <QByteArrayView>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -34,7 +35,11 @@ std::optional<BoardPictures> PrebuiltBoardPictures(qreal dpr);
 // (a PNG's decoding was a tenth of the start-up). The build packs it for this very machine.
 QByteArray PackPicture(const QImage& picture);
 // The picture, or a null image where `packed` is not one, or is cut short.
-QImage UnpackPicture(const QByteArray& packed, qreal dpr);
+QImage UnpackPicture(QByteArrayView packed, qreal dpr);
+// The same, read in place from `packed` without a copy, which must then outlive the picture and
+// every copy of it: for the pictures built into the program. Copied after all where the pixels
+// do not lie on a word.
+QImage ViewPicture(QByteArrayView packed, qreal dpr);
 
 enum class SquarePart { All, Name, Picture };
 // What the ring shows of one square, or only its name or its picture, on a ring-sized painter.

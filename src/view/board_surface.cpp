@@ -1,6 +1,9 @@
 #include "view/board_surface.h"
 
 #include <QPainter>
+#include <sys/mman.h>
+
+#include <cstddef>
 #include <cstdlib>
 
 #include "view/board_layout.h"
@@ -20,10 +23,24 @@ QRectF Device(const QImage& image, QRect twips) {
   return QRectF(l.x() * dpr, l.y() * dpr, l.width() * dpr, l.height() * dpr);
 }
 
+// A picture as large as the window, written whole at the start. On huge pages the system hands
+// its memory over a few at a time instead of in hundreds of small pages, each a trap of its own:
+// a few milliseconds of the start-up. Where huge pages are not to be had, it gets small ones.
+QImage NewSurface(int width, int height) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  const std::size_t reserved = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  void* memory = width > 0 && height > 0 ? std::aligned_alloc(kHugePage, reserved) : nullptr;
+  if (memory == nullptr) return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  madvise(memory, reserved, MADV_HUGEPAGE);
+  return QImage(static_cast<uchar*>(memory), width, height, width * 4, QImage::Format_ARGB32_Premultiplied,
+                [](void* kept) { std::free(kept); }, memory);
+}
+
 }  // namespace
 
 BoardSurface::BoardSurface(QSize size, qreal dpr) {
-  surface_ = QImage(qRound(size.width() * dpr), qRound(size.height() * dpr), QImage::Format_ARGB32_Premultiplied);
+  surface_ = NewSurface(qRound(size.width() * dpr), qRound(size.height() * dpr));
   surface_.setDevicePixelRatio(dpr);
   surface_.fill(FromBgr(0xE0E0E0));
   if (std::optional<BoardPictures> prebuilt = PrebuiltBoardPictures(dpr)) {

@@ -1,7 +1,11 @@
 // The board's pictures the game starts with, packed when it was built: the same pixels the
 // window would draw itself, and a packed picture that is not whole is refused, not read.
 #include <QGuiApplication>
+#include <QResource>
 #include <QTest>
+
+#include <cstdint>
+#include <cstring>
 
 #include "view/board_pictures.h"
 #include "view/geometry.h"
@@ -10,6 +14,7 @@ using zi::view::BoardPictures;
 using zi::view::Named;
 using zi::view::PackPicture;
 using zi::view::UnpackPicture;
+using zi::view::ViewPicture;
 
 class BoardPicturesTest : public QObject {
   Q_OBJECT
@@ -36,6 +41,11 @@ class BoardPicturesTest : public QObject {
       QCOMPARE(k.devicePixelRatio(), qreal(dpr));
     }
     QVERIFY(!zi::view::PrebuiltBoardPictures(1.5).has_value());  // drawn by the window instead
+    // Kept as they are, so that the start reads them in place instead of unpacking them.
+    for (const auto& named : keptNamed) {
+      const QResource kept(QStringLiteral(":/board/%1x/%2.argb").arg(dpr).arg(named.name));
+      QCOMPARE(kept.compressionAlgorithm(), QResource::NoCompression);
+    }
   }
 
   void aPackedPictureComesBackWhole() {
@@ -73,6 +83,31 @@ class BoardPicturesTest : public QObject {
   void aDamagedPackIsRefused() {
     QFETCH(QByteArray, packed);
     QVERIFY(UnpackPicture(packed, 1).isNull());
+    QVERIFY(ViewPicture(packed, 1).isNull());
+  }
+
+  // Read in place, a kept picture is the very bytes it was packed in, with no copy; off a word,
+  // where 32-bit pixels cannot be read in place, it is copied, and still whole.
+  void aViewedPictureIsReadInPlace() {
+    QImage picture(6, 5, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < 6; ++x) picture.setPixel(x, y, qRgba(x * 40, y * 50, 200, x == 2 ? 0 : 255));
+    }
+    const QByteArray packed = PackPicture(picture);
+    picture.setDevicePixelRatio(2);
+    // Room to lay the same pack on a word, and then a byte off it.
+    QByteArray room(packed.size() + 4, '\0');
+    const auto aligned = reinterpret_cast<std::uintptr_t>(room.constData()) % 4 == 0 ? 0 : 4 - reinterpret_cast<std::uintptr_t>(room.constData()) % 4;
+    std::memcpy(room.data() + aligned, packed.constData(), static_cast<std::size_t>(packed.size()));
+    const QImage inPlace = ViewPicture(QByteArrayView(room.constData() + aligned, packed.size()), 2);
+    QCOMPARE(inPlace, picture);
+    QCOMPARE(inPlace.devicePixelRatio(), 2.0);
+    QCOMPARE(inPlace.constBits(), reinterpret_cast<const uchar*>(room.constData() + aligned + 16));
+
+    std::memmove(room.data() + aligned + 1, room.constData() + aligned, static_cast<std::size_t>(packed.size()));
+    const QImage copied = ViewPicture(QByteArrayView(room.constData() + aligned + 1, packed.size()), 2);
+    QCOMPARE(copied, picture);
+    QVERIFY(copied.constBits() != reinterpret_cast<const uchar*>(room.constData() + aligned + 1 + 16));
   }
 };
 
