@@ -1,5 +1,5 @@
 # The window: Qt Widgets over the rules core.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Charts)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Charts DBus)
 
 set(ZEMBARON_HOME_PAGE "" CACHE STRING "Address the home-page link opens (empty: the installed documentation)")
 if(ZEMBARON_HOME_PAGE STREQUAL "")
@@ -24,6 +24,7 @@ add_library(zembaron_gui STATIC
   view/standings_card.cpp
   view/story_log.cpp
   view/leaded_label.cpp
+  view/screen_reader_text.cpp
   shell/skin_button.cpp
   shell/title_bar.cpp
   shell/qt_ports.cpp
@@ -49,7 +50,7 @@ find_package(Threads REQUIRED)
 find_package(Fontconfig REQUIRED)
 # The capital chart is drawn by Qt's chart module (GPL-3.0, as the game is).
 target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg Threads::Threads
-  PRIVATE Qt6::Charts Fontconfig::Fontconfig zembaron_warnings)
+  PRIVATE Qt6::Charts Qt6::DBus Fontconfig::Fontconfig zembaron_warnings)
 
 # Every picture source, under ":/assets/…" as it lies in the source tree.
 file(GLOB_RECURSE picture_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.svg)

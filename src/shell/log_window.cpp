@@ -15,6 +15,7 @@
 #include "view/capital_history.h"
 #include "view/geometry.h"
 #include "view/story_log.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::shell {
 namespace {
@@ -95,10 +96,10 @@ void LogWindow::Reword(Language language) {
   setWindowTitle(Q(Tr(Text::LogWindowTitle, language)));
   tabs_->setTabText(0, Q(Tr(Text::LogTabEvents, language)));
   tabs_->setTabText(1, Q(Tr(Text::LogTabCapital, language)));
-  list_->setAccessibleName(Q(Tr(Text::LogWindowTitle, language)));
+  view::SetAccessibleName(list_, Q(Tr(Text::LogWindowTitle, language)));
   list_->SetCopyCaption(Q(Tr(Text::LogCopy, language)));
   copy_->SetCaption(Q(Tr(Text::LogCopy, language)));
-  copy_->setAccessibleName(Q(Tr(Text::LogCopy, language)));
+  view::SetAccessibleName(copy_, Q(Tr(Text::LogCopy, language)));
   chartStale_ = true;
 }
 
@@ -228,7 +229,7 @@ void LogWindow::Append(const Session& s, std::span<const StoryEvent> events) {
   list_->Append(std::move(rows));
   // Screen readers hear of the new lines through the list's description, which says them: Qt
   // tells them of every change of it (QAccessible::DescriptionChanged).
-  list_->setAccessibleDescription(told);
+  view::SetAccessibleDescription(list_, told);
 }
 
 void LogWindow::RefreshChart() {

@@ -16,6 +16,7 @@
 #include "shell/process_start.h"
 #include "shell/qt_ports.h"
 #include "view/geometry.h"
+#include "view/screen_reader_text.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Zembaron INT"));
   zi::shell::QtSettingsStore settings;
   zi::shell::QtLocale locale;
+  zi::view::HoldScreenReaderTexts();
   zi::shell::MainWindow window(settings, locale);
+  zi::view::ReleaseScreenReaderTextsAfterFirstFrame(window);
   window.KeepJournal(std::make_unique<zi::shell::JournalFile>(zi::shell::UserStateFolder()));
   zi::shell::DestroyedWindowWatch watch(window);
   app.installNativeEventFilter(&watch);

@@ -27,6 +27,7 @@
 #include "view/leaded_label.h"
 #include "view/pictures.h"
 #include "view/player_panel.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::shell {
 
@@ -264,7 +265,7 @@ void MainWindow::BuildSetupPanel(QWidget* board) {
   combo1_->setObjectName("Combo1");
   combo1_->setGeometry(FromTwips(QRect(75, 1170, 1455, 315)));
   combo1_->setFont(view::GameFont(view::FontKind::Tahoma));
-  combo1_->setAccessibleName("English / Hrvatski");
+  view::SetAccessibleName(combo1_, "English / Hrvatski");
   connect(combo1_, &QComboBox::activated, this, [this](int index) { Act(act::ChooseLanguage{index}); });
   pravila_ = new QCheckBox(picture3_);
   pravila_->setObjectName("pravila");
@@ -354,7 +355,7 @@ void MainWindow::BuildMenu(QWidget* board) {
   cifra_->setGeometry(FromTwips(QRect(2190, 480, 975, 285)));
   cifra_->setFont(view::GameFont(view::FontKind::Tahoma));
   cifra_->setMaxLength(5);
-  cifra_->setAccessibleName(QStringLiteral("Amount"));
+  view::SetAccessibleName(cifra_, QStringLiteral("Amount"));
   cifra_->installEventFilter(this);
   connect(cifra_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!mirroring_) Act(act::SetAmount{text.toStdString()});

@@ -23,6 +23,7 @@
 #include "view/info_panels.h"
 #include "view/pictures.h"
 #include "view/player_panel.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::shell {
 namespace {
@@ -49,7 +50,7 @@ void MirrorOption(QRadioButton* w, const OptionButton& o) {
   const QString caption = Q(o.caption);
   if (w->text() != caption) {
     w->setText(caption);
-    w->setAccessibleName(caption);
+    view::SetAccessibleName(w, caption);
   }
   if (w->isChecked() != o.value) w->setChecked(o.value);
 }
@@ -71,7 +72,7 @@ void MirrorCombo(QComboBox* w, const ComboBox& c) {
 void MirrorCheckBox(QCheckBox* w, const CheckBox& c) {
   if (w->text() != Q(c.caption)) {
     w->setText(Q(c.caption));
-    w->setAccessibleName(Q(c.caption));
+    view::SetAccessibleName(w, Q(c.caption));
   }
   if (w->isChecked() != c.value) w->setChecked(c.value);
 }
@@ -80,7 +81,7 @@ void MirrorFlag(QWidget* w, const Image& flag) {
   const QString tip = Q(flag.toolTip);
   if (w->toolTip() == tip) return;
   w->setToolTip(tip);
-  w->setAccessibleName(tip.trimmed());
+  view::SetAccessibleName(w, tip.trimmed());
 }
 
 // Where a token's widget goes: its place in twips, inside the window's border.

@@ -16,6 +16,7 @@
 #include "shell/story_views.h"
 #include "shell/title_bar.h"
 #include "view/geometry.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::shell {
 namespace {
@@ -225,8 +226,8 @@ void MainWindow::RefreshGameMenu() {
   openItem_->setEnabled(!busy);
   RefreshKeyItems(language, busy);
   logItem_->setChecked(story_->LogOpen());
-  titleBar_->MenuButton()->setAccessibleName(Q(Tr(Text::MenuGame, language)));
-  menu_->setAccessibleName(Q(Tr(Text::MenuGame, language)));
+  view::SetAccessibleName(titleBar_->MenuButton(), Q(Tr(Text::MenuGame, language)));
+  view::SetAccessibleName(menu_, Q(Tr(Text::MenuGame, language)));
 }
 
 QMenu* MainWindow::GameMenu() {

@@ -10,6 +10,7 @@
 #include "shell/key_menu.h"
 #include "shell/main_window.h"
 #include "view/geometry.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::shell {
 namespace {
@@ -66,7 +67,7 @@ void MainWindow::RefreshKeyItems(int language, bool busy) {
   const QString title = Q(Tr(Text::MenuKeys, language));
   if (keysTitle_->text() != title) {
     keysTitle_->setText(title);
-    keysTitle_->setAccessibleName(title);
+    view::SetAccessibleName(keysTitle_, title);
   }
   // The key stands in the entry's text after a tab, where a menu shows keys: set as the
   // entries' own shortcuts they would fire inside the open menu instead of choosing an entry.

@@ -1,6 +1,7 @@
 #include "shell/process_start.h"
 
-#include <QAccessible>
+#include <QDBusConnection>
+#include <QImageReader>
 #include <QtGlobal>
 #include <fontconfig/fontconfig.h>
 
@@ -24,13 +25,21 @@ ProcessStart::ProcessStart() {
 
 ProcessStart::~ProcessStart() {
   if (fontConfiguration_.joinable()) fontConfiguration_.join();
+  if (aside_.joinable()) aside_.join();
 }
 
 void ProcessStart::Ready() {
-  // The first accessible name a widget is given connects Qt to the session's message bus for
-  // screen readers, and waits for the bus; asked for now, that wait passes while the font
-  // configuration is still being read.
-  QAccessible::isActive();
+  // Done beside the main thread while it builds the window.
+  aside_ = std::thread([] {
+    // The first picture read from a file loads every image format plugin, to ask each whether
+    // it reads that file: a few milliseconds. The setup panel's frame is drawn from such a
+    // picture in the first frame; with the plugins loaded here it only has to be read.
+    QImageReader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")).read();
+    // The screen readers' texts, given once the first frame is up, connect Qt to the session's
+    // message bus, and it waits for the bus: a tenth of the start-up where there is none to be
+    // found. The process has one connection to it, and connected here it is ready by then.
+    QDBusConnection::sessionBus();
+  });
   if (fontConfiguration_.joinable()) fontConfiguration_.join();
   // Every frame of a walk waits on a timer of this, the event loop's thread; without this each
   // wake-up may come 50 µs late.

@@ -14,12 +14,14 @@ class ProcessStart {
   ProcessStart(const ProcessStart&) = delete;
   ProcessStart& operator=(const ProcessStart&) = delete;
 
-  // Once the QApplication exists, before anything is drawn: the bridge to screen readers, the
-  // game's fonts, and the timer slack of the thread that runs the event loop.
+  // Once the QApplication exists, before anything is drawn: the image plugins and the session's
+  // message bus on a second thread, the game's fonts, and the timer slack of the thread that
+  // runs the event loop.
   void Ready();
 
  private:
   std::thread fontConfiguration_;
+  std::thread aside_;
 };
 
 }  // namespace zi::shell

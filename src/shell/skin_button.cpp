@@ -9,6 +9,7 @@
 
 #include "view/geometry.h"
 #include "view/pictures.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::shell {
 namespace {
@@ -82,7 +83,7 @@ QString SkinButton::Caption() const { return caption_->text(); }
 
 void SkinButton::SetCaption(const QString& caption) {
   caption_->setText(caption);
-  setAccessibleName(caption);
+  view::SetAccessibleName(this, caption);
 }
 
 void SkinButton::SetSkinEnabled(bool enabled) {

@@ -9,6 +9,7 @@
 
 #include "view/geometry.h"
 #include "view/pictures.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::shell {
 namespace {
@@ -39,8 +40,8 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
   min_ = MakeKnob(this, "min", ":/assets/title-min.svg", kMinWidth);
   close_ = MakeKnob(this, "clos", ":/assets/title-close.svg", kCloseWidth);
   menu_ = MakeKnob(this, "gameMenu", ":/assets/title-menu.svg", kMinWidth);
-  min_->setAccessibleName(tr("Minimise"));
-  close_->setAccessibleName(tr("Close"));
+  view::SetAccessibleName(min_, tr("Minimise"));
+  view::SetAccessibleName(close_, tr("Close"));
   min_->installEventFilter(this);
   close_->installEventFilter(this);
   menu_->installEventFilter(this);

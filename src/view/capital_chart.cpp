@@ -13,6 +13,7 @@
 
 #include "view/geometry.h"
 #include "view/pictures.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::view {
 namespace {
@@ -165,8 +166,8 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
   FitAxes();
   turnAxis_->setTitleText(captions.turn);
   capitalAxis_->setTitleText(captions.capital);
-  view_->setAccessibleName(captions.capital);
-  view_->setAccessibleDescription(said.chopped(said.isEmpty() ? 0 : 2));
+  SetAccessibleName(view_, captions.capital);
+  SetAccessibleDescription(view_, said.chopped(said.isEmpty() ? 0 : 2));
   PlaceTokens();
 }
 

@@ -13,6 +13,7 @@
 
 #include "view/geometry.h"
 #include "view/palette.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::view {
 namespace {
@@ -157,7 +158,7 @@ void ShowText(QLabel* label, const std::string& text) {
   label->setText(q);
   // The new name is also announced: the widget sends screen readers a NameChanged event, which
   // is how a new text of the message line is heard.
-  label->setAccessibleName(q);
+  SetAccessibleName(label, q);
 }
 
 void ShowPicture(QLabel* label, Pic picture, qreal dpr) {

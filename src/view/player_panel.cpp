@@ -8,6 +8,7 @@
 
 #include "view/geometry.h"
 #include "view/pictures.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::view {
 namespace {
@@ -100,12 +101,12 @@ void PlayerPanel::SetImee(const QString& text) {
   if (name_->text() == text) return;
   name_->setText(text);
   // Screen readers know the panel by its player, and its marks by its description.
-  setAccessibleName(text.trimmed());
+  SetAccessibleName(this, text.trimmed());
 }
 QString PlayerPanel::T1() const { return button_->toolTip(); }
 void PlayerPanel::SetT1(const QString& text) {
   button_->setToolTip(text);
-  button_->setAccessibleName(text);
+  SetAccessibleName(button_, text);
 }
 QString PlayerPanel::T2() const { return capital_->toolTip(); }
 void PlayerPanel::SetT2(const QString& text) { capital_->setToolTip(text); }
@@ -128,7 +129,7 @@ void PlayerPanel::SetMarks(const PanelMarks& marks) {
   marks_ = marks;
   if (faded) Fade();
   setToolTip(marks.tip);
-  setAccessibleDescription(marks.tip);
+  SetAccessibleDescription(this, marks.tip);
   update();
 }
 

@@ -8,6 +8,7 @@
 #include "view/geometry.h"
 #include "view/palette.h"
 #include "view/pictures.h"
+#include "view/screen_reader_text.h"
 
 namespace zi::view {
 namespace {
@@ -46,8 +47,8 @@ void StandingsCard::Show(std::vector<Row> rows, CapitalHistory history, Captions
     if (!row.note.isEmpty()) said += QStringLiteral(", ") + row.note;
     said += QStringLiteral("\n");
   }
-  setAccessibleName(captions_.title);
-  setAccessibleDescription(said.trimmed());
+  SetAccessibleName(this, captions_.title);
+  SetAccessibleDescription(this, said.trimmed());
   // As tall as its rows, never taller than its place.
   const Layout layout = LaidOut();
   const int content = layout.rows.empty() ? kPlace.height() : layout.rows.back().band.bottom() + 1 + kMargin;

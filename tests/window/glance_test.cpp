@@ -21,6 +21,7 @@
 #include "view/geometry.h"
 #include "view/palette.h"
 #include "view/player_panel.h"
+#include "view/screen_reader_text.h"
 
 using zi::shell::MainWindow;
 using zi::view::PlayerPanel;
@@ -115,6 +116,8 @@ class GlanceTest : public QObject {
   void theGameMenuListsTheKeys_data();
   void theGameMenuListsTheKeys();
   void theMessageLineIsTheLabelsAccessibleName();
+  void heldScreenReaderTextsReachTheirWidgetsWhenReleased();
+  void theGameGivesScreenReadersItsTextsAfterItsFirstFrame();
 };
 
 void GlanceTest::marksFollowTheGame_data() {
@@ -440,6 +443,54 @@ void GlanceTest::theMessageLineIsTheLabelsAccessibleName() {
   g.Click("cmdNext");
   QCOMPARE(line->text(), QString(" Pay debts!"));
   QCOMPARE(spoken(), line->text());
+}
+
+// At start-up the game holds the controls' texts for screen readers back until its first frame
+// is up: none is lost, each control gets the last one it was given, a control gone meanwhile is
+// passed over, and after the release texts are given at once.
+void GlanceTest::heldScreenReaderTextsReachTheirWidgetsWhenReleased() {
+  QWidget window;
+  auto* roll = new QLabel(&window);
+  auto* next = new QLabel(&window);
+  auto* gone = new QLabel(&window);
+  QVERIFY(!zi::view::ScreenReaderTextsHeld());
+  zi::view::HoldScreenReaderTexts();
+  zi::view::SetAccessibleName(roll, QStringLiteral("Roll"));
+  zi::view::SetAccessibleName(next, QStringLiteral("Next"));
+  zi::view::SetAccessibleName(next, QStringLiteral("Next player"));
+  zi::view::SetAccessibleDescription(next, QStringLiteral("Ends the turn"));
+  zi::view::SetAccessibleName(gone, QStringLiteral("Gone"));
+  QVERIFY(zi::view::ScreenReaderTextsHeld());
+  QVERIFY(roll->accessibleName().isEmpty());
+  delete gone;
+  zi::view::ReleaseScreenReaderTexts();
+  QVERIFY(!zi::view::ScreenReaderTextsHeld());
+  QCOMPARE(roll->accessibleName(), QStringLiteral("Roll"));
+  QCOMPARE(next->accessibleName(), QStringLiteral("Next player"));
+  QCOMPARE(next->accessibleDescription(), QStringLiteral("Ends the turn"));
+  zi::view::SetAccessibleName(roll, QStringLiteral("Roll the dice"));
+  QCOMPARE(roll->accessibleName(), QStringLiteral("Roll the dice"));
+  zi::view::ReleaseScreenReaderTexts();  // nothing left to give
+  QCOMPARE(roll->accessibleName(), QStringLiteral("Roll the dice"));
+}
+
+void GlanceTest::theGameGivesScreenReadersItsTextsAfterItsFirstFrame() {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale("English");
+  zi::view::HoldScreenReaderTexts();
+  MainWindow w(settings, locale);
+  zi::view::ReleaseScreenReaderTextsAfterFirstFrame(w);
+  const auto named = [&w] {
+    int n = 0;
+    for (const QWidget* c : w.findChildren<QWidget*>()) n += c->accessibleName().isEmpty() ? 0 : 1;
+    return n;
+  };
+  QCOMPARE(named(), 0);
+  w.StartUp(7);
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY(!zi::view::ScreenReaderTextsHeld());
+  QVERIFY(named() > 10);
+  QCOMPARE(w.findChild<QLineEdit*>("Cifra")->accessibleName(), QStringLiteral("Amount"));
 }
 
 int main(int argc, char** argv) {
