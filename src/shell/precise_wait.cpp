@@ -47,6 +47,7 @@ bool PreciseWait::Arm(std::chrono::steady_clock::time_point when) {
   at.it_value.tv_nsec = static_cast<long>(since % 1'000'000'000);
   // A moment already past makes the timer expire at once.
   if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &at, nullptr) != 0) return false;
+  ++arms_;
   armed_ = when;
   return true;
 }
@@ -69,25 +70,30 @@ void PreciseWait::Stop() {
   fallback_.stop();
   if (fd_ >= 0) {
     itimerspec off{};
-    timerfd_settime(fd_, 0, &off, nullptr);
+    if (timerfd_settime(fd_, 0, &off, nullptr) == 0) ++arms_;
   }
 }
 
 void PreciseWait::OnReadable() {
-  if (fd_ >= 0) {
-    std::uint64_t expirations = 0;
-    if (read(fd_, &expirations, sizeof expirations) < 0) { /* nothing to drain */ }
-  }
-  if (!active_) return;
-  if (deadline_) {
+  const std::uint64_t arms = arms_;
+  if (active_ && deadline_) {
     const auto now = std::chrono::steady_clock::now();
     lead_.Saw(now - armed_);
     // Woken ahead of the moment: wait again, on the moment itself this time.
     if (now < *deadline_ && Arm(*deadline_)) return;
     deadline_.reset();
   }
-  active_ = false;
-  emit timeout();
+  if (active_) {
+    active_ = false;
+    emit timeout();
+  }
+  // Arming the timer anew or stopping it, as the next frame of a walk does within `timeout`,
+  // clears its expiry; a timer left as it was still has one to read, or the event loop would
+  // report it again and again. Read after the timeout, so that a frame starts no later for it.
+  if (arms_ == arms && fd_ >= 0) {
+    std::uint64_t expirations = 0;
+    if (read(fd_, &expirations, sizeof expirations) < 0) { /* nothing to drain */ }
+  }
 }
 
 void WakeLead::Saw(Duration lateness) {
@@ -98,7 +104,12 @@ void WakeLead::Saw(Duration lateness) {
 
 WakeLead::Duration WakeLead::Lead() const {
   if (count_ == 0) return Duration::zero();
-  return *std::min_element(seen_.begin(), seen_.begin() + static_cast<long>(count_));
+  std::array<Duration, kKept> seen = seen_;
+  // The least but one, so that a single wake-up quicker than the machine's usual does not set
+  // the lead for the next sixteen: a lead too short costs every frame the difference.
+  const std::size_t rank = std::min<std::size_t>(1, count_ - 1);
+  std::nth_element(seen.begin(), seen.begin() + static_cast<long>(rank), seen.begin() + static_cast<long>(count_));
+  return seen[rank];
 }
 
 }  // namespace zi::shell

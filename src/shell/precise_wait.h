@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 class QSocketNotifier;
@@ -13,7 +14,7 @@ class QSocketNotifier;
 namespace zi::shell {
 
 // How late this machine wakes a sleeping thread, learnt from the last waits: the least lateness
-// among them. A wait armed that much ahead of its moment ends closer to it; one that wakes
+// among them but one. A wait armed that much ahead of its moment ends closer to it; one that wakes
 // before the moment anyway is armed again on the moment itself, so nothing ever ends early.
 class WakeLead {
  public:
@@ -75,6 +76,8 @@ class PreciseWait : public QObject {
   // The moment a StartAt wait is for, and the moment its timer is armed on.
   std::optional<std::chrono::steady_clock::time_point> deadline_;
   std::chrono::steady_clock::time_point armed_;
+  // How often the timer has been armed or stopped: either clears an expiry not yet read.
+  std::uint64_t arms_ = 0;
 };
 
 }  // namespace zi::shell

@@ -88,17 +88,22 @@ class PreciseWaitTest : public QObject {
     if (armable) QVERIFY(wait->Lead().Lead() < std::chrono::milliseconds(2));
   }
 
-  // The lead is the least lateness of the last sixteen wake-ups, never below zero, never
+  // The lead is the least lateness but one of the last sixteen wake-ups, never below zero, never
   // above the bound that tells a stall from lateness.
-  void theLeadIsTheLeastRecentLateness() {
+  void theLeadIsTheLeastButOneRecentLateness() {
     WakeLead lead;
     QCOMPARE(lead.Lead(), WakeLead::Duration::zero());
     lead.Saw(microseconds(150));
+    QCOMPARE(lead.Lead(), microseconds(150));  // the only one yet
     lead.Saw(microseconds(90));
     lead.Saw(microseconds(400));
-    QCOMPARE(lead.Lead(), microseconds(90));
-    for (int i = 0; i < 15; ++i) lead.Saw(microseconds(120));
-    QCOMPARE(lead.Lead(), microseconds(120));  // the 90 was seventeen wake-ups ago
+    QCOMPARE(lead.Lead(), microseconds(150));  // one quick wake-up alone does not set it
+    lead.Saw(microseconds(95));
+    QCOMPARE(lead.Lead(), microseconds(95));
+    for (int i = 0; i < 16; ++i) lead.Saw(microseconds(120));
+    QCOMPARE(lead.Lead(), microseconds(120));  // the 90 and the 95 are more than sixteen back
+    lead.Saw(microseconds(-5));
+    QCOMPARE(lead.Lead(), microseconds(120));
     lead.Saw(microseconds(-5));
     QCOMPARE(lead.Lead(), WakeLead::Duration::zero());
     WakeLead stalled;
