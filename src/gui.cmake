@@ -25,6 +25,7 @@ add_library(zembaron_gui STATIC
   view/story_log.cpp
   view/leaded_label.cpp
   view/screen_reader_text.cpp
+  view/first_frame.cpp
   shell/skin_button.cpp
   shell/title_bar.cpp
   shell/qt_ports.cpp

@@ -24,6 +24,7 @@
 #include "view/board_surface.h"
 #include "view/geometry.h"
 #include "view/info_panels.h"
+#include "view/first_frame.h"
 #include "view/leaded_label.h"
 #include "view/pictures.h"
 #include "view/player_panel.h"
@@ -140,8 +141,11 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   }
   setPalette(greyed);
   setFont(view::GameFont(view::FontKind::ComicBold));
-  setCursor(QCursor(view::RenderSvgPixmap(":/assets/pointer.svg", 32, 32, devicePixelRatioF()), 1, 1));
-  setWindowIcon(QIcon(view::RenderSvgPixmap(":/assets/icon.svg", 32, 32, 1)));
+  // Drawn from their pictures once the first frame is up, which shows neither.
+  view::AfterFirstFrame(*this, [this] {
+    setCursor(QCursor(view::RenderSvgPixmap(":/assets/pointer.svg", 32, 32, devicePixelRatioF()), 1, 1));
+    setWindowIcon(QIcon(view::RenderSvgPixmap(":/assets/icon.svg", 32, 32, 1)));
+  });
   moveTimer_.setSingleShot(true);
   moveTimer_.setTimerType(Qt::PreciseTimer);
   connect(&moveTimer_, &QTimer::timeout, this, &MainWindow::FirstTick);

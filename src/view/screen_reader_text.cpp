@@ -1,11 +1,11 @@
 #include "view/screen_reader_text.h"
 
-#include <QEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <vector>
+
+#include "view/first_frame.h"
 
 namespace zi::view {
 namespace {
@@ -47,31 +47,6 @@ void Set(QWidget* widget, bool name, const QString& text) {
   KeptTexts().push_back({widget, name, text});
 }
 
-// Owned by the window it watches, so that it goes with it.
-class FirstFrameWatch : public QObject {
- public:
-  explicit FirstFrameWatch(QWidget& window) : QObject(&window), window_(window) {
-    window_.installEventFilter(this);
-    QTimer::singleShot(1000, this, &FirstFrameWatch::Release);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // After the paint, not within it, so that the frame reaches the screen first.
-    if (watched == &window_ && event->type() == QEvent::Paint) {
-      window_.removeEventFilter(this);
-      QTimer::singleShot(0, this, &FirstFrameWatch::Release);
-    }
-    return false;
-  }
-
- private:
-  void Release() {
-    window_.removeEventFilter(this);
-    ReleaseScreenReaderTexts();
-    deleteLater();
-  }
-  QWidget& window_;
-};
-
 }  // namespace
 
 void SetAccessibleName(QWidget* widget, const QString& name) { Set(widget, true, name); }
@@ -88,6 +63,6 @@ void ReleaseScreenReaderTexts() {
 
 bool ScreenReaderTextsHeld() { return held; }
 
-void ReleaseScreenReaderTextsAfterFirstFrame(QWidget& window) { new FirstFrameWatch(window); }
+void ReleaseScreenReaderTextsAfterFirstFrame(QWidget& window) { AfterFirstFrame(window, ReleaseScreenReaderTexts); }
 
 }  // namespace zi::view

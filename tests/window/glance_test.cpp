@@ -474,6 +474,7 @@ void GlanceTest::heldScreenReaderTextsReachTheirWidgetsWhenReleased() {
   QCOMPARE(roll->accessibleName(), QStringLiteral("Roll the dice"));
 }
 
+// What the first frame does not show comes once it is up.
 void GlanceTest::theGameGivesScreenReadersItsTextsAfterItsFirstFrame() {
   zi::MemorySettings settings;
   zi::FixedLocale locale("English");
@@ -486,9 +487,12 @@ void GlanceTest::theGameGivesScreenReadersItsTextsAfterItsFirstFrame() {
     return n;
   };
   QCOMPARE(named(), 0);
+  QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
   w.StartUp(7);
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   QTRY_VERIFY(!zi::view::ScreenReaderTextsHeld());
+  // The pointer drawn from its picture comes with them.
+  QTRY_COMPARE(w.cursor().shape(), Qt::BitmapCursor);
   QVERIFY(named() > 10);
   QCOMPARE(w.findChild<QLineEdit*>("Cifra")->accessibleName(), QStringLiteral("Amount"));
 }
