@@ -127,7 +127,6 @@ class MainWindow : public QWidget {
   void Mirror();
   void MirrorPlayer(int player, const Screen& ui);
   void MirrorFrame();
-  void MoveWithoutRepaintRequest(QWidget* token, QPoint at);
   void ScheduleMove();
   void FirstTick();
   void RunFrame();

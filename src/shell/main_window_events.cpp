@@ -84,6 +84,20 @@ void MirrorFlag(QWidget* w, const Image& flag) {
   view::SetAccessibleName(w, tip.trimmed());
 }
 
+// A child widget that moves asks its window for a repaint of the places it leaves and takes,
+// which comes round through the event loop after the step has been repainted already: one more
+// wake-up per frame of a walk. With the window's and the token's updates held for the move it
+// asks for nothing; the caller repaints those places at once.
+void MoveWithoutRepaintRequest(QWidget& window, QWidget* token, QPoint at) {
+  const bool windowHeld = window.testAttribute(Qt::WA_UpdatesDisabled);
+  const bool tokenHeld = token->testAttribute(Qt::WA_UpdatesDisabled);
+  window.setAttribute(Qt::WA_UpdatesDisabled, true);
+  token->setAttribute(Qt::WA_UpdatesDisabled, true);
+  token->move(at);
+  token->setAttribute(Qt::WA_UpdatesDisabled, tokenHeld);
+  window.setAttribute(Qt::WA_UpdatesDisabled, windowHeld);
+}
+
 // Where a token's widget goes: its place in twips, inside the window's border.
 QPoint TokenPoint(const Token& placed) {
   return QPoint(view::Px(placed.left), view::Px(placed.top)) + QPoint(MainWindow::kBorder, MainWindow::kBorder);
@@ -257,20 +271,6 @@ void MainWindow::FirstTick() {
   RunFrame();
 }
 
-// A child widget that moves asks its window for a repaint of the places it leaves and takes,
-// which comes round through the event loop after the step has been repainted already: one more
-// wake-up per frame of a walk. With the window's and the token's updates held for the move it
-// asks for nothing; the caller repaints those places at once.
-void MainWindow::MoveWithoutRepaintRequest(QWidget* token, QPoint at) {
-  const bool windowHeld = testAttribute(Qt::WA_UpdatesDisabled);
-  const bool tokenHeld = token->testAttribute(Qt::WA_UpdatesDisabled);
-  setAttribute(Qt::WA_UpdatesDisabled, true);
-  token->setAttribute(Qt::WA_UpdatesDisabled, true);
-  token->move(at);
-  token->setAttribute(Qt::WA_UpdatesDisabled, tokenHeld);
-  setAttribute(Qt::WA_UpdatesDisabled, windowHeld);
-}
-
 // What a frame of the walk can change: the tokens, the message line and the panels.
 void MainWindow::MirrorFrame() {
   const Screen& ui = session_->Ui();
@@ -285,7 +285,7 @@ void MainWindow::MirrorFrame() {
     view::TokenWidget* token = tokens_[p - 1];
     if (token->pos() == at) continue;
     moved += token->geometry();
-    MoveWithoutRepaintRequest(token, at);
+    MoveWithoutRepaintRequest(*this, token, at);
     moved += token->geometry();
   }
   // Painted now, at the start of the frame, so that the rest of it is quiet and the next frame
