@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and runs them all RUNS times (default 3): the rules core, the
 # walk in the real window at 100 % and 200 %, with the game log open and on a slow disk, the game
-# log over 1,000 turns, and start-up and memory against a bare Qt window. Under Xvfb when it is
-# installed, else offscreen. Each benchmark's own output is shown as it runs and kept under
-# build/bench/results/; the run ends with one table of every figure against its goal.
+# log over 1,000 turns, and start-up and memory against a bare Qt window. The windows go to the
+# display already given when it answers, else to a private Xvfb server when xvfb-run is
+# installed, else to Qt's offscreen platform; the output says which. Each benchmark's own output
+# is shown as it runs and kept under build/bench/results/; the run ends with one table of every
+# figure against its goal.
 #   bench/run.sh [RUNS]
 set -euo pipefail
 runs="${1:-3}"
@@ -19,13 +21,19 @@ export XDG_CONFIG_HOME="$PWD/$bin/config"
 mkdir -p "$XDG_CONFIG_HOME"
 results="$PWD/$bin/results/$(date -u +%Y%m%dT%H%M%SZ)"
 mkdir -p "$results"
-run() {
-  if command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 1600x1600x24" "$@"
-  else
-    QT_QPA_PLATFORM=offscreen "$@"
-  fi
-}
+# A display given is used when it answers (asked with xdpyinfo where that is installed);
+# a second server beside it would only share the machine with it.
+if [ -n "${DISPLAY:-}" ] && { ! command -v xdpyinfo >/dev/null 2>&1 || timeout 10 xdpyinfo >/dev/null 2>&1; }; then
+  shown_on="the display $DISPLAY"
+  run() { "$@"; }
+elif command -v xvfb-run >/dev/null 2>&1; then
+  shown_on="a private Xvfb server for each benchmark (xvfb-run -a, 1600x1600x24)"
+  run() { xvfb-run -a -s "-screen 0 1600x1600x24" "$@"; }
+else
+  shown_on="Qt's offscreen platform"
+  run() { QT_QPA_PLATFORM=offscreen "$@"; }
+fi
+echo "==== windows shown on $shown_on" | tee "$results/display.txt"
 # Shown as it runs and kept for the table.
 keep() {
   local name="$1"
