@@ -103,6 +103,8 @@ class MainWindow : public QWidget {
   void CloseMenuOrHelp();
   void OpenDialog();
   void SaveDialog();
+  QString GamesFolder();
+  void RememberGamesFolder(const QString& file);
   bool Busy() const;
   std::unique_ptr<Session> FreshSession();
   void SwapIn(std::unique_ptr<Session> loaded);
@@ -125,6 +127,7 @@ class MainWindow : public QWidget {
   void AfterEvent();
   void DrainEvents();
   void Mirror();
+  void KeepKeysLive();
   void MirrorPlayer(int player, const Screen& ui);
   void MirrorFrame();
   void ScheduleMove();

@@ -30,6 +30,15 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+bool IsGameKey(const QKeyEvent& key) {
+  const QKeyCombination pressed = key.keyCombination();
+  for (const QKeyCombination game : {QKeyCombination(Qt::CTRL, Qt::Key_Z), QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z),
+                                     QKeyCombination(Qt::CTRL, Qt::Key_Y)}) {
+    if (pressed == game) return true;
+  }
+  return false;
+}
+
 void SetShown(QWidget* w, const Control& c) {
   if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
   if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
@@ -212,6 +221,16 @@ void MainWindow::Mirror() {
   const Screen& ui = session_->Ui();
   for (const auto& bind : bindings_) bind(ui);
   mirroring_ = false;
+  KeepKeysLive();
+}
+
+void MainWindow::KeepKeysLive() {
+  // A text box that keeps the focus once it is hidden or dark would go on taking the keys it
+  // types, Space and the digits among them, and the game's keys would die with it. Only the
+  // window's own widgets are looked at: a dialog or the log has its own focus.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus == this || !isAncestorOf(focus)) return;
+  if (!focus->isVisible() || !focus->isEnabled()) setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::MirrorPlayer(int p, const Screen& ui) {
@@ -243,12 +262,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       if (watched == imeId_[p]) Act(act::FocusNameBox{p});
     }
   }
+  if (event->type() == QEvent::ShortcutOverride && IsGameKey(*static_cast<QKeyEvent*>(event))) {
+    // Undo and redo are the game's, also while a text box has the focus: a box's own undo would
+    // go round the game's record of what was typed.
+    event->ignore();
+    return true;
+  }
   if (watched == cifra_ && event->type() == QEvent::KeyPress) {
     // Keys that type a character pass only as digits or backspace; the others keep their
-    // usual editing effect.
+    // usual editing effect, Ctrl+A's select-all among them whatever text it carries.
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && AmountKeyFilter(text.at(0).unicode()) == 0) return true;
+    const bool editing = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (!editing && !text.isEmpty() && text.at(0).isPrint() && AmountKeyFilter(text.at(0).unicode()) == 0) return true;
   }
   if (watched == homeLink_ && event->type() == QEvent::MouseButtonRelease) {
     OnHomePageLink();

@@ -2,6 +2,8 @@
 // game brought back from it, undo and redo, the game menu, and saving and opening games.
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,10 +27,33 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 const QString kExtension = QStringLiteral(".zembaron");
 
-// Where the file dialogs begin: the user's documents, not wherever the game was started from.
-QString GamesFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+constexpr std::string_view kFolderKey = "GamesFolder";
+
+// A name of the game's own for a copy saved today; the dialog lets the player change it.
+QString SuggestedName() {
+  return QStringLiteral("Zembaron %1").arg(QDate::currentDate().toString(Qt::ISODate)) + kExtension;
+}
 
 }  // namespace
+
+// Where the file dialogs begin: the folder last used, else the user's documents, else home —
+// never wherever the game was started from, nor a folder that is not there.
+QString MainWindow::GamesFolder() {
+  if (const auto kept = settings_.Read(kAppName, kSettingsSection, kFolderKey)) {
+    const QString folder = QString::fromStdString(*kept);
+    if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir()) return folder;
+  }
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
+void MainWindow::RememberGamesFolder(const QString& file) {
+  const std::string folder = QFileInfo(file).absolutePath().toStdString();
+  if (settings_.Read(kAppName, kSettingsSection, kFolderKey) != folder) {
+    settings_.Write(kAppName, kSettingsSection, kFolderKey, folder);
+  }
+}
 
 void MainWindow::KeepJournal(std::unique_ptr<JournalFile> journal) { journal_ = std::move(journal); }
 
@@ -131,6 +156,7 @@ void MainWindow::OpenDialog() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  RememberGamesFolder(dialog.selectedFiles().constFirst());
   if (const auto error = OpenGame(dialog.selectedFiles().constFirst())) {
     QMessageBox::warning(this, Q(Tr(Text::OpenTitle, language)), *error);
   }
@@ -145,7 +171,9 @@ void MainWindow::SaveDialog() {
   QFileDialog dialog(this, Q(Tr(Text::SaveTitle, language)), GamesFolder(), Q(Tr(Text::FileFilter, language)));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(kExtension.mid(1));
+  dialog.selectFile(SuggestedName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  RememberGamesFolder(dialog.selectedFiles().constFirst());
   if (const auto error = SaveCopy(dialog.selectedFiles().constFirst())) {
     QMessageBox::warning(this, Q(Tr(Text::SaveTitle, language)), *error);
   }

@@ -128,6 +128,7 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
       line->attachAxis(capitalAxis_);
       tokens_[p] = new QGraphicsPixmapItem(chart_);
       tokens_[p]->setZValue(100);
+      drawnCrossed_[p] = !crossed_[p];  // a new item has no picture yet, whatever was drawn before
     } else if (!playing && line != nullptr) {
       chart_->removeSeries(line);
       delete line;
@@ -157,12 +158,11 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
   }
   tokenRatio_ = dpr;
   lastTurn_ = std::max(1, h.lastTurn());
-  turnAxis_->setTickInterval(TickStep(lastTurn_, 8));
+  turnStep_ = TickStep(lastTurn_, 8);
   const double low = static_cast<double>(std::min<Money>(0, h.lowest));
-  const double capitalStep = TickStep(std::max<double>(1, static_cast<double>(h.highest) - low), 5);
-  low_ = std::floor(low / capitalStep) * capitalStep;
-  high_ = std::max(capitalStep, std::ceil(static_cast<double>(h.highest) / capitalStep) * capitalStep);
-  capitalAxis_->setTickInterval(capitalStep);
+  capitalStep_ = TickStep(std::max<double>(1, static_cast<double>(h.highest) - low), 5);
+  low_ = std::floor(low / capitalStep_) * capitalStep_;
+  high_ = std::max(capitalStep_, std::ceil(static_cast<double>(h.highest) / capitalStep_) * capitalStep_);
   FitAxes();
   turnAxis_->setTitleText(captions.turn);
   capitalAxis_->setTitleText(captions.capital);
@@ -177,6 +177,17 @@ QRectF CapitalChart::TokenMark(int player) const {
   return QRectF(token->pos(), QSizeF(kMark, kMark));
 }
 
+bool CapitalChart::TokenShown(int player) const {
+  if (player < 1 || player > kMaxPlayers || tokens_[player] == nullptr) return false;
+  return tokens_[player]->isVisible() && !tokens_[player]->pixmap().isNull();
+}
+
+bool CapitalChart::KeyShown(int player) const {
+  if (player < 1 || player > kMaxPlayers) return false;
+  return keyTokens_[player]->isVisible() && !keyTokens_[player]->pixmap().isNull() && keyNames_[player]->isVisible() &&
+         !keyNames_[player]->text().isEmpty();
+}
+
 void CapitalChart::FitAxes() {
   // The axes reach past the last turn and past the round capitals at either end by half a
   // token and a pixel, so that a token standing on a line's very end stays inside the plot
@@ -188,11 +199,18 @@ void CapitalChart::FitAxes() {
   const bool laidOut = plot.width() > 4 * reach && plot.height() > 4 * reach;
   const double turnPad = laidOut ? std::max(0.5, reach * lastTurn_ / (plot.width() - reach)) : 0.5;
   const double capitalPad = (high_ - low_) * (laidOut ? reach / (plot.height() - 2 * reach) : 0.05);
-  const auto fit = [](QValueAxis* axis, double min, double max) {
-    if (!qFuzzyCompare(axis->min() + 1, min + 1) || !qFuzzyCompare(axis->max(), max)) axis->setRange(min, max);
+  // An axis makes an item for every tick of its range at its interval, at once: a new game's
+  // interval of one turn over the last game's thousand turns would make thousands. So the
+  // interval grows before the range does and shrinks after it.
+  const auto fit = [](QValueAxis* axis, double min, double max, double step) {
+    const bool ranged = qFuzzyCompare(axis->min() + 1, min + 1) && qFuzzyCompare(axis->max(), max);
+    if (ranged && qFuzzyCompare(axis->tickInterval(), step)) return;
+    if (step > axis->tickInterval()) axis->setTickInterval(step);
+    if (!ranged) axis->setRange(min, max);
+    if (!qFuzzyCompare(axis->tickInterval(), step)) axis->setTickInterval(step);
   };
-  fit(turnAxis_, 0, lastTurn_ + turnPad);
-  fit(capitalAxis_, low_ - capitalPad, high_ + capitalPad);
+  fit(turnAxis_, 0, lastTurn_ + turnPad, turnStep_);
+  fit(capitalAxis_, low_ - capitalPad, high_ + capitalPad, capitalStep_);
 }
 
 void CapitalChart::PlaceTokens() {

@@ -35,6 +35,9 @@ class CapitalChart : public QWidget {
   // a player without a line. A bankrupt's token is crossed out.
   QRectF TokenMark(int player) const;
   bool TokenCrossed(int player) const { return crossed_[player]; }
+  // Whether the token at a line's end has its picture, and the key below names the player.
+  bool TokenShown(int player) const;
+  bool KeyShown(int player) const;
   static constexpr int kMark = 16;    // a token's side
   static constexpr int kMarkGap = 2;  // between two tokens side by side
 
@@ -58,6 +61,7 @@ class CapitalChart : public QWidget {
   qreal tokenRatio_ = 0;
   double lastTurn_ = 1;      // the turn axis reaches a little past it
   double low_ = 0, high_ = 1;  // the round capitals the capital axis reaches a little past
+  double turnStep_ = 1, capitalStep_ = 1;  // between the axes' ticks
   bool placing_ = false;
 };
 
