@@ -29,10 +29,12 @@ add_library(zembaron_gui STATIC
   shell/skin_button.cpp
   shell/title_bar.cpp
   shell/qt_ports.cpp
+  shell/window_size.cpp
   shell/main_window.cpp
   shell/main_window_events.cpp
   shell/main_window_game.cpp
   shell/main_window_keys.cpp
+  shell/main_window_views.cpp
   shell/key_menu.cpp
   shell/panel_marks.cpp
   shell/log_window.cpp
@@ -87,6 +89,9 @@ foreach(code IN LISTS flag_codes)
   list(APPEND flag_files ${CMAKE_CURRENT_BINARY_DIR}/flags/${code}.svg)
 endforeach()
 qt_add_resources(zembaron_gui flags PREFIX "/flags" FILES ${flag_files})
+# The rules of play, in the game menu, one page a language.
+qt_add_resources(zembaron_gui rules PREFIX "/rules" BASE "${PROJECT_SOURCE_DIR}/assets/rules"
+  FILES "${PROJECT_SOURCE_DIR}/assets/rules/rules-en.html" "${PROJECT_SOURCE_DIR}/assets/rules/rules-hr.html")
 
 add_executable(zembaron shell/main.cpp)
 target_link_libraries(zembaron PRIVATE zembaron_gui zembaron_warnings)

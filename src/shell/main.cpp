@@ -6,7 +6,10 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <unistd.h>
 
 #include "shell/destroyed_window_watch.h"
@@ -15,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/process_start.h"
 #include "shell/qt_ports.h"
+#include "shell/window_size.h"
 #include "view/geometry.h"
 #include "view/screen_reader_text.h"
 
@@ -67,6 +71,39 @@ bool HandleCommandLine(int argc, char** argv, int& status, QString& file) {
   return false;
 }
 
+namespace {
+
+// The size a restart was asked for travels with it, so that it holds even where the settings
+// cannot be written.
+constexpr const char* kRestartSize = "ZEMBARON_RESTART_SIZE";
+
+int SizeToStartAt(zi::SettingsStore& settings, bool& restarted) {
+  restarted = false;
+  if (const char* asked = std::getenv(kRestartSize)) {
+    restarted = true;
+    const int percent = std::atoi(asked);
+    unsetenv(kRestartSize);
+    for (const int step : zi::shell::kSizeSteps) {
+      if (step == percent) return percent;
+    }
+  }
+  return zi::shell::StoredSize(settings);
+}
+
+// The same program again, over the game kept in the journal, which comes back where it was. A
+// file named on the command line is not opened again: it is the kept game by now.
+[[noreturn]] void StartAgainAtSize(const char* program, int percent) {
+  setenv(kRestartSize, std::to_string(percent).c_str(), 1);
+  char* const arguments[] = {const_cast<char*>(program), nullptr};
+  execv("/proc/self/exe", arguments);
+  std::fprintf(stderr, "zembaron: cannot start again at the new size: %s\n", std::strerror(errno));
+  std::exit(1);
+}
+
+int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings, bool restarted, int& size);
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QString file;
   if (int status = 0; HandleCommandLine(argc, argv, status, file)) return status;
@@ -77,16 +114,30 @@ int main(int argc, char** argv) {
     return 1;
   }
   qInstallMessageHandler(OnQtMessage);
+  zi::shell::QtSettingsStore settings;
+  bool restarted = false;
+  int size = SizeToStartAt(settings, restarted);
+  zi::shell::ApplySizeToEnvironment(size);
+  const int status = Play(argc, argv, file, settings, restarted, size);
+  // Everything of the last run is gone by now, the journal's lock included.
+  if (status == zi::shell::kRestartForSize) StartAgainAtSize(argv[0], size);
+  return status;
+}
+
+namespace {
+
+int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings, bool restarted, int& size) {
   zi::shell::ProcessStart start;
   QApplication app(argc, argv);
   start.Ready();
   QApplication::setApplicationName(QStringLiteral("Zembaron INT"));
-  zi::shell::QtSettingsStore settings;
   zi::shell::QtLocale locale;
   zi::view::HoldScreenReaderTexts();
   zi::shell::MainWindow window(settings, locale);
   zi::view::ReleaseScreenReaderTextsAfterFirstFrame(window);
   window.KeepJournal(std::make_unique<zi::shell::JournalFile>(zi::shell::UserStateFolder()));
+  // Started again for a new size: the game comes back as it was, set-up or finished as well.
+  if (restarted) window.ResumeInAnyPhase();
   zi::shell::DestroyedWindowWatch watch(window);
   app.installNativeEventFilter(&watch);
   zi::shell::FirstPaintReport report;
@@ -98,5 +149,11 @@ int main(int argc, char** argv) {
       QTimer::singleShot(0, &window, [&window, text = *error] { QMessageBox::warning(&window, QStringLiteral("Zembaron INT"), text); });
     }
   }
+  QObject::connect(&window, &zi::shell::MainWindow::SizeChosen, &app, [&size](int percent) {
+    size = percent;
+    QApplication::exit(zi::shell::kRestartForSize);
+  });
   return QApplication::exec();
 }
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "shell/skin_button.h"
 #include "shell/story_views.h"
 #include "shell/title_bar.h"
+#include "shell/window_size.h"
 #include "view/board_layout.h"
 #include "view/board_surface.h"
 #include "view/geometry.h"
@@ -132,7 +133,13 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   setObjectName("frmZembaron");
   board_ = std::make_unique<view::BoardSurface>(QSize(kClient, kClient), devicePixelRatioF());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  setFixedSize(kOuter, kOuter);
+  // Never smaller than the board; larger only for a moment, until the size that fits is chosen.
+  setMinimumSize(kOuter, kOuter);
+  resize(kOuter, kOuter);
+  sizePercent_ = StoredSize(settings_);
+  resizeSettle_.setSingleShot(true);
+  resizeSettle_.setInterval(300);
+  connect(&resizeSettle_, &QTimer::timeout, this, &MainWindow::FitSizeToRoom);
   Fill(this, FromBgr(0xE0E0E0));
   // Options the menu does not offer stay readable, greyed, on the grey panels.
   QPalette greyed = palette();
@@ -182,6 +189,7 @@ void MainWindow::BuildControls() {
   connect(titleBar_, &TitleBar::MinimiseClicked, this, &QWidget::showMinimized);
   connect(titleBar_, &TitleBar::CloseClicked, this, [] { QApplication::exit(0); });
   connect(titleBar_, &TitleBar::MenuClicked, this, &MainWindow::ShowGameMenuUnderKnob);
+  connect(titleBar_, &TitleBar::DoubleClicked, this, &MainWindow::ToggleLargestSize);
 
   shape3_ = new RoundedShape(podloga_, "Shape3", {90, 690, 2475, 2115}, FromBgr(0xC0C0C0), FromBgr(0x808080));
   cmdNewGame_ = MakeButton(podloga_, "cmdNewGame", {240, 840, 1095, 360});

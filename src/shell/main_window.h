@@ -48,6 +48,8 @@ class MainWindow : public QWidget {
   void StartUp(std::uint64_t seed);
   void KeepJournal(std::unique_ptr<JournalFile> journal);
   bool Resumed() const { return resumed_; }
+  // The kept game comes back also when it was being set up or had ended (before StartUp).
+  void ResumeInAnyPhase() { resumeInAnyPhase_ = true; }
 
   // The game menu's work, also reached by keys. Undo and Redo beep when refused.
   void Undo();
@@ -76,7 +78,17 @@ class MainWindow : public QWidget {
   const std::vector<double>& FrameLengths() const { return frameLengths_; }
   bool Walking() const { return walking_; }
 
+  // The window's size in per cent, as the game menu and the keys choose it; the choice is
+  // stored and SizeChosen asks for the window to be built again at it. Refused during a walk.
+  int SizePercent() const { return sizePercent_; }
+  void ChooseSize(int percent);
+  // The rules of play and the about box, from the game menu.
+  void ShowRules();
+  void ShowAbout();
+
  signals:
+  // A new size was chosen and stored: the game must be built again at it.
+  void SizeChosen(int percent);
   // A token sets off, its first frame about to run.
   void WalkStarted();
   // A token has arrived and its landing is done; whoever waits for a walk sleeps until then.
@@ -92,9 +104,15 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildGameMenu();
+  void BuildSizeMenu();
+  void RefreshSizeMenu(int language);
+  // Maximised or resized from outside: the largest size that fits the new room.
+  void FitSizeToRoom();
+  void ToggleLargestSize();
   void RefreshGameMenu();
   // The keys of play — Space, 1 to 4, Escape — and the game menu's list of them.
   void BuildKeys();
@@ -144,6 +162,7 @@ class MainWindow : public QWidget {
   std::uint64_t seed_ = 0;
   std::unique_ptr<JournalFile> journal_;
   bool resumed_ = false;
+  bool resumeInAnyPhase_ = false;
   bool journalWritten_ = false;   // the file holds this game's journal and may be appended to
   bool keepPreviousFirst_ = false;  // the file holds a finished game, kept as the previous one
   QMenu* menu_ = nullptr;
@@ -153,6 +172,12 @@ class MainWindow : public QWidget {
   QLabel* keysTitle_ = nullptr;
   QAction *rollOrNextItem_ = nullptr, *playerMenuItem_ = nullptr, *closeItem_ = nullptr;
   QAction* logItem_ = nullptr;
+  QMenu* sizeMenu_ = nullptr;
+  std::vector<QAction*> sizeItems_;
+  QAction *rulesItem_ = nullptr, *aboutItem_ = nullptr;
+  int sizePercent_ = 100;
+  QTimer resizeSettle_;  // a window manager resizes in many steps; the size is chosen once they end
+  QWidget* rules_ = nullptr;
 
   TitleBar* titleBar_ = nullptr;
   QWidget* podloga_ = nullptr;

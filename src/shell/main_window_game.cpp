@@ -87,8 +87,8 @@ void MainWindow::ResumeKeptGame() {
   const Phase phase = fresh->State().phase;
   // A finished game stays as the previous one once this run records its first action; one
   // still being set up is no game to come back to.
-  keepPreviousFirst_ = phase == Phase::Over;
-  if (phase != Phase::Playing) return;
+  keepPreviousFirst_ = phase == Phase::Over && !resumeInAnyPhase_;
+  if (phase != Phase::Playing && !resumeInAnyPhase_) return;
   SwapIn(std::move(fresh));
   resumed_ = true;
 }
@@ -212,6 +212,10 @@ void MainWindow::BuildGameMenu() {
   logItem_ = item("menuGameLog", [this] { story_->ToggleLog(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
   logItem_->setCheckable(true);
   helpItem_ = item("menuHelp", [this] { Act(act::PressHelp{}); }, QKeySequence(Qt::Key_F1));
+  rulesItem_ = item("menuRules", [this] { ShowRules(); });
+  aboutItem_ = item("menuAbout", [this] { ShowAbout(); });
+  BuildSizeMenu();
+  menu_->addSeparator();
   quitItem_ = item("menuQuit", [] { QApplication::exit(0); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
   BuildKeys();
   connect(menu_, &QMenu::aboutToShow, this, &MainWindow::RefreshGameMenu);
@@ -240,7 +244,8 @@ void MainWindow::RefreshGameMenu() {
   const std::pair<QAction*, Text> texts[] = {
       {newGameItem_, Text::CmdNewGame}, {undoItem_, Text::MenuUndo}, {redoItem_, Text::MenuRedo},
       {saveItem_, Text::MenuSaveCopy},  {openItem_, Text::MenuOpen}, {helpItem_, Text::CmdHelp},
-      {quitItem_, Text::MenuQuit},      {logItem_, Text::MenuGameLog},
+      {quitItem_, Text::MenuQuit},      {logItem_, Text::MenuGameLog}, {rulesItem_, Text::MenuRules},
+      {aboutItem_, Text::MenuAbout},
   };
   for (const auto& [action, text] : texts) {
     const QString shown = Q(Tr(text, language));
@@ -253,6 +258,7 @@ void MainWindow::RefreshGameMenu() {
   saveItem_->setEnabled(!busy);
   openItem_->setEnabled(!busy);
   RefreshKeyItems(language, busy);
+  RefreshSizeMenu(language);
   logItem_->setChecked(story_->LogOpen());
   view::SetAccessibleName(titleBar_->MenuButton(), Q(Tr(Text::MenuGame, language)));
   view::SetAccessibleName(menu_, Q(Tr(Text::MenuGame, language)));

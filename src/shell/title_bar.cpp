@@ -119,6 +119,13 @@ void TitleBar::mouseReleaseEvent(QMouseEvent*) {
   followingMouse_ = false;
 }
 
+void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = false;
+  followingMouse_ = false;
+  emit DoubleClicked();
+}
+
 bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);

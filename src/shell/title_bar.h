@@ -30,12 +30,15 @@ class TitleBar : public QWidget {
   void MinimiseClicked();
   void CloseClicked();
   void MenuClicked();
+  // A double click on the strip itself, as on a title bar: the window's size toggles.
+  void DoubleClicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -245,6 +245,17 @@ constexpr std::array kTexts = {
     TextPair{"Help", "Pomoć"},
     TextPair{"Owes {amount}", "Duguje {amount}"},
     TextPair{"Space", "Razmak"},
+    TextPair{"Window size", "Veličina prozora"},
+    TextPair{"{percent} %", "{percent} %"},
+    TextPair{"Rules of play", "Pravila igre"},
+    TextPair{"About Zembaron INT", "O igri Zembaron INT"},
+    TextPair{"<p><b>Zembaron INT</b> {version}</p><p>A property-trading board game for two to four players at one "
+             "computer.</p><p>Free software under the GNU General Public License, version 3 or later: you may "
+             "share and change it under its terms. It comes with no warranty.</p><p>{home}</p>",
+             "<p><b>Zembaron INT</b> {version}</p><p>Društvena igra trgovanja nekretninama za dva do četiri "
+             "igrača za jednim računalom.</p><p>Slobodan softver pod licencom GNU General Public License, "
+             "verzija 3 ili novija: smijete ga dijeliti i mijenjati pod njezinim uvjetima. Dolazi bez "
+             "ikakvog jamstva.</p><p>{home}</p>"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

@@ -194,6 +194,12 @@ enum class Text : int {
   PanelOwesTotal,
   // The space bar's name on its keycap in the game menu.
   KeySpace,
+  // The game menu's window size, rules and about box.
+  MenuSize,
+  MenuSizeStep,
+  MenuRules,
+  MenuAbout,
+  AboutText,
   Count
 };
 

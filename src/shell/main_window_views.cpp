@@ -1,0 +1,145 @@
+// The window's size, and the rules of play and the about box of the game menu.
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "shell/main_window.h"
+#include "shell/window_size.h"
+#include "view/geometry.h"
+
+namespace zi::shell {
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+constexpr int kOuter = MainWindow::kClient + 2 * MainWindow::kBorder;
+
+}  // namespace
+
+void MainWindow::BuildSizeMenu() {
+  sizeMenu_ = menu_->addMenu(QString());
+  sizeMenu_->setObjectName("menuSize");
+  auto* group = new QActionGroup(sizeMenu_);
+  for (const int step : kSizeSteps) {
+    QAction* item = sizeMenu_->addAction(QString(), this, [this, step] { ChooseSize(step); });
+    item->setObjectName(QStringLiteral("menuSize%1").arg(step));
+    item->setCheckable(true);
+    item->setActionGroup(group);
+    sizeItems_.push_back(item);
+  }
+  // Larger and smaller by a step, as in other programs that zoom; Ctrl+0 back to 100 %.
+  const auto by = [this](int direction) {
+    const auto at = std::find(kSizeSteps.begin(), kSizeSteps.end(), sizePercent_);
+    const auto index = static_cast<int>(at - kSizeSteps.begin()) + direction;
+    if (index < 0 || index >= static_cast<int>(kSizeSteps.size())) {
+      QApplication::beep();
+      return;
+    }
+    ChooseSize(kSizeSteps[static_cast<std::size_t>(index)]);
+  };
+  for (const QKeySequence& larger : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
+    connect(new QShortcut(larger, this), &QShortcut::activated, this, [by] { by(+1); });
+  }
+  connect(new QShortcut(QKeySequence(QKeySequence::ZoomOut), this), &QShortcut::activated, this, [by] { by(-1); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+          [this] { ChooseSize(kSizeSteps.front()); });
+}
+
+void MainWindow::RefreshSizeMenu(int language) {
+  sizeMenu_->setTitle(Q(Tr(Text::MenuSize, language)));
+  for (std::size_t i = 0; i < sizeItems_.size(); ++i) {
+    sizeItems_[i]->setText(Q(Format(Text::MenuSizeStep, language, {{"percent", std::to_string(kSizeSteps[i])}})));
+    sizeItems_[i]->setChecked(kSizeSteps[i] == sizePercent_);
+  }
+  sizeMenu_->setEnabled(!Busy());
+}
+
+void MainWindow::ChooseSize(int percent) {
+  if (std::find(kSizeSteps.begin(), kSizeSteps.end(), percent) == kSizeSteps.end()) return;
+  if (Busy()) {
+    QApplication::beep();
+    return;
+  }
+  if (percent == sizePercent_) {
+    if (size() != QSize(kOuter, kOuter)) resize(kOuter, kOuter);
+    return;
+  }
+  StoreSize(settings_, percent);
+  emit SizeChosen(percent);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (event->size() != QSize(kOuter, kOuter)) resizeSettle_.start();
+}
+
+void MainWindow::FitSizeToRoom() {
+  if (size() == QSize(kOuter, kOuter)) return;
+  if (Busy()) {
+    resizeSettle_.start();  // after the walk
+    return;
+  }
+  const int room = std::min(width(), height());
+  const int fitting = LargestFittingSize(room, kOuter, sizePercent_);
+  if (isMaximized() || isFullScreen()) setWindowState(Qt::WindowNoState);
+  if (fitting == sizePercent_) {
+    resize(kOuter, kOuter);
+    return;
+  }
+  ChooseSize(fitting);
+}
+
+void MainWindow::ToggleLargestSize() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const int largest = LargestFittingSize(std::min(free.width(), free.height()), kOuter, sizePercent_);
+  ChooseSize(sizePercent_ < largest ? largest : kSizeSteps.front());
+}
+
+void MainWindow::ShowRules() {
+  const int language = static_cast<int>(session_->State().language);
+  if (rules_ == nullptr) {
+    rules_ = new QWidget(this, Qt::Window);
+    rules_->setObjectName("rulesWindow");
+    rules_->resize(520, 560);
+    auto* text = new QTextBrowser(rules_);
+    text->setObjectName("rulesText");
+    text->setOpenExternalLinks(false);
+    text->setFont(view::GameFont(view::FontKind::Tahoma));
+    auto* layout = new QVBoxLayout(rules_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+  }
+  // In the game's language at the moment it is asked for.
+  QFile page(language == 1 ? QStringLiteral(":/rules/rules-hr.html") : QStringLiteral(":/rules/rules-en.html"));
+  if (page.open(QIODevice::ReadOnly)) rules_->findChild<QTextBrowser*>()->setHtml(QString::fromUtf8(page.readAll()));
+  rules_->setWindowTitle(Q(Tr(Text::MenuRules, language)));
+  rules_->show();
+  rules_->raise();
+  rules_->activateWindow();
+}
+
+void MainWindow::ShowAbout() {
+  const int language = static_cast<int>(session_->State().language);
+  // The address is the build's own, never from outside.
+  const QString address = QStringLiteral(ZEMBARON_HOME_PAGE).toHtmlEscaped();
+  const QString home = address.isEmpty() ? QString() : QStringLiteral("<a href=\"%1\">%1</a>").arg(address);
+  QMessageBox about(this);
+  about.setObjectName("aboutBox");
+  about.setWindowTitle(Q(Tr(Text::MenuAbout, language)));
+  about.setTextFormat(Qt::RichText);
+  about.setText(Q(Format(Text::AboutText, language, {{"version", ZEMBARON_VERSION}, {"home", home.toStdString()}})));
+  about.setTextInteractionFlags(Qt::TextBrowserInteraction);
+  about.setIconPixmap(windowIcon().pixmap(48, 48));
+  about.exec();
+}
+
+}  // namespace zi::shell

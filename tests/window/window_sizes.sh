@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The window's size as a player changes it on a real X server: Ctrl++ makes it larger, a resize
+# from outside (as a maximise does) picks the largest size that fits, Ctrl+0 goes back to 100 %.
+# Each change starts the same process again over the kept game, which must come back whole.
+# Usage: window_sizes.sh GAME WORK_FOLDER
+set -u
+game=$1
+work=$2
+for tool in Xvfb xdotool xwininfo; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "$tool is missing: skipped (./setup.sh installs it)"
+    exit 77
+  fi
+done
+rm -rf "$work"
+mkdir -p "$work/home" "$work/config" "$work/state" "$work/runtime"
+chmod 700 "$work/runtime"
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
+[ "$DISPLAY" != ":" ] || { echo "FAIL: Xvfb did not start"; kill "$xvfb"; exit 1; }
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+"$game" > "$work/game.out" 2> "$work/game.err" &
+pid=$!
+
+# The game's window, once it is mapped at the given width.
+window_at() {
+  local want=$1 id width
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "Zembaron" 2> /dev/null); do
+      width=$(xwininfo -id "$id" 2> /dev/null | awk '/Width:/ {print $2}')
+      if [ "$width" = "$want" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+stored() { sed -n 's/^Size=//p' "$XDG_CONFIG_HOME/ZembaronINT.conf" 2> /dev/null; }
+journal() { cat "$XDG_STATE_HOME/zembaron/current.zembaron" 2> /dev/null; }
+
+id=$(window_at 686) || fail "no window of 686 pixels at the start"
+# Keys and clicks as the X server gives them, to the window that has the focus.
+press() {
+  xdotool windowfocus --sync "$1" 2> /dev/null
+  xdotool key "$2"
+}
+# A game under way, so that there is something to come back: the new-game panel's OK, one roll.
+if [ $status -eq 0 ]; then
+  xdotool mousemove --window "$id" 319 239 click 1
+  sleep 0.3
+  press "$id" space
+  for _ in $(seq 50); do journal | grep -q '^roll' && break; sleep 0.1; done
+  journal | grep -q '^roll' || fail "the new-game panel's OK and Space did not start a game and roll"
+fi
+if [ $status -eq 0 ]; then
+  sleep 1  # the walk
+  press "$id" ctrl+plus
+  id=$(window_at 858) || fail "Ctrl++ did not make the window 858 pixels (125 %)"
+  [ "$(stored)" = 125 ] || fail "the size stored is '$(stored)', not 125"
+fi
+if [ $status -eq 0 ]; then
+  before=$(journal)
+  xdotool windowsize "$id" 1900 1060
+  id=$(window_at 1029) || fail "a resize to 1900 x 1060 did not pick 150 % (1029 pixels)"
+  [ "$(stored)" = 150 ] || fail "the size stored is '$(stored)', not 150"
+  [ "$(journal)" = "$before" ] || fail "the kept game changed across the new size"
+fi
+if [ $status -eq 0 ]; then
+  press "$id" ctrl+0
+  window_at 686 > /dev/null || fail "Ctrl+0 did not bring the window back to 686 pixels"
+fi
+kill -0 "$pid" 2> /dev/null || fail "the game is no longer the same process"
+ls "$XDG_STATE_HOME/zembaron" | grep -q "set-aside\|bad" && fail "a kept game was set aside"
+kill "$pid" 2> /dev/null
+wait "$pid" 2> /dev/null
+kill "$xvfb" 2> /dev/null
+wait "$xvfb" 2> /dev/null
+if [ $status -ne 0 ]; then
+  echo "--- the game's standard error:"
+  cat "$work/game.err"
+fi
+exit $status
