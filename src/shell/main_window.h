@@ -113,6 +113,7 @@ class MainWindow : public QWidget {
   // Maximised or resized from outside: the largest size that fits the new room.
   void FitSizeToRoom();
   void ToggleLargestSize();
+  int LargestOnScreen() const;
   void RefreshGameMenu();
   // The keys of play — Space, 1 to 4, Escape — and the game menu's list of them.
   void BuildKeys();

@@ -38,7 +38,8 @@ void MainWindow::BuildSizeMenu() {
   const auto by = [this](int direction) {
     const auto at = std::find(kSizeSteps.begin(), kSizeSteps.end(), sizePercent_);
     const auto index = static_cast<int>(at - kSizeSteps.begin()) + direction;
-    if (index < 0 || index >= static_cast<int>(kSizeSteps.size())) {
+    if (index < 0 || index >= static_cast<int>(kSizeSteps.size()) ||
+        kSizeSteps[static_cast<std::size_t>(index)] > LargestOnScreen()) {
       QApplication::beep();
       return;
     }
@@ -52,11 +53,22 @@ void MainWindow::BuildSizeMenu() {
           [this] { ChooseSize(kSizeSteps.front()); });
 }
 
+// A size whose window would not fit the screen is not offered: its title bar could end up out
+// of reach.
+int MainWindow::LargestOnScreen() const {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return kSizeSteps.back();
+  const QRect free = screen->availableGeometry();
+  return std::max(sizePercent_, LargestFittingSize(std::min(free.width(), free.height()), kOuter, sizePercent_));
+}
+
 void MainWindow::RefreshSizeMenu(int language) {
   sizeMenu_->setTitle(Q(Tr(Text::MenuSize, language)));
+  const int largest = LargestOnScreen();
   for (std::size_t i = 0; i < sizeItems_.size(); ++i) {
     sizeItems_[i]->setText(Q(Format(Text::MenuSizeStep, language, {{"percent", std::to_string(kSizeSteps[i])}})));
     sizeItems_[i]->setChecked(kSizeSteps[i] == sizePercent_);
+    sizeItems_[i]->setEnabled(kSizeSteps[i] <= largest);
   }
   sizeMenu_->setEnabled(!Busy());
 }
@@ -97,10 +109,7 @@ void MainWindow::FitSizeToRoom() {
 }
 
 void MainWindow::ToggleLargestSize() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QRect free = screen->availableGeometry();
-  const int largest = LargestFittingSize(std::min(free.width(), free.height()), kOuter, sizePercent_);
+  const int largest = LargestOnScreen();
   ChooseSize(sizePercent_ < largest ? largest : kSizeSteps.front());
 }
 

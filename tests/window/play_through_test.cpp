@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,7 @@
 #include "shell/main_window.h"
 #include "shell/qt_ports.h"
 #include "shell/skin_button.h"
+#include "shell/title_bar.h"
 #include "view/capital_chart.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
@@ -162,6 +166,7 @@ class PlayThroughTest : public QObject {
  private slots:
   void initTestCase();
   void aWholeGameByClicksAndKeys();
+  void theGameMenuHasTheRulesAboutAndSizes();
 };
 
 void PlayThroughTest::initTestCase() {
@@ -323,6 +328,65 @@ void PlayThroughTest::aWholeGameByClicksAndKeys() {
   auto* card = p.w().findChild<zi::view::StandingsCard*>();
   QVERIFY(card != nullptr);
   QTRY_VERIFY(card->isVisible());
+}
+
+namespace {
+
+// Opens the game menu by a click on its knob and clicks the entry named `name`.
+void ChooseFromGameMenu(Player& p, const char* name) {
+  QWidget* knob = p.w().findChild<zi::shell::TitleBar*>()->MenuButton();
+  p.Click(knob);
+  QMenu* menu = p.w().GameMenu();
+  QTRY_VERIFY(menu->isVisible());
+  QAction* entry = menu->findChild<QAction*>(QString::fromLatin1(name));
+  QVERIFY(entry != nullptr && entry->isEnabled());
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+}  // namespace
+
+void PlayThroughTest::theGameMenuHasTheRulesAboutAndSizes() {
+  Player p;
+  // The rules of play in a window of their own, in the game's language.
+  ChooseFromGameMenu(p, "menuRules");
+  auto* rules = p.w().findChild<QWidget*>(QStringLiteral("rulesWindow"));
+  QVERIFY(rules != nullptr);
+  QTRY_VERIFY(rules->isVisible());
+  const QString text = rules->findChild<QTextBrowser*>()->toPlainText();
+  for (const char* part : {"Rules of play", "classic rules", "Jail", "Debts", "Ctrl+Z"}) {
+    QVERIFY2(text.contains(QString::fromLatin1(part)), part);
+  }
+  rules->close();
+
+  // The about box: the version, the licence, and it closes with Escape.
+  QString about;
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &about] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    about = box->text();
+    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+  });
+  poll->start();
+  ChooseFromGameMenu(p, "menuAbout");
+  QTRY_VERIFY(!about.isEmpty());
+  QVERIFY(about.contains(QStringLiteral(ZEMBARON_VERSION)));
+  QVERIFY(about.contains(QStringLiteral("General Public License, version 3 or later")));
+
+  // The size: the one drawn now is checked; a new one is stored and asks for the window again.
+  QMenu* sizes = p.w().GameMenu()->findChild<QMenu*>(QStringLiteral("menuSize"));
+  QVERIFY(sizes != nullptr);
+  QVERIFY(sizes->findChild<QAction*>(QStringLiteral("menuSize100"))->isChecked());
+  QSignalSpy chosen(&p.w(), &MainWindow::SizeChosen);
+  p.w().ChooseSize(150);
+  QCOMPARE(chosen.count(), 1);
+  QCOMPARE(chosen.at(0).at(0).toInt(), 150);
+  QCOMPARE(p.Settings().Read("ZembaronINT", "Settings", "Size"), std::optional<std::string>("150"));
+  p.w().ChooseSize(130);  // no such size
+  QCOMPARE(chosen.count(), 1);
 }
 
 QTEST_MAIN(PlayThroughTest)
