@@ -43,8 +43,9 @@ struct Window {
   zi::MemorySettings settings;
   zi::FixedLocale locale{"English"};
   std::unique_ptr<zi::shell::MainWindow> w;
-  explicit Window(bool log) {
+  explicit Window(bool log, bool chart = false) {
     if (log) settings.Write("ZembaronINT", "Settings", "LogWindow", "1");
+    if (chart) settings.Write("ZembaronINT", "Settings", "LogTab", "1");
     w = std::make_unique<zi::shell::MainWindow>(settings, locale);
     w->StartUp(1);
     if (!QTest::qWaitForWindowExposed(w.get())) std::fprintf(stderr, "the window was not shown\n");
@@ -90,6 +91,31 @@ int main(int argc, char** argv) {
       redo[log].push_back(Timed([&] { w.Redo(); }));
     }
   }
+  // The log open on its capital chart: New Game on the long game and undo and redo across it,
+  // each step with the chart drawn again after it. The worst of every step of every run.
+  std::vector<double> chartOpen, chartNew, chartUndo, chartRedo;
+  for (int run = 0; run < runs; ++run) {
+    Window window(true, true);
+    zi::shell::MainWindow& w = *window.w;
+    chartOpen.push_back(Timed([&] {
+      if (w.OpenGame(path)) std::fprintf(stderr, "the game did not open\n");
+    }));
+    const auto* log = w.findChild<zi::shell::LogWindow*>("logWindow");
+    if (log == nullptr || log->Chart() == nullptr) std::fprintf(stderr, "the chart was not shown\n");
+    std::string error;
+    chartNew.push_back(Timed([&] {
+      w.session().RunLine("newgame", error);
+      w.SyncWithRules();
+    }));
+    chartUndo.push_back(Timed([&] { w.Undo(); }));
+    chartRedo.push_back(Timed([&] { w.Redo(); }));
+  }
+  const auto worst = [](const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); };
+  std::printf("the log open on its capital chart; median and worst of %d runs\n", runs);
+  std::printf("  chart, open the game: %7.2f ms, worst %7.2f ms\n", Median(chartOpen), worst(chartOpen));
+  std::printf("  chart, new game:      %7.2f ms, worst %7.2f ms\n", Median(chartNew), worst(chartNew));
+  std::printf("  chart, undo:          %7.2f ms, worst %7.2f ms\n", Median(chartUndo), worst(chartUndo));
+  std::printf("  chart, redo:          %7.2f ms, worst %7.2f ms\n", Median(chartRedo), worst(chartRedo));
   std::printf("a game of 1,000 turns, %d lines in the log; medians of %d runs, log closed -> open\n", rows, runs);
   std::printf("  open the game:  %7.2f ms -> %7.2f ms\n", Median(open[0]), Median(open[1]));
   std::printf("  an action:      %7.2f ms -> %7.2f ms\n", Median(action[0]), Median(action[1]));

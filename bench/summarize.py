@@ -102,6 +102,11 @@ for what in ("open the game", "an action", "undo", "redo"):
     goal = ("≤ 50 ms", lambda v: v <= 50) if what in ("open the game", "undo") else (None, None)
     row(f"game log, 1,000 turns: {what}, log closed", floats(pattern, t, 1), "{:.2f} ms", *goal)
     row(f"game log, 1,000 turns: {what}, log open", floats(pattern, t, 2), "{:.2f} ms", *goal)
+# The same with the log on its capital chart: every step's worst, against the 50 ms a step may take.
+for what in ("open the game", "new game", "undo", "redo"):
+    row(f"game log on its chart, 1,000 turns: {what}, worst",
+        floats(r"chart, " + re.escape(what) + r":\s+[\d.]+ ms, worst\s+([\d.]+) ms", t), "{:.2f} ms",
+        "≤ 50 ms", lambda v: v <= 50)
 
 # Start-up and memory against the bare window of the same run.
 t = texts("startup")
