@@ -243,6 +243,7 @@ void LogWindow::RefreshChart() {
   view::CapitalChart::Captions captions;
   captions.turn = Q(Tr(Text::LogAxisTurn, language));
   captions.capital = Q(Tr(Text::LogAxisCapital, language));
+  captions.empty = Q(Tr(Text::LogChartEmpty, language));
   for (int p = 1; p <= kMaxPlayers; ++p) captions.names[p] = Q(std::string(s.State().playerName[p])).trimmed();
   chart_->Show(view::CapitalsOf(s.GameStory()), captions);
   chartStale_ = false;

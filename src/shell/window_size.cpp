@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/game.h"
+#include "session/session.h"
 
 namespace zi::shell {
 namespace {

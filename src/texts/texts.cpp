@@ -256,6 +256,8 @@ constexpr std::array kTexts = {
              "igrača za jednim računalom.</p><p>Slobodan softver pod licencom GNU General Public License, "
              "verzija 3 ili novija: smijete ga dijeliti i mijenjati pod njezinim uvjetima. Dolazi bez "
              "ikakvog jamstva.</p><p>{home}</p>"},
+    TextPair{"Each player's capital is charted here once a game is under way.",
+             "Ovdje se crta kapital svakog igrača čim igra počne."},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

@@ -200,6 +200,7 @@ enum class Text : int {
   MenuRules,
   MenuAbout,
   AboutText,
+  LogChartEmpty,
   Count
 };
 

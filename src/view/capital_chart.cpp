@@ -106,10 +106,20 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
     key->addSpacing(10);
   }
   key->addStretch(1);
+  // With no game under way a chart would be axes without lines, laid out in a corner: a line of
+  // text says what the page will show instead.
+  emptyNote_ = new QLabel(this);
+  emptyNote_->setObjectName("capitalChartEmpty");
+  emptyNote_->setAlignment(Qt::AlignCenter);
+  emptyNote_->setWordWrap(true);
+  emptyNote_->setFont(GameFont(FontKind::Tahoma));
+  emptyNote_->setStyleSheet(QStringLiteral("background: white; border: 1px solid #808080; color: #202020; padding: 12px;"));
+  emptyNote_->hide();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
   layout->addWidget(view_, 1);
+  layout->addWidget(emptyNote_, 1);
   layout->addLayout(key);
 }
 
@@ -157,6 +167,11 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
     if (!capital.empty()) said += QStringLiteral("%1 %2; ").arg(captions.names[p]).arg(capital.back());
   }
   tokenRatio_ = dpr;
+  bool anyLine = false;
+  for (int p = 1; p <= h.players && p <= kMaxPlayers; ++p) anyLine = anyLine || !h.capital[static_cast<std::size_t>(p)].empty();
+  emptyNote_->setText(captions.empty);
+  emptyNote_->setVisible(!anyLine);
+  view_->setVisible(anyLine);
   lastTurn_ = std::max(1, h.lastTurn());
   turnStep_ = TickStep(lastTurn_, 8);
   const double low = static_cast<double>(std::min<Money>(0, h.lowest));
@@ -181,6 +196,8 @@ bool CapitalChart::TokenShown(int player) const {
   if (player < 1 || player > kMaxPlayers || tokens_[player] == nullptr) return false;
   return tokens_[player]->isVisible() && !tokens_[player]->pixmap().isNull();
 }
+
+bool CapitalChart::Charting() const { return !view_->isHidden(); }
 
 bool CapitalChart::KeyShown(int player) const {
   if (player < 1 || player > kMaxPlayers) return false;

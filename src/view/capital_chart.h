@@ -25,6 +25,7 @@ class CapitalChart : public QWidget {
   struct Captions {
     QString turn, capital;
     std::array<QString, kMaxPlayers + 1> names;
+    QString empty;  // said instead of an empty chart while no game is under way
   };
 
   explicit CapitalChart(QWidget* parent = nullptr);
@@ -38,6 +39,8 @@ class CapitalChart : public QWidget {
   // Whether the token at a line's end has its picture, and the key below names the player.
   bool TokenShown(int player) const;
   bool KeyShown(int player) const;
+  // Whether the chart itself is shown: not while no game is under way.
+  bool Charting() const;
   static constexpr int kMark = 16;    // a token's side
   static constexpr int kMarkGap = 2;  // between two tokens side by side
 
@@ -56,6 +59,7 @@ class CapitalChart : public QWidget {
   std::array<QGraphicsPixmapItem*, kMaxPlayers + 1> tokens_{};
   std::array<QLabel*, kMaxPlayers + 1> keyTokens_{};
   std::array<QLabel*, kMaxPlayers + 1> keyNames_{};
+  QLabel* emptyNote_;
   std::array<bool, kMaxPlayers + 1> crossed_{};
   std::array<bool, kMaxPlayers + 1> drawnCrossed_{};
   qreal tokenRatio_ = 0;

@@ -380,10 +380,13 @@ void JournalTest::theGameMenu() {
   g.Click("cmdRoll");
   QTRY_VERIFY(g.w->Walking());
   g.w->GameMenu();
-  // Nothing that changes the game while a token walks; the log only looks on.
+  // Nothing that changes the game while a token walks; the log, the rules and the about box
+  // only look on.
   for (QAction* action : menu->actions()) {
     if (action->isSeparator()) continue;
-    QCOMPARE(action->isEnabled(), action == item("menuQuit") || action == item("menuGameLog"));
+    const bool looks = action == item("menuQuit") || action == item("menuGameLog") || action == item("menuRules") ||
+                       action == item("menuAbout");
+    QCOMPARE(action->isEnabled(), looks);
   }
   g.WaitForRest();
   // The help from the menu goes through the rules, as the button does.

@@ -262,6 +262,11 @@ void PlayThroughTest::aWholeGameByClicksAndKeys() {
     clock.start();
     p.Key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(p.Shown("Picture3"));
+    // No game under way: the page says what it will show, not a chart collapsed in a corner.
+    if (tab == 1) {
+      QVERIFY(!log->Chart()->Charting());
+      QTRY_VERIFY(log->Chart()->findChild<QLabel*>(QStringLiteral("capitalChartEmpty"))->isVisible());
+    }
     // Not a timing test: a New Game that made thousands of the chart's ticks took a minute.
     QVERIFY2(clock.elapsed() < 10000, "New Game froze the window");
     p.Key(Qt::Key_Z, Qt::ControlModifier);
@@ -270,6 +275,7 @@ void PlayThroughTest::aWholeGameByClicksAndKeys() {
     if (tab == 1) {
       zi::view::CapitalChart* chart = log->Chart();
       QVERIFY(chart != nullptr);
+      QVERIFY(chart->Charting());
       for (int n = 1; n <= 3; ++n) {
         QVERIFY2(!chart->TokenMark(n).isEmpty(), "a line's end lost its token");
         QVERIFY2(chart->TokenShown(n), "a line's end token has no picture");

@@ -681,7 +681,7 @@ void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot()
   chart.resize(288, 420);
   chart.show();
   QVERIFY(QTest::qWaitForWindowExposed(&chart));
-  zi::view::CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "Cy", "Di"}};
+  zi::view::CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "Cy", "Di"}, "No game"};
   chart.Show(history, captions);
   QApplication::processEvents();
   const auto axis = [&](Qt::Orientation o) { return static_cast<QValueAxis*>(chart.Chart()->axes(o).constFirst()); };

@@ -34,7 +34,7 @@ pid=$!
 # The game's window, once it is mapped at the given width.
 window_at() {
   local want=$1 id width
-  for _ in $(seq 100); do
+  for _ in $(seq "${tries:-100}"); do
     for id in $(xdotool search --onlyvisible --name "Zembaron" 2> /dev/null); do
       width=$(xwininfo -id "$id" 2> /dev/null | awk '/Width:/ {print $2}')
       if [ "$width" = "$want" ]; then
@@ -49,6 +49,19 @@ window_at() {
 stored() { sed -n 's/^Size=//p' "$XDG_CONFIG_HOME/ZembaronINT.conf" 2> /dev/null; }
 journal() { cat "$XDG_STATE_HOME/zembaron/current.zembaron" 2> /dev/null; }
 
+# Presses a key until the window has the given width: a size is refused while a token walks,
+# and a loaded machine may still be walking.
+press_until() {
+  local key=$1 want=$2 found
+  for _ in $(seq 10); do
+    press "$id" "$key"
+    if found=$(tries=20 window_at "$want"); then
+      echo "$found"
+      return 0
+    fi
+  done
+  return 1
+}
 id=$(window_at 686) || fail "no window of 686 pixels at the start"
 # Keys and clicks as the X server gives them, to the window that has the focus.
 press() {
@@ -64,9 +77,7 @@ if [ $status -eq 0 ]; then
   journal | grep -q '^roll' || fail "the new-game panel's OK and Space did not start a game and roll"
 fi
 if [ $status -eq 0 ]; then
-  sleep 1  # the walk
-  press "$id" ctrl+plus
-  id=$(window_at 858) || fail "Ctrl++ did not make the window 858 pixels (125 %)"
+  id=$(press_until ctrl+plus 858) || fail "Ctrl++ did not make the window 858 pixels (125 %)"
   [ "$(stored)" = 125 ] || fail "the size stored is '$(stored)', not 125"
 fi
 if [ $status -eq 0 ]; then
@@ -77,8 +88,7 @@ if [ $status -eq 0 ]; then
   [ "$(journal)" = "$before" ] || fail "the kept game changed across the new size"
 fi
 if [ $status -eq 0 ]; then
-  press "$id" ctrl+0
-  window_at 686 > /dev/null || fail "Ctrl+0 did not bring the window back to 686 pixels"
+  press_until ctrl+0 686 > /dev/null || fail "Ctrl+0 did not bring the window back to 686 pixels"
 fi
 kill -0 "$pid" 2> /dev/null || fail "the game is no longer the same process"
 ls "$XDG_STATE_HOME/zembaron" | grep -q "set-aside\|bad" && fail "a kept game was set aside"
