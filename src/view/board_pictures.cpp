@@ -73,11 +73,18 @@ void DrawFlag(QPainter& p, int square, const SquareLayout& l, qreal dpr) {
   const QSize size = Upright(box, l.side);
   const QImage flag = FlagImage(FlagCode(square), size, dpr);
   if (flag.isNull()) return;
-  QImage framed = NewImage(size + QSize(2, 2), dpr, kLine);
+  // The frame is as many device pixels wide on every side, as the board's lines are: at 125 or
+  // 150 % a frame drawn a logical pixel wide would come out one pixel on some sides, two on others.
+  const int frame = std::max(1, qRound(dpr));
+  QImage framed(flag.size() + QSize(2 * frame, 2 * frame), QImage::Format_ARGB32_Premultiplied);
+  framed.fill(kLine);
   {
+    QImage inner = flag;
+    inner.setDevicePixelRatio(1);
     QPainter q(&framed);
-    q.drawImage(QPoint(1, 1), flag);
+    q.drawImage(QPoint(frame, frame), inner);
   }
+  framed.setDevicePixelRatio(dpr);
   Lay(p, framed, box.topLeft() - QPoint(1, 1), l.side);
 }
 
@@ -108,8 +115,17 @@ QString NameOf(int square, Language language) {
 void DrawLines(QPainter& p) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  // Every line one pixel wide on whole pixels, at any pixel ratio.
-  auto line = [&p](int x1, int y1, int x2, int y2) { p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), kLine); };
+  // Every line one pixel wide on whole pixels, at any pixel ratio: placed and sized in device
+  // pixels, so that at 125 or 150 % every line is as thick as the others and none falls between
+  // two pixels. At whole ratios this is exactly the logical pixel scaled.
+  const qreal dpr = p.device()->devicePixelRatioF();
+  const int width = std::max(1, qRound(dpr));
+  p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+  auto line = [&p, dpr, width](int x1, int y1, int x2, int y2) {
+    const int left = qRound(x1 * dpr), top = qRound(y1 * dpr);
+    const int right = qRound(x2 * dpr) + width, bottom = qRound(y2 * dpr) + width;
+    p.fillRect(QRectF(left, top, right - left, bottom - top), kLine);
+  };
   line(1, 1, 680, 1);
   line(1, 680, 680, 680);
   line(1, 1, 1, 680);
