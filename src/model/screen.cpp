@@ -11,7 +11,7 @@ Screen::Screen() {
   Odabir[2].value = true;
   for (int p = 1; p <= 4; ++p) {
     Ime_ID[p].text = "Player " + std::to_string(p);
-    Ime_ID[p].maxLength = 8;
+    Ime_ID[p].maxLength = kNameBoxLength;
   }
   cmdStartGame.caption = "OK";
   zatvok.caption = "OK";

@@ -8,6 +8,9 @@
 
 namespace zi {
 
+// The letters a player's name box holds.
+inline constexpr int kNameBoxLength = 8;
+
 // Which built-in picture a control shows.
 enum class Pic : std::int16_t {
   None = 0,

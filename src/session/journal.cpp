@@ -74,10 +74,26 @@ std::string Session::Script() const {
 void Session::TakeSnapshot(std::size_t entries) {
   if (entries == 0 || entries % kSnapshotEvery != 0 || game_->s.moving) return;
   if (!snapshots_.empty() && snapshots_.back().entries >= entries) return;
+  // A snapshot holds what a replay needs, not the events and story waiting to be taken: copied
+  // along, they made every snapshot of a long load cost as much as everything before it.
+  std::vector<Event> events;
+  std::vector<StoryEvent> story;
+  events.swap(game_->events);
+  story.swap(game_->story);
   Snapshot s{entries, std::make_unique<Game>(*game_), lastWalk_};
-  s.game->events.clear();
-  s.game->story.clear();
+  events.swap(game_->events);
+  story.swap(game_->story);
   snapshots_.push_back(std::move(s));
+  if (snapshots_.size() <= kMaxSnapshots) return;
+  // Undo goes back a step at a time, so the newest snapshots stay close together; of the older
+  // half every other one goes, which keeps their number, and so the memory, bounded however
+  // long the game.
+  std::vector<Snapshot> kept;
+  const std::size_t half = snapshots_.size() / 2;
+  for (std::size_t i = 0; i < snapshots_.size(); ++i) {
+    if (i >= half || i % 2 == 0) kept.push_back(std::move(snapshots_[i]));
+  }
+  snapshots_ = std::move(kept);
 }
 
 bool Session::CanUndo() const { return !history_.empty() && !game_->s.moving; }
@@ -194,6 +210,50 @@ std::vector<std::string> Session::LastEntryLines() const {
 
 bool Session::LastEntryBeganJournal() const { return !history_.empty() && !history_.back().prologue.empty(); }
 
+namespace {
+
+// No line the game writes is longer (a deck is under a hundred bytes, a name of eight letters
+// under forty); a longer one is not a saved game's, and a longer unfinished tail is no line
+// that a crash cut short.
+constexpr std::size_t kMaxLineBytes = 256;
+// A game of 1,000 turns is about 4,000 actions; a file of far more is nobody's game, and
+// replaying it would cost the player more time and memory than any game is worth.
+constexpr int kMaxJournalActions = 100'000;
+
+bool BlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// What a name box lets a player type: printable letters, at most as many as the box holds.
+// Control characters (a terminal's escape codes among them) and the marks that turn the
+// direction of text could never be typed there.
+std::optional<std::string> NameProblem(std::string_view name) {
+  std::size_t letters = 0;
+  for (std::size_t i = 0; i < name.size(); ++letters) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7F) return "a name cannot hold control characters";
+    std::size_t length = 1;
+    if (c >= 0xC0) length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    const std::string_view letter = name.substr(i, length);
+    if (letter.size() == 2 && c == 0xC2 && static_cast<unsigned char>(letter[1]) < 0xA0) {
+      return "a name cannot hold control characters";
+    }
+    if (letter.size() == 3 && c == 0xE2 && static_cast<unsigned char>(letter[1]) == 0x80 &&
+        (static_cast<unsigned char>(letter[2]) >= 0xAA && static_cast<unsigned char>(letter[2]) <= 0xAE)) {
+      return "a name cannot hold marks that turn the direction of text";
+    }
+    if (letter.size() == 3 && c == 0xE2 && static_cast<unsigned char>(letter[1]) == 0x81 &&
+        (static_cast<unsigned char>(letter[2]) >= 0xA6 && static_cast<unsigned char>(letter[2]) <= 0xA9)) {
+      return "a name cannot hold marks that turn the direction of text";
+    }
+    i += length;
+  }
+  if (letters > kNameBoxLength) return "a name has at most " + std::to_string(kNameBoxLength) + " letters";
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
   if (text.empty()) return LoadError{0, "the file is empty"};
   const std::size_t firstEnd = text.find('\n');
@@ -204,17 +264,46 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
   if (header != kJournalHeader) {
     return LoadError{1, "the game was saved by a newer version (" + EscapeForMessage(header.substr(2)) + ")"};
   }
-  // A last line without its newline was being written when the program ended.
+  // A last line without its newline was being written when the program ended; anything longer
+  // than a line is no such line.
   const std::size_t complete = text.rfind('\n');
+  const std::size_t tail = complete == std::string_view::npos ? text.size() : text.size() - complete - 1;
   text = complete == std::string_view::npos ? std::string_view() : text.substr(0, complete + 1);
   int number = 0;
+  int actions = 0;
   std::string error;
+  const auto failed = [this](int line, std::string reason) {
+    game_->settings = &settings_;
+    return LoadError{line, std::move(reason)};
+  };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find('\n', at);
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++number;
-    if (!RunLine(line, error)) return LoadError{number, error};
+    if (line.size() > kMaxLineBytes) return failed(number, "the line is longer than any line of a saved game");
+    if (BlankLine(line)) continue;
+    Command c;
+    if (!ParseCommand(line, c, error)) return failed(number, error);
+    // The game never writes these into a journal: a file full of them would only cost time.
+    if (c.kind == Command::Kind::Undo || c.kind == Command::Kind::Redo) {
+      return failed(number, "undo and redo are not part of a saved game");
+    }
+    if (c.kind == Command::Kind::Act && ++actions > kMaxJournalActions) {
+      return failed(number, "more than " + std::to_string(kMaxJournalActions) + " actions, more than any game is played with");
+    }
+    if (const auto* name = std::get_if<act::TypeName>(&c.action); c.kind == Command::Kind::Act && name != nullptr) {
+      if (auto problem = NameProblem(name->text)) return failed(number, std::move(*problem));
+    }
+    // A game opened or resumed changes nothing of the user's settings, its language included.
+    game_->settings = &replaySettings_;
+    if (!RunCommand(c, error)) return failed(number, error);
+    // Nobody takes the events of a replay while it runs; kept, they would pile up.
+    game_->events.clear();
+  }
+  game_->settings = &settings_;
+  if (tail > kMaxLineBytes) {
+    return LoadError{number + 1, "the file ends in " + std::to_string(tail) + " bytes that are no line of a saved game"};
   }
   Refresh();
   return std::nullopt;
@@ -224,6 +313,10 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
 bool Session::RunLine(std::string_view line, std::string& error) {
   Command c;
   if (!ParseCommand(line, c, error)) return false;
+  return RunCommand(c, error);
+}
+
+bool Session::RunCommand(const Command& c, std::string& error) {
   bool ok = true;
   switch (c.kind) {
     case Command::Kind::Act: {

@@ -16,6 +16,8 @@
 
 namespace zi {
 
+struct Command;
+
 // A walk's frames are paced at this length, by the stopwatch.
 constexpr int kWalkFrameMicroseconds = kFrameMicroseconds;
 
@@ -162,6 +164,7 @@ class Session {
   std::vector<std::string> firstPrologue_;
   std::vector<Entry> history_;
   std::vector<Entry> redo_;
+  bool RunCommand(const Command& c, std::string& error);
   bool replaying_ = false;
   std::vector<StoryEvent> story_;
   bool keepStory_ = true;
@@ -172,6 +175,7 @@ class Session {
     WalkReport walk;
   };
   static constexpr std::size_t kSnapshotEvery = 64;
+  static constexpr std::size_t kMaxSnapshots = 64;
   std::vector<Snapshot> snapshots_;
 };
 

@@ -173,8 +173,56 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"not_utf8", kHeader + "start\nname 1 \xff\xfe\n", 3, "UTF-8"},
                     BadCase{"refused_action", kHeader + "start\nnext\n", 3, "cmdNext is not shown"},
                     BadCase{"unknown_command", kHeader + "start\nfly away\n", 3, "unknown command"},
-                    BadCase{"boot_after_actions", kHeader + "start\nstartlanguage hr\n", 3, "startlanguage"}),
+                    BadCase{"boot_after_actions", kHeader + "start\nstartlanguage hr\n", 3, "startlanguage"},
+                    // What the name box could never take: escape codes, other controls, text
+                    // turned round, more letters than it holds.
+                    BadCase{"name_with_escape", kHeader + "name 1 \x1b[31mRED\n", 2, "control characters"},
+                    BadCase{"name_with_c1_control", kHeader + "name 1 A\xc2\x9b\n", 2, "control characters"},
+                    BadCase{"name_turned_round", kHeader + "name 1 A\xe2\x80\xae" "B\n", 2, "direction"},
+                    BadCase{"name_too_long", kHeader + "name 1 Krešimira\n", 2, "at most 8 letters"},
+                    BadCase{"undo", kHeader + "start\nundo\n", 3, "undo and redo"},
+                    BadCase{"redo", kHeader + "start\nredo\n", 3, "undo and redo"},
+                    BadCase{"line_too_long", kHeader + "start\n" + std::string(300, ' ') + "roll\n", 3, "longer"},
+                    BadCase{"garbage_without_line_end", kHeader + "start\n" + std::string(4096, '\0'), 3,
+                            "no line of a saved game"},
+                    BadCase{"too_many_actions", kHeader + [] {
+                      std::string many;
+                      for (int i = 0; i < 50001; ++i) many += "players 3\nplayers 2\n";
+                      return many;
+                    }(), 100002, "more than 100000 actions"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Journal, BlankLinesAreLeftOutAndANameTheBoxCouldTakeIsKept) {
+  Front f;
+  const auto error = f.session.LoadJournal(kHeader + "\n   \n\t\r\nname 1 Šime Ž\n\n");
+  ASSERT_FALSE(error) << error->reason;
+  EXPECT_EQ(f.session.State().nameBox[1], "Šime Ž");
+}
+
+TEST(Journal, OpeningAGameChangesNoneOfTheUsersSettings) {
+  Front f;
+  const auto before = f.settings.Read(kAppName, kSettingsSection, kLanguageKey);
+  ASSERT_FALSE(f.session.LoadJournal(kHeader + "startlanguage en\nlanguage hr\nplayers 3\nstart\n"));
+  EXPECT_EQ(f.session.State().language, Language::Croatian);
+  EXPECT_EQ(f.settings.Read(kAppName, kSettingsSection, kLanguageKey), before);
+}
+
+TEST(Journal, AGameOfManyActionsUndoesExactlyWithItsSnapshotsThinned) {
+  // Far more actions than snapshots are kept for: undo still lands on the very state before.
+  Front played;
+  played.Run({"players 2", "start"});
+  std::vector<GameState> states;
+  for (int i = 0; i < 3000; ++i) {
+    states.push_back(played.session.State());
+    played.Run({i % 2 == 0 ? "help" : "closehelp"});
+  }
+  Front loaded;
+  ASSERT_FALSE(loaded.session.LoadJournal(played.session.Script()));
+  for (int i = 2999; i >= 2900; --i) {
+    ASSERT_TRUE(loaded.session.Undo());
+    ASSERT_EQ(loaded.session.State(), states[static_cast<std::size_t>(i)]) << i;
+  }
+}
 
 TEST(Journal, AnUnfinishedLastLineIsLeftOut) {
   Front played;
