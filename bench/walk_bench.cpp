@@ -36,17 +36,17 @@ class SlowJournal final : public zi::shell::JournalFile {
  public:
   SlowJournal(QString folder, const zi::shell::MainWindow& window)
       : JournalFile(std::move(folder)), window_(window) {}
-  void Append(const std::vector<std::string>& lines) override {
+  bool Append(const std::vector<std::string>& lines) override {
     Slow();
-    JournalFile::Append(lines);
+    return JournalFile::Append(lines);
   }
-  void Replace(const std::string& script) override {
+  bool Replace(const std::string& script) override {
     Slow();
-    JournalFile::Replace(script);
+    return JournalFile::Replace(script);
   }
-  void Begin(const std::string& script) override {
+  bool Begin(const std::string& script) override {
     Slow();
-    JournalFile::Begin(script);
+    return JournalFile::Begin(script);
   }
   int writes = 0;
   int writesInWalk = 0;

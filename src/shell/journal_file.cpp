@@ -24,7 +24,16 @@ GameFileText ReadGameFile(const QString& path) {
   // Checked before opening: a FIFO would keep the window waiting for ever, and an enormous
   // file is no game.
   const QFileInfo info(path);
-  if (!info.exists()) return {{}, path + QStringLiteral(": no such file")};
+  if (!info.exists()) {
+    // A link that leads nowhere, or round in a loop: the system's own words say which.
+    if (info.isSymLink()) {
+      const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      const int error = fd < 0 ? errno : 0;
+      if (fd >= 0) ::close(fd);
+      if (error != 0) return {{}, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error))};
+    }
+    return {{}, path + QStringLiteral(": no such file")};
+  }
   if (!info.isFile()) return {{}, path + QStringLiteral(": not a regular file")};
   if (info.size() > kMaxGameFileBytes) return {{}, path + QStringLiteral(": larger than 8 MiB, no saved game")};
   QFile file(path);
@@ -36,14 +45,27 @@ GameFileText ReadGameFile(const QString& path) {
 }
 
 bool WriteGameFile(const QString& path, const std::string& text, QString& error) {
+  // Unbuffered, so that a full disk answers the write itself, not a flush nobody checks; then
+  // synced, so that what replaces the old file is on the disk and not only promised.
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) &&
-      file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-      file.commit()) {
-    return true;
+  const auto fail = [&](const QString& why) {
+    error = path + QStringLiteral(": ") + why;
+    file.cancelWriting();
+    return false;
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
+  for (qint64 done = 0; done < static_cast<qint64>(text.size());) {
+    const qint64 n = file.write(text.data() + done, static_cast<qint64>(text.size()) - done);
+    if (n <= 0) return fail(file.errorString());
+    done += n;
   }
-  error = path + QStringLiteral(": ") + file.errorString();
-  return false;
+  if (!file.flush() || file.error() != QFileDevice::NoError) return fail(file.errorString());
+  if (::fsync(file.handle()) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+  if (!file.commit()) {
+    error = path + QStringLiteral(": ") + file.errorString();
+    return false;
+  }
+  return true;
 }
 
 JournalFile::JournalFile(QString folder) : folder_(std::move(folder)) {}
@@ -52,9 +74,19 @@ JournalFile::~JournalFile() = default;
 
 void JournalFile::GiveUp(const QString& why) {
   usable_ = false;
+  trouble_ = why;
   if (warned_) return;
   warned_ = true;
   qWarning("zembaron: %s: the game goes on without being kept for the next start", qPrintable(why));
+}
+
+// A write that did not reach the disk: the file keeps what it held, the game goes on unkept,
+// and the next write tries the whole game again.
+bool JournalFile::Failed(const QString& why) {
+  if (whole_) qWarning("zembaron: %s: the game goes on without being kept until the disk takes it", qPrintable(why));
+  whole_ = false;
+  trouble_ = why;
+  return false;
 }
 
 bool JournalFile::Open() {
@@ -72,16 +104,20 @@ bool JournalFile::Open() {
   if (!lock_->tryLock(0)) {
     const bool held = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
+    resumable_ = !held;
     GiveUp(held ? QStringLiteral("another window of the game is keeping its game in ") + folder_
                 : QStringLiteral("cannot lock ") + folder_ + QStringLiteral("/current.lock"));
     return false;
   }
   usable_ = true;
+  resumable_ = true;
   return true;
 }
 
 std::optional<std::string> JournalFile::ReadCurrent() {
-  if (!usable_ || !QFileInfo::exists(CurrentPath())) return std::nullopt;
+  // A link that leads nowhere is looked at too: it is set aside with its reason, not passed over.
+  const QFileInfo current(CurrentPath());
+  if (!resumable_ || (!current.exists() && !current.isSymLink())) return std::nullopt;
   GameFileText read = ReadGameFile(CurrentPath());
   if (!read.error.isEmpty()) {
     SetAside(read.error);
@@ -93,13 +129,17 @@ std::optional<std::string> JournalFile::ReadCurrent() {
 void JournalFile::SetAside(const QString& why) {
   const QString bad = folder_ + QStringLiteral("/current.bad.zembaron");
   QFile::remove(bad);
-  QFile::rename(CurrentPath(), bad);
+  if (!usable_ || !QFile::rename(CurrentPath(), bad)) {
+    qWarning("zembaron: the kept game cannot be resumed (%s), nor set aside; a new game starts",
+             qPrintable(why));
+    return;
+  }
   qWarning("zembaron: the kept game cannot be resumed (%s); it is kept as %s and a new game starts",
            qPrintable(why), qPrintable(bad));
 }
 
-void JournalFile::Append(const std::vector<std::string>& lines) {
-  if (!usable_) return;
+bool JournalFile::Append(const std::vector<std::string>& lines) {
+  if (!usable_) return false;
   std::string text;
   for (const std::string& line : lines) text += line + '\n';
   // Appended and flushed before the window takes its next event: a crash or a kill loses at
@@ -117,23 +157,35 @@ void JournalFile::Append(const std::vector<std::string>& lines) {
   }
   if (error == 0 && ::fdatasync(fd) != 0) error = errno;
   if (fd >= 0) ::close(fd);
-  if (error != 0) GiveUp(QStringLiteral("cannot write ") + CurrentPath() + QStringLiteral(": ") + std::strerror(error));
+  if (error != 0) return Failed(QStringLiteral("cannot write ") + CurrentPath() + QStringLiteral(": ") + std::strerror(error));
+  return true;
 }
 
-void JournalFile::Replace(const std::string& script) {
-  if (!usable_) return;
+bool JournalFile::Replace(const std::string& script) {
+  if (!usable_) return false;
   QString error;
-  if (!WriteGameFile(CurrentPath(), script, error)) GiveUp(QStringLiteral("cannot write ") + error);
+  if (!WriteGameFile(CurrentPath(), script, error)) return Failed(QStringLiteral("cannot write ") + error);
+  whole_ = true;
+  trouble_.clear();
+  return true;
 }
 
-void JournalFile::Begin(const std::string& script) {
-  if (!usable_) return;
+bool JournalFile::Begin(const std::string& script) {
+  if (!usable_) return false;
   const QString previous = folder_ + QStringLiteral("/previous.zembaron");
+  // The new game is written first, beside; only once it is on the disk does the old one become
+  // the previous game. A full disk leaves both as they were.
+  const QString fresh = folder_ + QStringLiteral("/current.new.zembaron");
+  QString error;
+  if (!WriteGameFile(fresh, script, error)) return Failed(QStringLiteral("cannot write ") + error);
   if (QFileInfo::exists(CurrentPath())) {
     QFile::remove(previous);
     QFile::rename(CurrentPath(), previous);
   }
-  Replace(script);
+  if (!QFile::rename(fresh, CurrentPath())) return Failed(QStringLiteral("cannot rename ") + fresh);
+  whole_ = true;
+  trouble_.clear();
+  return true;
 }
 
 }  // namespace zi::shell

@@ -25,7 +25,8 @@ struct GameFileText {
 };
 GameFileText ReadGameFile(const QString& path);
 
-// Writes `text` as the whole file, atomically: the old file stays until the new one is complete.
+// Writes `text` as the whole file, atomically: every byte is checked and on the disk before the
+// new file replaces the old one; on any failure the old file stays as it was.
 bool WriteGameFile(const QString& path, const std::string& text, QString& error);
 
 class JournalFile {
@@ -36,6 +37,9 @@ class JournalFile {
   // Makes the folder and takes the lock; false, said once, when the journal cannot be kept.
   bool Open();
   bool Usable() const { return usable_; }
+  // Whether the game kept there may be read back: also when the folder cannot be written, but
+  // not while another window keeps it.
+  bool Resumable() const { return resumable_; }
   QString CurrentPath() const { return folder_ + QStringLiteral("/current.zembaron"); }
 
   // The journal a previous run left, if any; a file that cannot be read is set aside.
@@ -43,21 +47,32 @@ class JournalFile {
   // Keeps a journal that could not be resumed as current.bad.zembaron, and says why once.
   void SetAside(const QString& why);
 
-  // The writes are virtual so that a benchmark can stand a slow disk in for the real one.
+  // Why the journal is not kept, when Open failed or a write did: for the player to read.
+  const QString& Trouble() const { return trouble_; }
+  // Whether the file holds the game as it was last written; after a failed write it does not,
+  // and the next write must be a whole one.
+  bool Whole() const { return whole_; }
+
+  // The writes are virtual so that a benchmark can stand a slow disk in for the real one. Each
+  // answers whether it reached the disk; a failed one leaves the old file whole.
   // Appends the lines of one action and waits until they are on the disk.
-  virtual void Append(const std::vector<std::string>& lines);
+  virtual bool Append(const std::vector<std::string>& lines);
   // Replaces the journal whole, atomically.
-  virtual void Replace(const std::string& script);
+  virtual bool Replace(const std::string& script);
   // A new game: the journal so far becomes the previous game's, then the new one is written.
-  virtual void Begin(const std::string& script);
+  virtual bool Begin(const std::string& script);
 
  private:
   void GiveUp(const QString& why);
+  bool Failed(const QString& why);
 
   QString folder_;
   std::unique_ptr<QLockFile> lock_;
   bool usable_ = false;
   bool warned_ = false;
+  bool whole_ = true;
+  bool resumable_ = false;
+  QString trouble_;
 };
 
 }  // namespace zi::shell

@@ -131,6 +131,8 @@ class MainWindow : public QWidget {
   // After an action or an undo: the journal on the disk follows the game.
   enum class Change { Action, Undo, Redo };
   void KeepUp(std::size_t historyBefore, Change change);
+  // The game is not kept: for now (a write failed) or for this run (the folder cannot be written).
+  void TellNotKept(const QString& why, bool forGood = false);
   void BuildControls();
   void BuildSetupPanel(QWidget* board);
   void BuildHelpPanel(QWidget* board);
@@ -164,6 +166,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<JournalFile> journal_;
   bool resumed_ = false;
   bool resumeInAnyPhase_ = false;
+  bool toldNotKept_ = false;
   bool journalWritten_ = false;   // the file holds this game's journal and may be appended to
   bool keepPreviousFirst_ = false;  // the file holds a finished game, kept as the previous one
   QMenu* menu_ = nullptr;

@@ -76,7 +76,9 @@ void MainWindow::SwapIn(std::unique_ptr<Session> loaded) {
 }
 
 void MainWindow::ResumeKeptGame() {
-  if (!journal_ || !journal_->Open()) return;
+  if (!journal_) return;
+  // A folder that cannot be written still gives back the game kept there, unkept from now on.
+  if (!journal_->Open() && journal_->Resumable()) TellNotKept(journal_->Trouble(), /*forGood=*/true);
   const std::optional<std::string> text = journal_->ReadCurrent();
   if (!text) return;
   std::unique_ptr<Session> fresh = FreshSession();
@@ -97,15 +99,36 @@ void MainWindow::KeepUp(std::size_t historyBefore, Change change) {
   if (!journal_ || !journal_->Usable()) return;
   if (change == Change::Action && session_->HistorySize() <= historyBefore) return;  // nothing recorded
   const bool began = session_->LastEntryBeganJournal() && change != Change::Undo;
+  bool written = false;
   if (began || (!journalWritten_ && keepPreviousFirst_)) {
-    journal_->Begin(session_->Script());
-  } else if (change != Change::Action || !journalWritten_) {
-    // After an undo the journal is shorter; a resumed one may end in a line cut short.
-    journal_->Replace(session_->Script());
+    written = journal_->Begin(session_->Script());
+  } else if (change != Change::Action || !journalWritten_ || !journal_->Whole()) {
+    // After an undo the journal is shorter; a resumed one may end in a line cut short; after a
+    // write that failed the file holds an older game.
+    written = journal_->Replace(session_->Script());
   } else {
-    journal_->Append(session_->LastEntryLines());
+    written = journal_->Append(session_->LastEntryLines());
   }
   journalWritten_ = true;
+  if (written) {
+    toldNotKept_ = false;
+  } else {
+    TellNotKept(journal_->Trouble());
+  }
+}
+
+// Said in the window, once for each time the disk stops taking the game; the game goes on.
+void MainWindow::TellNotKept(const QString& why, bool forGood) {
+  if (toldNotKept_) return;
+  toldNotKept_ = true;
+  const int language = static_cast<int>(session_->State().language);
+  const Text text = forGood ? Text::JournalNotKeptHere : Text::JournalNotKept;
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zembaron INT"),
+                              Q(Format(text, language, {{"reason", why.toStdString()}})), QMessageBox::Ok, this);
+  box->setObjectName("notKept");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);  // play goes on
+  box->show();
 }
 
 void MainWindow::Undo() {

@@ -258,6 +258,12 @@ constexpr std::array kTexts = {
              "ikakvog jamstva.</p><p>{home}</p>"},
     TextPair{"Each player's capital is charted here once a game is under way.",
              "Ovdje se crta kapital svakog igrača čim igra počne."},
+    TextPair{"The game in play cannot be kept for the next start ({reason}). Play goes on, and the game is kept "
+             "again as soon as the disk takes it.",
+             "Igra koja je u tijeku ne može se sačuvati za sljedeće pokretanje ({reason}). Igra se nastavlja, a "
+             "ponovo se čuva čim je disk primi."},
+    TextPair{"This game is not kept for the next start: {reason}.",
+             "Ova igra se ne čuva za sljedeće pokretanje: {reason}."},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

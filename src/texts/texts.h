@@ -201,6 +201,8 @@ enum class Text : int {
   MenuAbout,
   AboutText,
   LogChartEmpty,
+  JournalNotKept,
+  JournalNotKeptHere,
   Count
 };
 

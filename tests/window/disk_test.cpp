@@ -1,0 +1,198 @@
+// The game's files when the disk says no: a full disk (a limit on the size of any file this
+// process writes, which a full disk answers as a write does), a folder that cannot be written,
+// and links that lead nowhere. Nothing kept is lost, the player is told in the window, and the
+// game goes on.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "shell/journal_file.h"
+#include "shell/main_window.h"
+#include "shell/skin_button.h"
+
+using zi::shell::JournalFile;
+using zi::shell::MainWindow;
+
+namespace {
+
+struct Game {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale{"English"};
+  std::unique_ptr<MainWindow> w;
+
+  explicit Game(const QString& folder) {
+    w = std::make_unique<MainWindow>(settings, locale);
+    w->KeepJournal(std::make_unique<JournalFile>(folder));
+    w->StartUp(7);
+    if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
+  }
+  zi::Session& s() { return w->session(); }
+  void Click(const char* name) {
+    auto* b = w->findChild<zi::shell::SkinButton*>(name);
+    QVERIFY2(b != nullptr && b->isVisible() && b->isEnabled(), name);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, 12));
+  }
+  void WaitForRest() { QTRY_VERIFY_WITH_TIMEOUT(!s().State().moving && !w->Walking(), 20000); }
+  void Roll(int a, int b) {
+    s().ForceDice(a, b);
+    Click("cmdRoll");
+    WaitForRest();
+  }
+  // The window's notice that the game is not kept, when it shows one.
+  QMessageBox* Notice() const {
+    auto* box = w->findChild<QMessageBox*>(QStringLiteral("notKept"));
+    return box != nullptr && box->isVisible() ? box : nullptr;
+  }
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While it lives, no file this process writes may grow past `bytes`: a write past it fails as
+// one on a full disk does (EFBIG instead of ENOSPC), and nothing is killed for it.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+}  // namespace
+
+class DiskTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void aFullDiskKeepsTheOldJournalWholeAndTheGameGoesOn();
+  void saveACopyToAFullDiskLeavesTheOldFileAndSaysWhy();
+  void aFolderThatCannotBeWrittenStillGivesBackTheKeptGame();
+  void aKeptGameThatIsABrokenLinkIsSetAsideWithItsReason();
+  void aLinkLoopIsNamedAsSuch();
+};
+
+void DiskTest::aFullDiskKeepsTheOldJournalWholeAndTheGameGoesOn() {
+  QTemporaryDir folder;
+  Game g(folder.path());
+  g.Click("cmdStartGame");
+  g.Roll(3, 4);
+  const QString current = folder.path() + QStringLiteral("/current.zembaron");
+  const QByteArray kept = ReadAll(current);
+  QVERIFY(kept.endsWith("roll\n"));
+  {
+    FullDisk full(64);
+    g.Click("cmdNext");  // the append fails
+    QCOMPARE(ReadAll(current), kept);
+    QVERIFY(g.Notice() != nullptr);
+    g.Notice()->close();
+    g.w->Undo();  // the whole rewrite fails as well: the old file stays, nothing empty replaces it
+    QCOMPARE(ReadAll(current), kept);
+    QVERIFY2(g.Notice() == nullptr, "told twice while the disk stays full");
+    QVERIFY(g.s().State().phase == zi::Phase::Playing);
+    QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/current.zembaron.new")));
+  }
+  // Room again: the next action writes the whole game, which the next start would resume.
+  g.Click("cmdNext");
+  QCOMPARE(ReadAll(current), QByteArray::fromStdString(g.s().Script()));
+  for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+    QVERIFY2(!name.contains(QStringLiteral(".zembaron.")), qPrintable(name));  // no temporary left
+  }
+}
+
+void DiskTest::saveACopyToAFullDiskLeavesTheOldFileAndSaysWhy() {
+  QTemporaryDir folder;
+  Game g(folder.path());
+  g.Click("cmdStartGame");
+  g.Roll(2, 3);
+  const QString copy = folder.path() + QStringLiteral("/copy.zembaron");
+  QVERIFY(!g.w->SaveCopy(copy));
+  const QByteArray saved = ReadAll(copy);
+  g.Click("cmdNext");
+  g.Roll(1, 2);
+  std::optional<QString> error;
+  {
+    FullDisk full(16);
+    error = g.w->SaveCopy(copy);
+  }
+  QVERIFY2(error.has_value(), "a copy the disk did not take was reported as saved");
+  QVERIFY(error->contains(QStringLiteral("copy.zembaron")));
+  QCOMPARE(ReadAll(copy), saved);
+}
+
+void DiskTest::aFolderThatCannotBeWrittenStillGivesBackTheKeptGame() {
+  QTemporaryDir folder;
+  QByteArray script;
+  {
+    Game g(folder.path());
+    g.Click("cmdStartGame");
+    g.Roll(3, 4);
+    script = QByteArray::fromStdString(g.s().Script());
+  }
+  QFile::remove(folder.path() + QStringLiteral("/current.lock"));
+  // The folder made read-only: by its mode, or, for root whom modes do not stop, by mounting
+  // it so.
+  const bool root = geteuid() == 0;
+  if (root) {
+    if (QProcess::execute(QStringLiteral("mount"), {"--bind", "-o", "ro", folder.path(), folder.path()}) != 0) {
+      QSKIP("a read-only folder cannot be made here");
+    }
+  } else {
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+  }
+  {
+    Game g(folder.path());
+    QVERIFY(g.w->Resumed());
+    QCOMPARE(QByteArray::fromStdString(g.s().Script()), script);
+    QVERIFY2(g.Notice() != nullptr, "nothing said in the window about the game not being kept");
+    g.Notice()->close();
+    g.Click("cmdNext");  // play goes on, unkept
+    QVERIFY(g.s().State().phase == zi::Phase::Playing);
+  }
+  if (root) {
+    QProcess::execute(QStringLiteral("umount"), {folder.path()});
+  } else {
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QCOMPARE(ReadAll(folder.path() + QStringLiteral("/current.zembaron")), script);
+}
+
+void DiskTest::aKeptGameThatIsABrokenLinkIsSetAsideWithItsReason() {
+  QTemporaryDir folder;
+  const QString current = folder.path() + QStringLiteral("/current.zembaron");
+  QVERIFY(QFile::link(folder.path() + QStringLiteral("/gone.zembaron"), current));
+  Game g(folder.path());
+  QVERIFY(!g.w->Resumed());
+  QVERIFY(!QFileInfo(current).isSymLink());
+  QVERIFY(QFileInfo(folder.path() + QStringLiteral("/current.bad.zembaron")).isSymLink());
+}
+
+void DiskTest::aLinkLoopIsNamedAsSuch() {
+  QTemporaryDir folder;
+  const QString loop = folder.path() + QStringLiteral("/loop.zembaron");
+  QVERIFY(QFile::link(loop, loop));
+  const zi::shell::GameFileText read = zi::shell::ReadGameFile(loop);
+  QVERIFY(read.text.empty());
+  QVERIFY2(read.error.contains(QStringLiteral("symbolic links")), qPrintable(read.error));
+}
+
+QTEST_MAIN(DiskTest)
+#include "disk_test.moc"
