@@ -29,6 +29,7 @@ add_library(zembaron_gui STATIC
   shell/skin_button.cpp
   shell/title_bar.cpp
   shell/qt_ports.cpp
+  shell/quit_on_signal.cpp
   shell/window_size.cpp
   shell/main_window.cpp
   shell/main_window_events.cpp

@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/process_start.h"
 #include "shell/qt_ports.h"
+#include "shell/quit_on_signal.h"
 #include "shell/window_size.h"
 #include "view/geometry.h"
 #include "view/screen_reader_text.h"
@@ -131,6 +132,7 @@ int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore&
   QApplication app(argc, argv);
   start.Ready();
   QApplication::setApplicationName(QStringLiteral("Zembaron INT"));
+  zi::shell::QuitOnSignal quitOnSignal;
   zi::shell::QtLocale locale;
   zi::view::HoldScreenReaderTexts();
   zi::shell::MainWindow window(settings, locale);

@@ -26,7 +26,9 @@ QString QtSettingsStore::Unusable() const {
   // QFileInfo follows links: a link to a regular file is used as the file it points to, and
   // saving replaces that file, so the link stays.
   const QFileInfo file(path_);
-  if (!file.exists()) return {};
+  // A link that leads nowhere, or round in a loop, is no regular file either: saving would
+  // put a file in the link's place.
+  if (!file.exists()) return file.isSymLink() ? path_ + QStringLiteral(" is a link that leads to no file") : QString();
   if (!file.isFile()) return path_ + " is not a regular file";
   if (file.size() > kMaxFileBytes) return path_ + " is larger than 1 MiB";
   return {};

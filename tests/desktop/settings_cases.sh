@@ -65,6 +65,19 @@ case "$case_name" in
     [ -L "$conf" ] && [ -d "$work/target" ] || fail "the link or its folder was replaced"
     expect_said_once "is not a regular file"
     ;;
+  link-loop)
+    ln -s "$conf" "$conf"
+    start_game "${home_env[@]}"
+    [ -L "$conf" ] || fail "the link loop was replaced by a file"
+    expect_said_once "is a link that leads to no file"
+    ;;
+  dangling-link)
+    ln -s "$work/target/gone.conf" "$conf"
+    start_game "${home_env[@]}"
+    [ -L "$conf" ] || fail "the dangling link was replaced by a file"
+    [ -e "$work/target/gone.conf" ] && fail "a file was made where the link points"
+    expect_said_once "is a link that leads to no file"
+    ;;
   folder-in-place)
     mkdir "$conf"
     start_game "${home_env[@]}"

@@ -92,8 +92,17 @@ if [ $status -eq 0 ]; then
 fi
 kill -0 "$pid" 2> /dev/null || fail "the game is no longer the same process"
 ls "$XDG_STATE_HOME/zembaron" | grep -q "set-aside\|bad" && fail "a kept game was set aside"
-kill "$pid" 2> /dev/null
+# The end of a desktop session: SIGTERM ends the game as its own Quit does.
+kill -TERM "$pid" 2> /dev/null
+for _ in $(seq 100); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2> /dev/null; then
+  fail "the game still runs 10 s after SIGTERM"
+  kill -KILL "$pid"
+fi
 wait "$pid" 2> /dev/null
+rc=$?
+[ $rc -eq 0 ] || fail "SIGTERM ended the game with status $rc, not as its Quit does"
+[ -e "$XDG_STATE_HOME/zembaron/current.lock" ] && fail "the journal's lock was left behind after SIGTERM"
 kill "$xvfb" 2> /dev/null
 wait "$xvfb" 2> /dev/null
 if [ $status -ne 0 ]; then
