@@ -183,6 +183,33 @@ constexpr ActionCommand kActionCommands[] = {
     {"ok", 0, [](const Line&) -> Action { return act::PressOk{}; }},
 };
 
+}  // namespace
+
+Text AskOf(const Action& action) {
+  struct Ask {
+    Text operator()(const act::ChoosePlayers&) const { return Text::AskPlayers; }
+    Text operator()(const act::FocusNameBox&) const { return Text::AskName; }
+    Text operator()(const act::TypeName&) const { return Text::AskName; }
+    Text operator()(const act::SetRules&) const { return Text::AskRules; }
+    Text operator()(const act::ChooseLanguage&) const { return Text::AskLanguage; }
+    Text operator()(const act::PressStart&) const { return Text::AskStart; }
+    Text operator()(const act::PressNewGame&) const { return Text::AskNewGame; }
+    Text operator()(const act::PressHelp&) const { return Text::AskHelp; }
+    Text operator()(const act::CloseHelp&) const { return Text::AskCloseHelp; }
+    Text operator()(const act::PressRoll&) const { return Text::AskRoll; }
+    Text operator()(const act::PressNext&) const { return Text::AskNext; }
+    Text operator()(const act::ClickPanel&) const { return Text::AskPanel; }
+    Text operator()(const act::ClickFlag&) const { return Text::AskFlag; }
+    Text operator()(const act::ChooseOption&) const { return Text::AskOption; }
+    Text operator()(const act::TypeAmount&) const { return Text::AskAmount; }
+    Text operator()(const act::SetAmount&) const { return Text::AskAmount; }
+    Text operator()(const act::PressOk&) const { return Text::AskOk; }
+  };
+  return std::visit(Ask{}, action);
+}
+
+namespace {
+
 std::array<std::int16_t, kCardCount + 1> ParseDeck(const Line& l) {
   std::array<std::int16_t, kCardCount + 1> deck{};
   std::array<bool, kCardCount + 1> seen{};

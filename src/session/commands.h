@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "session/action.h"
+#include "texts/texts.h"
 
 namespace zi {
 
@@ -31,6 +32,9 @@ bool ParseCommand(std::string_view line, Command& command, std::string& error);
 // The line that does `action`; empty for an action no command stands for (a name box taking
 // the focus, which changes nothing a later command could see).
 std::string CommandText(const Action& action);
+
+// What a line of a command asks for, in words a player understands: "roll the dice".
+Text AskOf(const Action& action);
 
 // At most `maxChars` characters of `input` for quoting in a message, with "..." when cut:
 // control characters, DEL, the C1 controls and bytes that are not UTF-8 are written as \xNN

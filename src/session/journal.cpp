@@ -255,14 +255,14 @@ std::optional<std::string> NameProblem(std::string_view name) {
 }  // namespace
 
 std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
-  if (text.empty()) return LoadError{0, "the file is empty"};
+  if (text.empty()) return LoadError{0, "the file is empty", std::nullopt};
   const std::size_t firstEnd = text.find('\n');
   std::string_view header = text.substr(0, firstEnd);
   if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
   constexpr std::string_view kFamily = "# Zembaron INT game, format ";
-  if (header.substr(0, kFamily.size()) != kFamily) return LoadError{1, "this is not a saved game of Zembaron INT"};
+  if (header.substr(0, kFamily.size()) != kFamily) return LoadError{1, "this is not a saved game of Zembaron INT", std::nullopt};
   if (header != kJournalHeader) {
-    return LoadError{1, "the game was saved by a newer version (" + EscapeForMessage(header.substr(2)) + ")"};
+    return LoadError{1, "the game was saved by a newer version (" + EscapeForMessage(header.substr(2)) + ")", std::nullopt};
   }
   // A last line without its newline was being written when the program ended; anything longer
   // than a line is no such line.
@@ -274,7 +274,7 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
   std::string error;
   const auto failed = [this](int line, std::string reason) {
     game_->settings = &settings_;
-    return LoadError{line, std::move(reason)};
+    return LoadError{line, std::move(reason), std::nullopt};
   };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find('\n', at);
@@ -297,13 +297,20 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
     }
     // A game opened or resumed changes nothing of the user's settings, its language included.
     game_->settings = &replaySettings_;
-    if (!RunCommand(c, error)) return failed(number, error);
+    if (!RunCommand(c, error)) {
+      if (c.kind != Command::Kind::Act) return failed(number, error);
+      // A refused action is told by what it asked for, not by the control the rules refused.
+      LoadError refused = failed(number, Format(Text::LoadRefused, Language::English,
+                                                {{"what", std::string(Tr(AskOf(c.action), Language::English))}}));
+      refused.ask = AskOf(c.action);
+      return refused;
+    }
     // Nobody takes the events of a replay while it runs; kept, they would pile up.
     game_->events.clear();
   }
   game_->settings = &settings_;
   if (tail > kMaxLineBytes) {
-    return LoadError{number + 1, "the file ends in " + std::to_string(tail) + " bytes that are no line of a saved game"};
+    return LoadError{number + 1, "the file ends in " + std::to_string(tail) + " bytes that are no line of a saved game", std::nullopt};
   }
   Refresh();
   return std::nullopt;

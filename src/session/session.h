@@ -83,6 +83,9 @@ class Session {
   struct LoadError {
     int line = 0;  // 0 for the file as a whole
     std::string reason;
+    // For a line the game refused: what it asked for, so that a front end can say it in the
+    // player's language; `reason` says it in English.
+    std::optional<Text> ask;
   };
   std::optional<LoadError> LoadJournal(std::string_view text);
 

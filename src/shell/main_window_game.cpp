@@ -151,8 +151,10 @@ std::optional<QString> MainWindow::OpenGame(const QString& path) {
   if (const auto error = fresh->LoadJournal(read.text)) {
     const std::string file = QFileInfo(path).fileName().toStdString();
     if (error->line == 0) return Q(Format(Text::OpenFailed, language, {{"reason", file + ": " + error->reason}}));
+    const std::string reason =
+        error->ask ? Format(Text::LoadRefused, language, {{"what", std::string(Tr(*error->ask, language))}}) : error->reason;
     return Q(Format(Text::OpenFailedAt, language,
-                    {{"file", file}, {"line", std::to_string(error->line)}, {"reason", error->reason}}));
+                    {{"file", file}, {"line", std::to_string(error->line)}, {"reason", reason}}));
   }
   SwapIn(std::move(fresh));
   // The opened game is a new journal; the one before it is kept as the previous game.

@@ -203,6 +203,23 @@ enum class Text : int {
   LogChartEmpty,
   JournalNotKept,
   JournalNotKeptHere,
+  // A saved game's line that the game refused, and what each line asks for.
+  LoadRefused,
+  AskPlayers,
+  AskName,
+  AskRules,
+  AskLanguage,
+  AskStart,
+  AskNewGame,
+  AskHelp,
+  AskCloseHelp,
+  AskRoll,
+  AskNext,
+  AskPanel,
+  AskFlag,
+  AskOption,
+  AskAmount,
+  AskOk,
   Count
 };
 

@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"not_a_journal", "players 3\nstart\n", 1, "not a saved game"},
                     BadCase{"newer_format", "# Zembaron INT game, format 2\nstart\n", 1, "newer version"},
                     BadCase{"not_utf8", kHeader + "start\nname 1 \xff\xfe\n", 3, "UTF-8"},
-                    BadCase{"refused_action", kHeader + "start\nnext\n", 3, "cmdNext is not shown"},
+                    BadCase{"refused_action", kHeader + "start\nnext\n", 3,
+                            "it asks to pass the turn, which the game does not allow at that point"},
                     BadCase{"unknown_command", kHeader + "start\nfly away\n", 3, "unknown command"},
                     BadCase{"boot_after_actions", kHeader + "start\nstartlanguage hr\n", 3, "startlanguage"},
                     // What the name box could never take: escape codes, other controls, text

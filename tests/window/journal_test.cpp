@@ -241,7 +241,7 @@ void JournalTest::aBadFileLeavesTheGameUntouched_data() {
   QTest::newRow("empty") << QByteArray() << "empty";
   QTest::newRow("not a game") << QByteArray("<html>\n") << "line 1";
   QTest::newRow("newer format") << QByteArray("# Zembaron INT game, format 9\n") << "line 1";
-  QTest::newRow("refused action") << header + "start\nnext\n" << "line 3";
+  QTest::newRow("refused action") << header + "start\nnext\n" << "line 3: it asks to pass the turn, which the game";
   QTest::newRow("not UTF-8") << header + "names \xff\xfe\n" << "line 2";
   QTest::newRow("too large") << QByteArray(zi::shell::kMaxGameFileBytes + 1, '#') << "8 MiB";
 }
@@ -264,6 +264,18 @@ void JournalTest::aBadFileLeavesTheGameUntouched() {
   QVERIFY(g.s().State() == state);
   QCOMPARE(g.Message(), message);
   QVERIFY(g.w->OpenGame(folder.path()).has_value());  // a folder is no file
+  QVERIFY2(!error->contains(QStringLiteral("cmd")) && !error->contains(QStringLiteral("Posao_op")),
+           "the answer names a control of the window");
+}
+
+void JournalTest::aRefusedLineIsToldInTheGamesLanguage() {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/bad.zembaron";
+  WriteAll(path, "# Zembaron INT game, format 1\nstart\nnext\n");
+  Game g({}, "Croatian");
+  const std::optional<QString> error = g.w->OpenGame(path);
+  QVERIFY(error.has_value());
+  QVERIFY2(error->contains(QStringLiteral("redak 3: traži: predati red, a to igra u tom trenutku ne dopušta")), qPrintable(*error));
 }
 
 void JournalTest::aSavedCopyOpensAgain() {

@@ -12,6 +12,7 @@ class JournalTest : public QObject {
   void theJournalOnTheDiskFollowsNewGameAndUndo();
   void aBadFileLeavesTheGameUntouched_data();
   void aBadFileLeavesTheGameUntouched();
+  void aRefusedLineIsToldInTheGamesLanguage();
   void aSavedCopyOpensAgain();
   void aSecondWindowPlaysWithoutResume();
   void theStateFolderFollowsTheXdgRules_data();
