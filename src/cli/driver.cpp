@@ -58,7 +58,8 @@ void Driver::Flush() {
   const std::span<const StoryEvent> story = session_->GameStory();
   const std::size_t first = size - story.size();
   for (std::size_t i = std::max(logged_, first); i < size; ++i) {
-    out_ << "log: " << session_->StoryLine(story[i - first]) << '\n';
+    // Names come from scripts and files: nothing of them reaches the terminal as a control.
+    out_ << "log: " << EscapeForMessage(session_->StoryLine(story[i - first]), std::string::npos) << '\n';
   }
   logged_ = size;
 }

@@ -100,6 +100,16 @@ case "$case_name" in
     run $'--\e[31mred'
     expect 2 "error: unknown option '--\\x1b[31mred'"
     ;;
+  log-escapes-names)
+    # A name from a script with a terminal's escape codes: the log shows them as text.
+    printf 'players 2\nname 1 \033[31mRED\007\nstart\n' > script.zs
+    run --log script.zs
+    [ "$rc" -eq 0 ] || fail "status $rc, expected 0"
+    grep -q $'\e' out && fail "the log printed an escape character raw"
+    grep -q $'\a' out && fail "the log printed a bell character raw"
+    grep -qF 'log: The game begins: 2 players, the game' out || fail "the log lacks its opening line"
+    grep -qF '\x1b[31mRED' out || fail "the escaped name is not in the log (it was: $(grep log: out | head -c 400))"
+    ;;
   *)
     fail "no case named $case_name"
     ;;
