@@ -61,6 +61,9 @@ struct Handler {
   ApplyResult operator()(const act::TypeName& a) const {
     if (!ValidPlayer(a.player)) return NotShown(Indexed("Ime_ID", a.player));
     return OnSetupPanel(g.ui, g.ui.Ime_ID[a.player], Indexed("Ime_ID", a.player), [&] {
+      // A box given the text it holds was not typed in: a journal's New Game sets every box so,
+      // and the game it replays must not take its names for typed ones.
+      if (NameBoxHolds(g, a.player, a.text)) return;
       NameBoxFocus(g, a.player);
       SetNameBoxText(g, a.player, a.text);
     });

@@ -122,6 +122,11 @@ void NameBoxFocus(Game& g, int /*player*/) {
   if (g.s.nameEdit == NameEdit::Untouched) g.s.nameEdit = NameEdit::Focused;
 }
 
+bool NameBoxHolds(const Game& g, int player, std::string_view text) {
+  const TextBox& box = g.ui.Ime_ID[player];
+  return FirstCharacters(text, static_cast<std::size_t>(box.maxLength)) == box.text;
+}
+
 void SetNameBoxText(Game& g, int player, std::string_view text) {
   TextBox& box = g.ui.Ime_ID[player];
   std::string fitted(FirstCharacters(text, static_cast<std::size_t>(box.maxLength)));

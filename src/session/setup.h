@@ -16,6 +16,7 @@ void NewGame(Game& g);                              // cmdNewGame
 void ChoosePlayerCount(Game& g, int count);         // Odabir(count) clicked
 void NameBoxFocus(Game& g, int player);             // Ime_ID(player) got the focus
 void SetNameBoxText(Game& g, int player, std::string_view text);  // its text is replaced
+bool NameBoxHolds(const Game& g, int player, std::string_view text);  // as the box would fit it
 void StartGame(Game& g);                            // cmdStartGame
 
 // cmdHelp shows the help panel, its OK hides it; nothing else changes.
