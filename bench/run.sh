@@ -57,6 +57,8 @@ for ((i = 1; i <= runs; i++)); do
   keep "walkslow-$i" run "$bin/bench/walk_bench" --slow-disk
   echo "== the game log over 1,000 turns"
   keep "log-$i" run "$bin/bench/log_bench"
+  echo "== saved games from anywhere, each opened in a process of its own"
+  keep "load-$i" run "$bin/bench/load_bench"
   echo "== start-up and memory"
   keep "startup-$i" run "$bin/bench/startup_bench" "$bin/src/zembaron" "$bin/bench/bare_window" 12
 done

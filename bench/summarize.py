@@ -108,6 +108,18 @@ for what in ("open the game", "new game", "undo", "redo"):
         floats(r"chart, " + re.escape(what) + r":\s+[\d.]+ ms, worst\s+([\d.]+) ms", t), "{:.2f} ms",
         "≤ 50 ms", lambda v: v <= 50)
 
+# Saved games from anywhere: every file opens or is refused within 2 s and 200 MiB over the bare
+# window that opened nothing.
+t = texts("load")
+bare = floats(r"bare window\s+[\d.]+ ms\s+peak\s+([\d.]+) MiB", t)
+base = min(bare) if bare else 0
+for what in ("new games x20000 (480 KB)", "new games, 8 MiB", "turns, 8 MiB", "undo and redo, 8 MiB",
+             "blank lines, 8 MiB", "help on and off, 8 MiB", "NUL bytes, no line end, 1 MiB", "a game of 1,000 turns"):
+    pattern = re.escape(what) + r"\s+([\d.]+) ms\s+peak\s+([\d.]+) MiB"
+    row(f"open a saved game: {what}: time", floats(pattern, t, 1), "{:.1f} ms", "≤ 2000 ms", lambda v: v <= 2000)
+    row(f"open a saved game: {what}: peak over the bare window", [v - base for v in floats(pattern, t, 2)],
+        "{:+.1f} MiB", "≤ +200 MiB", lambda v: v <= 200)
+
 # Start-up and memory against the bare window of the same run.
 t = texts("startup")
 row("launch to first paint / bare window", floats(r"(?:first whole frame|start-up to first paint): .*ratio ([\d.]+)", t), "{:.2f} ×",

@@ -39,6 +39,25 @@ void Check(bool holds) {
   if (!holds) std::abort();
 }
 
+// The game as far as it is this game's. An earlier game's money, names and deck linger unseen in
+// the state: all of them while a New Game's panel is up, until its OK deals anew, and a larger
+// earlier game's in the seats the new one leaves empty. A journal begins with the new game.
+zi::GameState OwnPart(zi::GameState s) {
+  const bool setUp = s.phase == zi::Phase::Setup;
+  for (int p = 1; p <= zi::kMaxPlayers; ++p) {
+    if (!setUp && p <= s.playerCount) continue;
+    s.cash[p] = s.capital[p] = 0;
+    s.playerName[p].clear();
+  }
+  if (setUp) {
+    s.cash[0] = s.capital[0] = 0;
+    s.cardDeck = {};
+  }
+  return s;
+}
+
+bool SameGame(const zi::GameState& a, const zi::GameState& b) { return OwnPart(a) == OwnPart(b); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string script = opened.session.Script();
   Fresh again;
   Check(!again.session.LoadJournal(script));
-  Check(again.session.State() == opened.session.State());
+  Check(SameGame(again.session.State(), opened.session.State()));
   Check(again.session.Script() == script);
   // Undo and redo from the end, as the keys would, land back where they began.
   const zi::GameState end = again.session.State();
