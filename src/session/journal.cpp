@@ -271,6 +271,7 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
   text = complete == std::string_view::npos ? std::string_view() : text.substr(0, complete + 1);
   int number = 0;
   int actions = 0;
+  bool afterStart = false;
   std::string error;
   const auto failed = [this](int line, std::string reason) {
     game_->settings = &settings_;
@@ -289,6 +290,10 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
     if (c.kind == Command::Kind::Undo || c.kind == Command::Kind::Redo) {
       return failed(number, "undo and redo are not part of a saved game");
     }
+    // The game writes the deck it dealt right after a start, and nowhere else: a deck stacked
+    // in the middle of a game would be a game its own journal could not tell again.
+    if (c.kind == Command::Kind::Deck && !afterStart) return failed(number, "a deck comes only right after a start");
+    afterStart = c.kind == Command::Kind::Act && std::holds_alternative<act::PressStart>(c.action);
     if (c.kind == Command::Kind::Act && ++actions > kMaxJournalActions) {
       return failed(number, "more than " + std::to_string(kMaxJournalActions) + " actions, more than any game is played with");
     }

@@ -164,6 +164,7 @@ TEST_P(BadJournal, NamesTheLineAndWhy) {
 }
 
 const std::string kHeader = std::string(kJournalHeader) + "\n";
+const std::string kDeckLine = "deck 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Session, BadJournal,
@@ -182,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"name_turned_round", kHeader + "name 1 A\xe2\x80\xae" "B\n", 2, "direction"},
                     BadCase{"name_too_long", kHeader + "name 1 Krešimira\n", 2, "at most 8 letters"},
                     BadCase{"undo", kHeader + "start\nundo\n", 3, "undo and redo"},
+                    BadCase{"deck_in_the_middle_of_a_game", kHeader + "start\nroll\n" + kDeckLine, 4,
+                            "a deck comes only right after a start"},
                     BadCase{"redo", kHeader + "start\nredo\n", 3, "undo and redo"},
                     BadCase{"line_too_long", kHeader + "start\n" + std::string(300, ' ') + "roll\n", 3, "longer"},
                     BadCase{"garbage_without_line_end", kHeader + "start\n" + std::string(4096, '\0'), 3,
