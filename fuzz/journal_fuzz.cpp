@@ -39,24 +39,26 @@ void Check(bool holds) {
   if (!holds) std::abort();
 }
 
-// The game as far as it is this game's. An earlier game's money, names and deck linger unseen in
-// the state: all of them while a New Game's panel is up, until its OK deals anew, and a larger
-// earlier game's in the seats the new one leaves empty. A journal begins with the new game.
+// The game as far as it is this game's. An earlier game lingers unseen in the state: in the
+// seats a smaller new game leaves empty, and wholly while a New Game's panel is up, until its OK
+// deals anew. A journal begins with the new game, so under that panel only what the panel shows
+// is compared. (Whether its names count as typed is not: a journal cannot tell that the names a
+// New Game kept were typed for the game before.)
 zi::GameState OwnPart(zi::GameState s) {
-  const bool setUp = s.phase == zi::Phase::Setup;
-  for (int p = 1; p <= zi::kMaxPlayers; ++p) {
-    if (!setUp && p <= s.playerCount) continue;
+  for (int p = s.playerCount + 1; p <= zi::kMaxPlayers; ++p) {
     s.cash[p] = s.capital[p] = 0;
     s.playerName[p].clear();
-  }
-  if (setUp) {
-    s.cash[0] = s.capital[0] = 0;
-    s.cardDeck = {};
   }
   return s;
 }
 
-bool SameGame(const zi::GameState& a, const zi::GameState& b) { return OwnPart(a) == OwnPart(b); }
+bool SameGame(const zi::GameState& a, const zi::GameState& b) {
+  if (a.phase == zi::Phase::Setup && b.phase == zi::Phase::Setup) {
+    return a.nameBox == b.nameBox && a.playerCount == b.playerCount && a.rules == b.rules &&
+           a.language == b.language && a.owner == b.owner && a.buildings == b.buildings;
+  }
+  return OwnPart(a) == OwnPart(b);
+}
 
 }  // namespace
 
