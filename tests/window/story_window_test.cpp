@@ -675,6 +675,40 @@ void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_d
   QTest::newRow("a long game") << History({long1, long2}, {0, 0});
 }
 
+void StoryWindowTest::aShortGameAfterALongOneMakesNoStormOfTicks() {
+  // From a game of 1,000 turns to a new one of a single turn, and back, as New Game and undo
+  // do: at no moment may an axis stand with a range of hundreds of its intervals, for which
+  // it would make an item per tick at once (a New Game that froze the window for a minute).
+  std::vector<zi::Money> long1, long2;
+  for (int t = 0; t <= 1000; ++t) {
+    long1.push_back(3000 + 3 * t);
+    long2.push_back(3000 - 2 * t);
+  }
+  const zi::view::CapitalHistory longGame = History({long1, long2}, {0, 0});
+  const zi::view::CapitalHistory shortGame = History({{3000, 2900}, {3000, 3100}}, {0, 0});
+  zi::view::CapitalChart chart;
+  chart.resize(288, 420);
+  chart.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&chart));
+  const zi::view::CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "", ""}, "No game"};
+  chart.Show(longGame, captions);
+  QApplication::processEvents();
+  double most = 0;
+  for (QAbstractAxis* a : chart.Chart()->axes()) {
+    auto* axis = static_cast<QValueAxis*>(a);
+    const auto look = [axis, &most] {
+      if (axis->tickInterval() > 0) most = std::max(most, (axis->max() - axis->min()) / axis->tickInterval());
+    };
+    connect(axis, &QValueAxis::rangeChanged, &chart, look);
+    connect(axis, &QValueAxis::tickIntervalChanged, &chart, look);
+  }
+  chart.Show(shortGame, captions);
+  QApplication::processEvents();
+  chart.Show(longGame, captions);
+  QApplication::processEvents();
+  QVERIFY2(most <= 20, qPrintable(QStringLiteral("an axis stood at %1 ticks").arg(most)));
+}
+
 void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot() {
   QFETCH(zi::view::CapitalHistory, history);
   zi::view::CapitalChart chart;

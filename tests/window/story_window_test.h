@@ -19,6 +19,7 @@ class StoryWindowTest : public QObject {
   void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
   void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data();
+  void aShortGameAfterALongOneMakesNoStormOfTicks();
   void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot();
   void theStandingsCardLaysOutEveryPlayerLegibly_data();
   void theStandingsCardLaysOutEveryPlayerLegibly();
