@@ -226,29 +226,18 @@ bool BlankLine(std::string_view line) {
 
 // What a name box lets a player type: printable letters, at most as many as the box holds.
 // Control characters (a terminal's escape codes among them) and the marks that turn the
-// direction of text could never be typed there.
+// direction of text could never be typed there. The line is valid UTF-8 by now.
 std::optional<std::string> NameProblem(std::string_view name) {
-  std::size_t letters = 0;
-  for (std::size_t i = 0; i < name.size(); ++letters) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c == 0x7F) return "a name cannot hold control characters";
-    std::size_t length = 1;
-    if (c >= 0xC0) length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-    const std::string_view letter = name.substr(i, length);
-    if (letter.size() == 2 && c == 0xC2 && static_cast<unsigned char>(letter[1]) < 0xA0) {
-      return "a name cannot hold control characters";
-    }
-    if (letter.size() == 3 && c == 0xE2 && static_cast<unsigned char>(letter[1]) == 0x80 &&
-        (static_cast<unsigned char>(letter[2]) >= 0xAA && static_cast<unsigned char>(letter[2]) <= 0xAE)) {
-      return "a name cannot hold marks that turn the direction of text";
-    }
-    if (letter.size() == 3 && c == 0xE2 && static_cast<unsigned char>(letter[1]) == 0x81 &&
-        (static_cast<unsigned char>(letter[2]) >= 0xA6 && static_cast<unsigned char>(letter[2]) <= 0xA9)) {
-      return "a name cannot hold marks that turn the direction of text";
-    }
-    i += length;
+  // The escaper writes out exactly the characters that must not reach a terminal.
+  if (EscapeForMessage(name, std::string::npos) != name) return "a name cannot hold control characters";
+  // U+202A to U+202E and U+2066 to U+2069.
+  for (const std::string_view mark : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067",
+                                      "\u2068", "\u2069"}) {
+    if (name.find(mark) != std::string_view::npos) return "a name cannot hold marks that turn the direction of text";
   }
-  if (letters > kNameBoxLength) return "a name has at most " + std::to_string(kNameBoxLength) + " letters";
+  if (FirstCharacters(name, kNameBoxLength).size() != name.size()) {
+    return "a name has at most " + std::to_string(kNameBoxLength) + " letters";
+  }
   return std::nullopt;
 }
 
@@ -305,9 +294,9 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
     if (!RunCommand(c, error)) {
       if (c.kind != Command::Kind::Act) return failed(number, error);
       // A refused action is told by what it asked for, not by the control the rules refused.
-      LoadError refused = failed(number, Format(Text::LoadRefused, Language::English,
-                                                {{"what", std::string(Tr(AskOf(c.action), Language::English))}}));
-      refused.ask = AskOf(c.action);
+      const Text ask = AskOf(c.action);
+      LoadError refused = failed(number, Format(Text::LoadRefused, Language::English, {{"what", std::string(Tr(ask, Language::English))}}));
+      refused.ask = ask;
       return refused;
     }
     // Nobody takes the events of a replay while it runs; kept, they would pile up.

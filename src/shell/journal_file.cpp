@@ -61,10 +61,7 @@ bool WriteGameFile(const QString& path, const std::string& text, QString& error)
   }
   if (!file.flush() || file.error() != QFileDevice::NoError) return fail(file.errorString());
   if (::fsync(file.handle()) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
-  if (!file.commit()) {
-    error = path + QStringLiteral(": ") + file.errorString();
-    return false;
-  }
+  if (!file.commit()) return fail(file.errorString());
   return true;
 }
 
@@ -87,6 +84,13 @@ bool JournalFile::Failed(const QString& why) {
   whole_ = false;
   trouble_ = why;
   return false;
+}
+
+// The file holds the whole game again.
+bool JournalFile::Kept() {
+  whole_ = true;
+  trouble_.clear();
+  return true;
 }
 
 bool JournalFile::Open() {
@@ -165,9 +169,7 @@ bool JournalFile::Replace(const std::string& script) {
   if (!usable_) return false;
   QString error;
   if (!WriteGameFile(CurrentPath(), script, error)) return Failed(QStringLiteral("cannot write ") + error);
-  whole_ = true;
-  trouble_.clear();
-  return true;
+  return Kept();
 }
 
 bool JournalFile::Begin(const std::string& script) {
@@ -183,9 +185,7 @@ bool JournalFile::Begin(const std::string& script) {
     QFile::rename(CurrentPath(), previous);
   }
   if (!QFile::rename(fresh, CurrentPath())) return Failed(QStringLiteral("cannot rename ") + fresh);
-  whole_ = true;
-  trouble_.clear();
-  return true;
+  return Kept();
 }
 
 }  // namespace zi::shell

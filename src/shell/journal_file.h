@@ -65,6 +65,7 @@ class JournalFile {
  private:
   void GiveUp(const QString& why);
   bool Failed(const QString& why);
+  bool Kept();
 
   QString folder_;
   std::unique_ptr<QLockFile> lock_;

@@ -84,9 +84,7 @@ int SizeToStartAt(zi::SettingsStore& settings, bool& restarted) {
     restarted = true;
     const int percent = std::atoi(asked);
     unsetenv(kRestartSize);
-    for (const int step : zi::shell::kSizeSteps) {
-      if (step == percent) return percent;
-    }
+    if (zi::shell::IsSizeStep(percent)) return percent;
   }
   return zi::shell::StoredSize(settings);
 }

@@ -38,8 +38,6 @@ using view::FromTwips;
 
 namespace {
 
-constexpr int kOuter = MainWindow::kClient + 2 * MainWindow::kBorder;
-
 void Fill(QWidget* w, QColor colour) {
   w->setAutoFillBackground(true);
   QPalette p = w->palette();

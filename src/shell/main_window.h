@@ -98,6 +98,7 @@ class MainWindow : public QWidget {
 
   static constexpr int kClient = 682;  // 10230 twips
   static constexpr int kBorder = 2;
+  static constexpr int kOuter = kClient + 2 * kBorder;  // the window's side at 100 %
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -49,10 +49,8 @@ QString MainWindow::GamesFolder() {
 }
 
 void MainWindow::RememberGamesFolder(const QString& file) {
-  const std::string folder = QFileInfo(file).absolutePath().toStdString();
-  if (settings_.Read(kAppName, kSettingsSection, kFolderKey) != folder) {
-    settings_.Write(kAppName, kSettingsSection, kFolderKey, folder);
-  }
+  // The store writes only a value that changed.
+  settings_.Write(kAppName, kSettingsSection, kFolderKey, QFileInfo(file).absolutePath().toStdString());
 }
 
 void MainWindow::KeepJournal(std::unique_ptr<JournalFile> journal) { journal_ = std::move(journal); }

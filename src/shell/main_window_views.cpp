@@ -19,8 +19,6 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-constexpr int kOuter = MainWindow::kClient + 2 * MainWindow::kBorder;
-
 }  // namespace
 
 void MainWindow::BuildSizeMenu() {
@@ -74,7 +72,7 @@ void MainWindow::RefreshSizeMenu(int language) {
 }
 
 void MainWindow::ChooseSize(int percent) {
-  if (std::find(kSizeSteps.begin(), kSizeSteps.end(), percent) == kSizeSteps.end()) return;
+  if (!IsSizeStep(percent)) return;
   if (Busy()) {
     QApplication::beep();
     return;

@@ -26,20 +26,21 @@ double UserScale() {
 
 }  // namespace
 
+bool IsSizeStep(int percent) {
+  return std::find(kSizeSteps.begin(), kSizeSteps.end(), percent) != kSizeSteps.end();
+}
+
 int StoredSize(SettingsStore& settings) {
   const auto stored = settings.Read(kAppName, kSettingsSection, kSizeKey);
   if (!stored) return 100;
   int percent = 0;
   const auto [end, error] = std::from_chars(stored->data(), stored->data() + stored->size(), percent);
   if (error != std::errc() || end != stored->data() + stored->size()) return 100;
-  return std::find(kSizeSteps.begin(), kSizeSteps.end(), percent) != kSizeSteps.end() ? percent : 100;
+  return IsSizeStep(percent) ? percent : 100;
 }
 
 void StoreSize(SettingsStore& settings, int percent) {
-  const std::string value = std::to_string(percent);
-  if (settings.Read(kAppName, kSettingsSection, kSizeKey) != value) {
-    settings.Write(kAppName, kSettingsSection, kSizeKey, value);
-  }
+  settings.Write(kAppName, kSettingsSection, kSizeKey, std::to_string(percent));
 }
 
 int LargestFittingSize(int room, int outer, int percent) {

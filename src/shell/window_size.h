@@ -16,6 +16,8 @@ inline constexpr std::string_view kSizeKey = "Size";
 // Leaving the event loop with this status asks main to start the game again at the size stored.
 inline constexpr int kRestartForSize = 75;
 
+// Whether `percent` is one of the steps.
+bool IsSizeStep(int percent);
 // The stored size in per cent, 100 when none or anything else is stored.
 int StoredSize(SettingsStore& settings);
 void StoreSize(SettingsStore& settings, int percent);
