@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/driver.h"
+#include "still_counter.h"
 
 namespace {
 
@@ -26,25 +27,13 @@ class InputBytes final : public std::streambuf {
   }
 };
 
-// The text driver never reads the walk's stopwatch; a counter that stands still spares the
-// two thousand clock readings with which every start-up (an undo that replays from the start
-// included) measures what a reading costs, and no run depends on the clock.
-class StillCounter final : public zi::PerformanceCounter {
- public:
-  bool Frequency(std::int64_t& countsPerSecond) override {
-    countsPerSecond = 1'000'000;
-    return true;
-  }
-  std::int64_t Read() override { return 0; }
-};
-
 // The session as the driver starts its own, with seed 1: started up, its window shown and the
 // start-up's events taken. Every input starts from a copy of it; a start-up of its own was a
 // fifth of each run.
 struct StartedUp {
   zi::MemorySettings settings;
   zi::FixedLocale locale;
-  StillCounter counter;
+  zi::fuzz::StillCounter counter;
   zi::Session session{settings, locale, counter};
   StartedUp() {
     session.StartUp(1);

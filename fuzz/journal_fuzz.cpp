@@ -10,23 +10,15 @@
 #include <string_view>
 
 #include "session/session.h"
+#include "still_counter.h"
 
 namespace {
-
-class StillCounter final : public zi::PerformanceCounter {
- public:
-  bool Frequency(std::int64_t& countsPerSecond) override {
-    countsPerSecond = 1'000'000;
-    return true;
-  }
-  std::int64_t Read() override { return 0; }
-};
 
 // The window's fresh session for a file: started up, shown, its start-up's events taken.
 struct Fresh {
   zi::MemorySettings settings;
   zi::FixedLocale locale;
-  StillCounter counter;
+  zi::fuzz::StillCounter counter;
   zi::Session session{settings, locale, counter};
   Fresh() {
     session.StartUp(1);

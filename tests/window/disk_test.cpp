@@ -18,41 +18,18 @@
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
+#include "window_game.h"
 
-using zi::shell::JournalFile;
-using zi::shell::MainWindow;
 
 namespace {
 
-struct Game {
-  zi::MemorySettings settings;
-  zi::FixedLocale locale{"English"};
-  std::unique_ptr<MainWindow> w;
+using window_test::Game;
 
-  explicit Game(const QString& folder) {
-    w = std::make_unique<MainWindow>(settings, locale);
-    w->KeepJournal(std::make_unique<JournalFile>(folder));
-    w->StartUp(7);
-    if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
-  }
-  zi::Session& s() { return w->session(); }
-  void Click(const char* name) {
-    auto* b = w->findChild<zi::shell::SkinButton*>(name);
-    QVERIFY2(b != nullptr && b->isVisible() && b->isEnabled(), name);
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, 12));
-  }
-  void WaitForRest() { QTRY_VERIFY_WITH_TIMEOUT(!s().State().moving && !w->Walking(), 20000); }
-  void Roll(int a, int b) {
-    s().ForceDice(a, b);
-    Click("cmdRoll");
-    WaitForRest();
-  }
-  // The window's notice that the game is not kept, when it shows one.
-  QMessageBox* Notice() const {
-    auto* box = w->findChild<QMessageBox*>(QStringLiteral("notKept"));
-    return box != nullptr && box->isVisible() ? box : nullptr;
-  }
-};
+// The window's notice that the game is not kept, when it shows one.
+QMessageBox* Notice(const Game& g) {
+  auto* box = g.w->findChild<QMessageBox*>(QStringLiteral("notKept"));
+  return box != nullptr && box->isVisible() ? box : nullptr;
+}
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -102,11 +79,11 @@ void DiskTest::aFullDiskKeepsTheOldJournalWholeAndTheGameGoesOn() {
     FullDisk full(64);
     g.Click("cmdNext");  // the append fails
     QCOMPARE(ReadAll(current), kept);
-    QVERIFY(g.Notice() != nullptr);
-    g.Notice()->close();
+    QVERIFY(Notice(g) != nullptr);
+    Notice(g)->close();
     g.w->Undo();  // the whole rewrite fails as well: the old file stays, nothing empty replaces it
     QCOMPARE(ReadAll(current), kept);
-    QVERIFY2(g.Notice() == nullptr, "told twice while the disk stays full");
+    QVERIFY2(Notice(g) == nullptr, "told twice while the disk stays full");
     QVERIFY(g.s().State().phase == zi::Phase::Playing);
     QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/current.zembaron.new")));
   }
@@ -162,8 +139,8 @@ void DiskTest::aFolderThatCannotBeWrittenStillGivesBackTheKeptGame() {
     Game g(folder.path());
     QVERIFY(g.w->Resumed());
     QCOMPARE(QByteArray::fromStdString(g.s().Script()), script);
-    QVERIFY2(g.Notice() != nullptr, "nothing said in the window about the game not being kept");
-    g.Notice()->close();
+    QVERIFY2(Notice(g) != nullptr, "nothing said in the window about the game not being kept");
+    Notice(g)->close();
     g.Click("cmdNext");  // play goes on, unkept
     QVERIFY(g.s().State().phase == zi::Phase::Playing);
   }

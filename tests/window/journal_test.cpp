@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
 #include "shell/title_bar.h"
+#include "window_game.h"
 #include "view/geometry.h"
 #include "view/player_panel.h"
 
@@ -28,37 +29,7 @@ using zi::shell::MainWindow;
 
 namespace {
 
-// A window as the game runs it, its journal kept in `folder` when one is given.
-struct Game {
-  zi::MemorySettings settings;
-  zi::FixedLocale locale;
-  std::unique_ptr<MainWindow> w;
-
-  explicit Game(const QString& folder = {}, std::string language = "English") : locale(std::move(language)) {
-    w = std::make_unique<MainWindow>(settings, locale);
-    if (!folder.isNull()) w->KeepJournal(std::make_unique<JournalFile>(folder));
-    w->StartUp(7);
-    if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
-  }
-  zi::Session& s() { return w->session(); }
-  void Click(const char* name) {
-    auto* b = w->findChild<zi::shell::SkinButton*>(name);
-    QVERIFY2(b != nullptr && b->isVisible() && b->isEnabled(), name);
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, 12));
-  }
-  void WaitForRest() { QTRY_VERIFY_WITH_TIMEOUT(!s().State().moving && !w->Walking(), 20000); }
-  void Roll(int a, int b) {
-    s().ForceDice(a, b);
-    Click("cmdRoll");
-    WaitForRest();
-  }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QTest::keyClick(w.get(), key, modifiers);
-  }
-  QString Message() const { return w->findChild<QLabel*>("Tekst_poruke")->text(); }
-};
+using window_test::Game;
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
