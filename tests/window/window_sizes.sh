@@ -24,6 +24,10 @@ export DISPLAY=:$(head -n 1 "$work/display")
 [ "$DISPLAY" != ":" ] || { echo "FAIL: Xvfb did not start"; kill "$xvfb"; exit 1; }
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
+# No session bus runs here: left to itself, the game's bus connection would start one with a
+# fork from its side thread, and a fork beside other threads can hang in the child; a session
+# runs a bus of its own. An address where nothing listens fails at once.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-bus"
 unset QT_SCALE_FACTOR
 status=0
 fail() { echo "FAIL: $*"; status=1; }
