@@ -25,26 +25,39 @@ view::PanelMarks MarksOf(const Session& session, int player) {
   QStringList lines;
   marks.onTurn = s.phase == Phase::Playing && s.currentPlayer == player && s.bankrupt[player] == 0;
   if (marks.onTurn) lines << Q(std::string(Tr(Text::PanelOnTurn, language)));
-  if (s.bankrupt[player] != 0) {
+  if (s.phase == Phase::Over && s.bankrupt[player] == 0) {
+    // The one left standing: the end of the game said on the board, where the eye is.
+    marks.winner = true;
+    marks.badge = Q(std::string(Tr(Text::PanelWinner, language)));
+    marks.tagTip = Q(std::string(Tr(Text::PanelWinnerTip, language)));
+    lines << marks.tagTip;
+  } else if (s.bankrupt[player] != 0) {
     marks.bankrupt = true;
     marks.badge = Q(std::string(Tr(Text::OpBankrupt, language)));
     lines << Q(std::string(Tr(Text::PanelBankrupt, language)));
+    marks.tagTip = lines.back();
   } else {
     // Every debt the rules still hold against him, also one to a player who has gone out: the
     // rules take it from his cash as soon as he has enough.
     Money total = 0;
+    QStringList debts;
     for (int creditor = 0; creditor <= s.playerCount; ++creditor) {
       const Money owed = s.debt[creditor][player];
       if (owed <= 0) continue;
       total += owed;
       marks.creditors.push_back(creditor);
       const std::string amount = Trimmed(MoneyText(owed));
-      lines << Q(creditor == kBank ? Format(Text::PanelOwesBank, language, {{"amount", amount}})
+      debts << Q(creditor == kBank ? Format(Text::PanelOwesBank, language, {{"amount", amount}})
                                    : Format(Text::PanelOwesPlayer, language,
                                             {{"amount", amount}, {"other", Trimmed(s.playerName[creditor])}}));
     }
-    // The tag is short enough for the capital's line: the total owed, and the owners' tokens.
-    if (total > 0) marks.badge = QStringLiteral("\u2212") + Q(Trimmed(MoneyText(total)));
+    lines << debts;
+    // The tag is short: the total owed, and the owners' tokens; its tool tip names each debt.
+    if (total > 0) {
+      marks.badge = QStringLiteral("\u2212") + Q(Trimmed(MoneyText(total)));
+      if (debts.size() > 1) debts.prepend(Q(Format(Text::PanelOwesTotal, language, {{"amount", Trimmed(MoneyText(total))}})));
+      marks.tagTip = debts.join(QLatin1Char('\n'));
+    }
   }
   marks.tip = lines.join(QLatin1Char('\n'));
   return marks;

@@ -102,7 +102,12 @@ void StoryViews::FollowCard() {
     return;
   }
   std::vector<view::StandingsCard::Row> rows;
+  // The card is shown once the game is over: its title names the winner, the first place.
+  std::string title(Tr(Text::StandingsTitle, language));
   for (const Standing& st : s.Standings()) {
+    if (st.place == 1 && st.bankruptTurn == 0) {
+      title = Format(Text::StandingsWinner, language, {{"name", Q(std::string(s.State().playerName[st.player])).trimmed().toStdString()}});
+    }
     view::StandingsCard::Row row;
     row.player = st.player;
     row.place = st.place;
@@ -115,7 +120,7 @@ void StoryViews::FollowCard() {
   }
   view::CapitalHistory history = view::CapitalsOf(s.GameStory());
   card_->Show(std::move(rows), std::move(history),
-              {Q(Tr(Text::StandingsTitle, language)), Q(Tr(Text::StandingsPlace, language)),
+              {Q(title), Q(Tr(Text::StandingsPlace, language)),
                Q(Tr(Text::StandingsPlayer, language)), Q(Tr(Text::StandingsCapital, language))});
   cardSerial_ = serial_;
   cardStorySize_ = s.StorySize();

@@ -281,6 +281,11 @@ constexpr std::array kTexts = {
     TextPair{"choose what to do in a player's menu", "izabrati posao u igračevu meniju"},
     TextPair{"type an amount in a player's menu", "upisati iznos u igračevu meniju"},
     TextPair{"carry out what a player's menu has chosen", "izvršiti posao izabran u igračevu meniju"},
+    TextPair{"Winner", "Pobjeda"},
+    TextPair{"Won the game", "Pobjeda u igri"},
+    TextPair{"{name} wins", "{name} pobjeđuje"},
+    TextPair{"Undone: {what}", "Poništeno: {what}"},
+    TextPair{"Redone: {what}", "Ponovljeno: {what}"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

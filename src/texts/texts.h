@@ -220,6 +220,12 @@ enum class Text : int {
   AskOption,
   AskAmount,
   AskOk,
+  // The end of the game on the board, and what an undo or a redo did.
+  PanelWinner,
+  PanelWinnerTip,
+  StandingsWinner,
+  Undone,
+  Redone,
   Count
 };
 

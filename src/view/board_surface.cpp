@@ -8,6 +8,7 @@
 
 #include "view/board_layout.h"
 #include "view/geometry.h"
+#include "view/palette.h"
 
 namespace zi::view {
 namespace {
@@ -122,7 +123,24 @@ void BoardSurface::PaintOwnershipMarkers(const std::vector<SquareMarks>& marks) 
     const int square = static_cast<int>(i);
     Copy(Pictures().vlasnik[m.owner], {0, 0, 240, 240}, QRect(OwnerCell(square), QSize(240, 240)));
     Copy(Pictures().hipot[m.mortgaged ? 1 : 0], {0, 0, 240, 240}, QRect(MortgageCell(square), QSize(240, 240)));
+    if (IsCountry(square)) PaintBand(square, m.mortgaged);
   }
+}
+
+void BoardSurface::PaintBand(int square, bool mortgaged) {
+  // A mortgaged country's group colour gives way to grey, so that it reads from across the
+  // table, not only by the padlock in its cell; the group's colour shows again when it is freed.
+  const QColor colour = mortgaged ? kMortgagedBand : GroupColour(Square(square).group);
+  const qreal dpr = surface_.devicePixelRatio();
+  // The ring's strips lie where they were cut from it; the band on whole device pixels.
+  // Inside the square's lines, which the ring drew over its band.
+  const SquareLayout layout = LayoutOf(square);
+  const QRectF band(layout.band.intersected(layout.inside));
+  const QRect device(QPoint(qRound(band.left() * dpr), qRound(band.top() * dpr)),
+                     QPoint(qRound(band.right() * dpr) - 1, qRound(band.bottom() * dpr) - 1));
+  QPainter p(&surface_);
+  p.scale(1 / dpr, 1 / dpr);
+  p.fillRect(device, colour);
 }
 
 QRect BoardSurface::BuildingStrip(int s) { return BuildingStripTwips(s); }

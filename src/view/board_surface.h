@@ -1,6 +1,7 @@
 #pragma once
 // The window's own drawing surface, which keeps what is painted on it: the ring of squares,
 // the owner and mortgage cells and the building strips, painted in the order the rules ask.
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <future>
@@ -22,6 +23,9 @@ class BoardSurface {
   void PaintBoardStrips(Language language);
   // Every property's owner and mortgage cells; `marks` is indexed by square.
   void PaintOwnershipMarkers(const std::vector<SquareMarks>& marks);
+  // A country's group colour along its token lane, grey while the country is mortgaged.
+  void PaintBand(int square, bool mortgaged);
+  static inline const QColor kMortgagedBand{0xC8, 0xC8, 0xC8};
   // A country's building strip with `buildings` on it (0 for none).
   void PaintBuildings(int square, int buildings);
 

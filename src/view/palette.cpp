@@ -19,7 +19,12 @@ QColor PlayerColour(int player) {
   return QColor(player >= 1 && player <= 4 ? colours[player] : colours[0]);
 }
 
-QColor PlayerOutline(int player) { return PlayerColour(player).darker(190); }
+QColor PlayerOutline(int player) {
+  // The amber's shade a step darker than the others': its ring must stand at 3 : 1 on the red
+  // and orange grounds it shares much of its lightness with.
+  if (player == 2) return QColor(0x6B, 0x47, 0x00);
+  return PlayerColour(player).darker(190);
+}
 
 QColor PlayerNumberInk(int player) {
   // White where it reads at 4.5 : 1 or better, the ring's ink on the light amber.

@@ -38,8 +38,10 @@ QImage Draw(const QString& resource, int width, int height, qreal dpr) {
   return image;
 }
 
-// A player's token (a disc) or owner marker (a rounded square) in his colour, with his number:
-// drawn at the pixel ratio, the number from the font's outlines.
+// A player's token or owner marker in his colour, with his number, drawn at the pixel ratio,
+// the number from the font's outlines. The token is a piece: a disc with a heavy dark ring
+// that parts it from any ground it stands on, and a light on its top. The marker is a label:
+// a flat square tab with a thin edge, nothing on it but the number.
 QImage PlayerMark(int player, bool disc, int size, qreal dpr) {
   QImage image(qRound(size * dpr), qRound(size * dpr), QImage::Format_ARGB32_Premultiplied);
   image.fill(disc ? Qt::transparent : Qt::white);
@@ -48,40 +50,34 @@ QImage PlayerMark(int player, bool disc, int size, qreal dpr) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal s = size / 16.0;
   const QRectF outer(0, 0, size, size);
-  const QRectF inner = outer.adjusted(s, s, -s, -s);
   p.setPen(Qt::NoPen);
   p.setBrush(PlayerOutline(player));
-  disc ? p.drawEllipse(outer) : p.drawRoundedRect(outer, 3.5 * s, 3.5 * s);
-  p.setBrush(PlayerColour(player));
-  disc ? p.drawEllipse(inner) : p.drawRoundedRect(inner, 2.5 * s, 2.5 * s);
-  // A soft light on the upper left, as on the dice and the buttons.
-  QPen light(PlayerColour(player).lighter(150), s);
-  light.setCapStyle(Qt::RoundCap);
-  p.setPen(light);
-  p.setBrush(Qt::NoBrush);
   if (disc) {
+    // Two pixels of ring at 100 %: one is lost to the edge's smoothing.
+    p.drawEllipse(outer);
+    p.setBrush(PlayerColour(player));
+    p.drawEllipse(outer.adjusted(2 * s, 2 * s, -2 * s, -2 * s));
     // A filled, tilted oval of light rather than a line: a thin arc reads as a bracket
     // beside the number.
     p.save();
-    p.setPen(Qt::NoPen);
     QColor shine = PlayerColour(player).lighter(175);
     shine.setAlpha(200);
     p.setBrush(shine);
-    p.translate(5.2 * s, 4.6 * s);
+    p.translate(5.4 * s, 4.8 * s);
     p.rotate(-40);
-    p.drawEllipse(QPointF(0, 0), 2.3 * s, 1.2 * s);
+    p.drawEllipse(QPointF(0, 0), 2.0 * s, 1.0 * s);
     p.restore();
   } else {
-    QPainterPath corner;
-    corner.moveTo(2.5 * s, 6.5 * s);
-    corner.lineTo(2.5 * s, 4.5 * s);
-    corner.arcTo(QRectF(2.5 * s, 2.5 * s, 4 * s, 4 * s), 180, -90);
-    corner.lineTo(6.5 * s, 2.5 * s);
-    p.drawPath(corner);
+    // Square corners but for a pixel's rounding, on whole pixels: flat, as printed.
+    const qreal edge = std::max(1.0, std::round(s * dpr)) / dpr;
+    p.drawRoundedRect(outer, 2 * s, 2 * s);
+    p.setBrush(PlayerColour(player));
+    p.drawRoundedRect(outer.adjusted(edge, edge, -edge, -edge), 1.5 * s, 1.5 * s);
   }
-  // The number, its ink centred on whole pixels of the mark.
+  // The number, its ink centred on whole pixels of the mark, hinted so its strokes are crisp.
   QFont font = GameFont(FontKind::TahomaBold);
-  font.setPixelSize(qRound(11 * s));
+  font.setPixelSize(qRound((disc ? 10 : 12) * s));
+  font.setHintingPreference(QFont::PreferFullHinting);
   const QString digit = QString::number(player);
   const QRect ink = QFontMetrics(font).tightBoundingRect(digit);
   const int x = qRound((size - ink.width()) / 2.0) - ink.left();

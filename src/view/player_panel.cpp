@@ -4,9 +4,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QHelpEvent>
+#include <cmath>
 #include <QToolButton>
+#include <QToolTip>
+#include <algorithm>
 
 #include "view/geometry.h"
+#include "view/palette.h"
 #include "view/pictures.h"
 #include "view/screen_reader_text.h"
 
@@ -24,11 +29,19 @@ const QColor kOutTag(0xF0, 0xF0, 0xF0);
 const QColor kOutText(0x40, 0x40, 0x40);
 const QColor kOutWords(0x4A, 0x4A, 0x4A);  // faded beside the ink, still above 4.5 : 1 on the grey
 const QColor kInk(0x20, 0x20, 0x20);
-constexpr int kTagGap = 6;    // the least room between the tag and the capital's figures
 // From the panel's edge: the turn's 3 px ring and 4 px clear of it, and a pixel more for the
-// ring's rounded corner, which the tag comes near on the capital's line.
+// ring's rounded corner.
 constexpr int kTagEdge = 8;
-constexpr int kCreditor = 12;  // a creditor's token on the tag
+constexpr int kTagHeight = 15;  // a creditor's token and a pixel of the tag's edge either side
+constexpr int kCreditor = 13;   // a creditor's token on the tag: its number in 9 px bold reads
+constexpr int kCreditorGap = 2;
+constexpr int kTagPad = 4;      // either side of the tag's words
+constexpr int kJailGap = 4;     // between the jail counter's words and a tag beside them
+const QColor kWinEdge(0x9A, 0x72, 0x00);
+const QColor kWinFill(0xFF, 0xEC, 0xA8);
+const QColor kWinText(0x4E, 0x3A, 0x00);
+const QColor kWinRing(0xD8, 0xA4, 0x00);
+const QColor kBars(0xC0, 0x00, 0x00);
 
 QFont TagFont() {
   // Said in full: a painter would fill what it leaves open from the panel's own bold font.
@@ -48,6 +61,36 @@ void PaintBank(QPainter& painter, const QRectF& box) {
   for (int i = 0; i < 3; ++i) painter.drawRect(QRectF(l + 1.5 + i * (w - 4) / 2.5, t + h * 0.42, 1.5, h * 0.4));
   painter.drawRect(QRectF(l, t + h * 0.86, w, h * 0.14));
   painter.restore();
+}
+
+// A creditor's token on the tag: his disc and number drawn at the tag's size, so the number
+// is as crisp as the capital's figures rather than a token shrunk to a blur.
+void PaintCreditor(QPainter& painter, const QRectF& box, int player) {
+  painter.save();
+  painter.setPen(QPen(PlayerOutline(player), 1));
+  painter.setBrush(PlayerColour(player));
+  painter.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+  QFont font = GameFont(FontKind::TahomaBold);
+  font.setPixelSize(10);
+  painter.setFont(font);
+  painter.setPen(PlayerNumberInk(player));
+  const QString digit = QString::number(player);
+  const QRect ink = QFontMetrics(font).tightBoundingRect(digit);
+  painter.drawText(QPointF(std::round(box.left() + (box.width() - ink.width()) / 2.0) - ink.left(),
+                           std::round(box.top() + (box.height() - ink.height()) / 2.0) - ink.top()),
+                   digit);
+  painter.restore();
+}
+
+// A five-pointed star, the winner's mark.
+QPolygonF Star(const QPointF& centre, qreal radius) {
+  QPolygonF star;
+  for (int i = 0; i < 10; ++i) {
+    const qreal r = i % 2 == 0 ? radius : radius * 0.45;
+    const qreal angle = -M_PI / 2 + i * M_PI / 5;
+    star << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+  }
+  return star;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect twips) {
@@ -77,6 +120,8 @@ PlayerPanel::PlayerPanel(QWidget* parent) : QWidget(parent), backColor_(palette(
   QPalette red = jail_->palette();
   red.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
   jail_->setPalette(red);
+  // The tag may lie over a label's empty room; hovering it names the debts, not the label.
+  for (QLabel* label : {name_, capital_, jail_}) label->installEventFilter(this);
   connect(button_, &QToolButton::clicked, this, [this] {
     if (enabled_) emit Click();
   });
@@ -177,50 +222,137 @@ void PlayerPanel::PaintMarks(QPainter& painter) {
     painter.setBrush(accent_);
     painter.drawPolygon(QPolygonF({QPointF(left, 2), QPointF(left + 20, 2), QPointF(left + 10, foot)}));
   }
+  if (marks_.winner) {
+    // The winner's panel in a gold ring, as the turn was marked in his colour.
+    painter.setPen(QPen(kWinRing, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+  }
+  if (!jail_->text().trimmed().isEmpty()) PaintJailBars(painter);
   const QRect tag = TagRect();
-  if (tag.isEmpty()) return;
+  if (!tag.isEmpty()) PaintTag(painter, tag);
+}
+
+// Under the jail counter, a barred window in its red: the number then reads as turns in jail.
+void PlayerPanel::PaintJailBars(QPainter& painter) {
+  const QRect words = jail_->geometry();
+  const QRect bars(words.left() + 1, words.bottom() + 2, 11, 8);
+  if (bars.bottom() >= height() - 4) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(kBars, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(bars.adjusted(0, 0, -1, -1));
+  for (int x = bars.left() + 3; x < bars.right() - 1; x += 3) painter.drawLine(x, bars.top(), x, bars.bottom());
+  painter.restore();
+}
+
+void PlayerPanel::PaintTag(QPainter& painter, const QRect& tag) {
   painter.setFont(TagFont());
   const QFontMetrics metrics = painter.fontMetrics();
-  painter.setPen(QPen(marks_.bankrupt ? kOutEdge : kDebtEdge, 1));
-  painter.setBrush(marks_.bankrupt ? kOutTag : Qt::white);
+  const QColor edge = marks_.winner ? kWinEdge : marks_.bankrupt ? kOutEdge : kDebtEdge;
+  const QColor fill = marks_.winner ? kWinFill : marks_.bankrupt ? kOutTag : QColor(Qt::white);
+  const QColor ink = marks_.winner ? kWinText : marks_.bankrupt ? kOutText : kDebtText;
+  painter.setPen(QPen(edge, 1));
+  painter.setBrush(fill);
   painter.drawRoundedRect(QRectF(tag).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-  painter.setPen(marks_.bankrupt ? kOutText : kDebtText);
   // The words centred by their capitals, so the tag looks even.
   const int baseline = tag.top() + (tag.height() + metrics.capHeight()) / 2;
-  painter.drawText(QPoint(tag.left() + 4, baseline), marks_.badge);
-  if (marks_.bankrupt) return;
-  int x = tag.left() + 4 + metrics.horizontalAdvance(marks_.badge) + 3;
+  int x = tag.left() + kTagPad;
+  if (marks_.winner) {
+    painter.save();
+    painter.setPen(QPen(kWinEdge, 1));
+    painter.setBrush(kWinRing);
+    const qreal r = (tag.height() - 4) / 2.0;
+    painter.drawPolygon(Star(QPointF(x + r, tag.top() + tag.height() / 2.0), r));
+    painter.restore();
+    x += static_cast<int>(2 * r) + 3;
+  }
+  painter.setPen(ink);
+  painter.drawText(QPoint(x, baseline), marks_.badge);
+  if (marks_.bankrupt || marks_.winner) return;
+  x += metrics.horizontalAdvance(marks_.badge) + 3;
   const int top = tag.top() + (tag.height() - kCreditor) / 2;
-  for (const int creditor : marks_.creditors) {
+  const int shown = CreditorsShown();
+  for (int i = 0; i < shown; ++i) {
+    const int creditor = marks_.creditors[static_cast<std::size_t>(i)];
     const QRectF box(x, top, kCreditor, kCreditor);
     if (creditor >= 1 && creditor <= 4) {
-      painter.drawPixmap(box.topLeft(), PicturePixmap(TokenPic(creditor), devicePixelRatioF()).scaled(
-                                            QSize(kCreditor, kCreditor) * devicePixelRatioF(), Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation));
+      PaintCreditor(painter, box, creditor);
     } else {
       PaintBank(painter, box.adjusted(1, 1, -1, -1));
     }
-    x += kCreditor + 2;
+    x += kCreditor + kCreditorGap;
   }
+  const int hidden = static_cast<int>(marks_.creditors.size()) - shown;
+  if (hidden > 0) {
+    painter.setPen(ink);
+    painter.drawText(QPoint(x, baseline), QStringLiteral("+%1").arg(hidden));
+  }
+}
+
+int PlayerPanel::TagLeftLimit() const {
+  const QString words = jail_->text();
+  if (words.trimmed().isEmpty()) return kTagEdge;
+  return jail_->x() + jail_->fontMetrics().horizontalAdvance(words) + kJailGap;
+}
+
+int PlayerPanel::CreditorsShown() const {
+  if (marks_.bankrupt || marks_.winner || marks_.badge.isEmpty()) return 0;
+  const QFontMetrics metrics(TagFont());
+  const int room = width() - kTagEdge - TagLeftLimit();
+  const int words = kTagPad + metrics.horizontalAdvance(marks_.badge) + 3;
+  const int count = static_cast<int>(marks_.creditors.size());
+  for (int shown = count; shown > 0; --shown) {
+    const int more = shown < count ? metrics.horizontalAdvance(QStringLiteral("+%1").arg(count - shown)) + kTagPad
+                                    : kTagPad - kCreditorGap;
+    if (words + shown * (kCreditor + kCreditorGap) + more <= room) return shown;
+  }
+  return 0;
 }
 
 QRect PlayerPanel::TagRect() const {
   if (marks_.badge.isEmpty()) return {};
   const QFontMetrics metrics(TagFont());
-  if (marks_.bankrupt) {
-    // In the free band between the name and the capital, at the right.
-    const int tagWidth = metrics.horizontalAdvance(marks_.badge) + 8;
-    const int tagHeight = metrics.capHeight() + 7;
-    const int middle = (name_->geometry().bottom() + 1 + capital_->geometry().top()) / 2;
-    return QRect(width() - 6 - tagWidth, middle - tagHeight / 2, tagWidth, tagHeight);
+  int tagWidth = kTagPad + metrics.horizontalAdvance(marks_.badge) + kTagPad;
+  if (marks_.winner) tagWidth += kTagHeight - 4 + 3;
+  if (!marks_.bankrupt && !marks_.winner && !marks_.creditors.empty()) {
+    const int count = static_cast<int>(marks_.creditors.size());
+    const int shown = CreditorsShown();
+    tagWidth += 3 - kTagPad + shown * (kCreditor + kCreditorGap) - kCreditorGap + kTagPad;
+    if (shown < count) {
+      tagWidth += kCreditorGap + metrics.horizontalAdvance(QStringLiteral("+%1").arg(count - shown));
+    }
   }
-  // A debt stands on the capital's line, at the right, its owners' tokens after the total.
-  const int creditors = static_cast<int>(marks_.creditors.size());
-  const int tagWidth = metrics.horizontalAdvance(marks_.badge) + 8 + (creditors > 0 ? 1 + creditors * (kCreditor + 2) : 0);
-  const int tagHeight = std::max(metrics.capHeight() + 7, kCreditor + 2);
-  const QRect line = capital_->geometry();
-  const int middle = line.top() + line.height() / 2;  // where the label centres its figures
-  return QRect(width() - kTagEdge - tagWidth, middle - tagHeight / 2, tagWidth, tagHeight);
+  // On a line of its own, in the free band between the name and the capital, at the right: no
+  // capital, however wide, reaches it, nor does a name, and the jail counter keeps its words.
+  tagWidth = std::min(tagWidth, width() - kTagEdge - TagLeftLimit());
+  const int middle = (name_->geometry().bottom() + 1 + capital_->geometry().top()) / 2;
+  return QRect(width() - kTagEdge - tagWidth, middle - kTagHeight / 2, tagWidth, kTagHeight);
+}
+
+bool PlayerPanel::ShowTagTip(const QPoint& at, const QPoint& global) {
+  const QRect tag = TagRect();
+  if (tag.isEmpty() || !tag.contains(at) || marks_.tagTip.isEmpty()) return false;
+  QToolTip::showText(global, marks_.tagTip, this, tag);
+  return true;
+}
+
+bool PlayerPanel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (ShowTagTip(help->pos(), help->globalPos())) return true;
+  }
+  return QWidget::event(event);
+}
+
+bool PlayerPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* label = qobject_cast<QWidget*>(watched);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (label != nullptr && ShowTagTip(label->mapTo(this, help->pos()), help->globalPos())) return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void PlayerPanel::Fade() {
@@ -245,7 +377,14 @@ void TokenWidget::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
   const QSizeF size = picture_.deviceIndependentSize();
-  painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), picture_);
+  const QPointF at((width() - size.width()) / 2, (height() - size.height()) / 2);
+  // A piece casts a soft shadow down and to the right, in the place's spare pixel: it stands on
+  // the board where the owner markers lie flat in it.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 70));
+  painter.drawEllipse(QRectF(at + QPointF(1, 1), size));
+  painter.drawPixmap(at, picture_);
 }
 
 }  // namespace zi::view

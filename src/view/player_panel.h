@@ -20,11 +20,13 @@ namespace zi::view {
 struct PanelMarks {
   bool onTurn = false;
   bool bankrupt = false;
-  QString badge;  // the small mark's words: a debt's total, or the player out; empty for none
+  bool winner = false;  // the last one standing when the game is over
+  QString badge;  // the small mark's words: a debt's total, the player out, the winner; empty for none
   // Whom a debt is owed to, each once: a player 1..4, or 0 for the bank. The debt's tag shows
-  // their tokens (the bank's columns) after the total, on the capital's line.
+  // their tokens (the bank's columns) after the total.
   std::vector<int> creditors;
-  QString tip;    // every mark in words, a line each: the tool tip, also read by screen readers
+  QString tip;     // every mark in words, a line each: the tool tip, also read by screen readers
+  QString tagTip;  // what the tag stands for, in words: the tag's own tool tip
   bool operator==(const PanelMarks&) const = default;
 };
 
@@ -71,8 +73,11 @@ class PlayerPanel : public QWidget {
   // The strong hue of the player's token, for the mark of his turn.
   void SetAccentColor(const QColor& color);
   const PanelMarks& Marks() const { return marks_; }
-  // Where the small tag of a debt or of a player out is painted; empty for none.
+  // Where the small tag of a debt, a player out or the winner is painted, on a line of its own
+  // between the name and the capital; empty for none.
   QRect TagRect() const;
+  // How many creditors' tokens the debt's tag has room for; the rest are counted as "+n".
+  int CreditorsShown() const;
   // Repaints only when a mark changed, so the window may hand them in after every event.
   void SetMarks(const PanelMarks& marks);
 
@@ -81,9 +86,16 @@ class PlayerPanel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PaintMarks(QPainter& painter);
+  void PaintTag(QPainter& painter, const QRect& tag);
+  void PaintJailBars(QPainter& painter);
+  bool ShowTagTip(const QPoint& at, const QPoint& global);
+  // From the left, where the tag may begin: clear of the jail counter's words when they show.
+  int TagLeftLimit() const;
   void Fade();
 
   QColor backColor_;

@@ -149,13 +149,13 @@ void GlanceTest::marksFollowTheGame() {
   QVERIFY(bo->Marks().onTurn && !ana->Marks().onTurn && !cy->Marks().onTurn);
   QCOMPARE(bo->Marks().badge, QString::fromUtf8(tag.toUtf8()));
   QCOMPARE(bo->Marks().creditors, std::vector<int>({1}));
-  // The debt's tag on the capital's line, clear of its figures by 6 px and of every control.
+  // The debt's tag on a line of its own between the name and the capital, clear of every
+  // control; that it covers none of their words at any width is the look tests' to show.
   const QRect debtTag = bo->TagRect();
   const QLabel* capital = bo->findChild<QLabel*>("kapital_l");
+  const QLabel* name = bo->findChild<QLabel*>("Ime");
   QVERIFY(bo->rect().contains(debtTag));
-  QVERIFY(debtTag.top() < capital->geometry().center().y() && capital->geometry().center().y() < debtTag.bottom());
-  QVERIFY2(capital->x() + capital->fontMetrics().horizontalAdvance(capital->text()) + 6 <= debtTag.left(),
-           qPrintable(capital->text()));
+  QVERIFY(name->geometry().center().y() < debtTag.top() && debtTag.bottom() < capital->geometry().center().y());
   for (const QWidget* control : {static_cast<QWidget*>(bo->PictureButton()), bo->findChild<QWidget*>("Ime"),
                                  bo->findChild<QWidget*>("jail")}) {
     QVERIFY2(!control->geometry().intersects(debtTag), qPrintable(control->objectName()));
