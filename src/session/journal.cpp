@@ -1,5 +1,6 @@
 // The journal of a game: every action recorded as a line of the command language, undo and
 // redo as replays of it, and the script a saved game is.
+#include <span>
 #include <string>
 
 #include "engine/movement.h"
@@ -99,6 +100,35 @@ void Session::TakeSnapshot(std::size_t entries) {
 bool Session::CanUndo() const { return !history_.empty() && !game_->s.moving; }
 bool Session::CanRedo() const { return !redo_.empty() && !game_->s.moving; }
 
+std::string Session::StepSaid(bool undone) const {
+  const std::vector<Entry>& from = undone ? redo_ : history_;
+  if (from.empty()) return {};
+  const Entry& step = from.back();
+  std::span<const StoryEvent> told(undone ? undone_ : story_);
+  if (!undone) told = told.subspan(std::min(step.storyBegin, story_.size()));
+  std::string what;
+  for (const StoryEvent& e : told) {
+    // A new turn and the capitals after it are the frame of a step, not the step itself.
+    if (e.kind == StoryKind::TurnBegan || e.kind == StoryKind::Capitals || e.kind == StoryKind::NewGame) continue;
+    what = StoryLine(e);
+    if (!what.empty()) break;
+  }
+  const int language = static_cast<int>(game_->s.language);
+  if (what.empty()) {
+    // An action the story does not tell (a menu opened, a name typed): what it asked for.
+    Command command;
+    std::string error;
+    for (const std::string& line : step.lines) {
+      if (ParseCommand(line, command, error) && command.kind == Command::Kind::Act) {
+        what = Tr(AskOf(command.action), language);
+        break;
+      }
+    }
+  }
+  if (what.empty()) return {};
+  return Format(undone ? Text::Undone : Text::Redone, language, {{"what", what}});
+}
+
 bool Session::Undo() {
   if (!CanUndo()) {
     Beep(*game_);
@@ -107,7 +137,10 @@ bool Session::Undo() {
   redo_.push_back(std::move(history_.back()));
   history_.pop_back();
   Rebuild();
-  story_.resize(redo_.back().storyBegin);
+  // What the action had told is kept until the next undo, so that it can be said what went.
+  const std::size_t begin = std::min(redo_.back().storyBegin, story_.size());
+  undone_.assign(story_.begin() + static_cast<std::ptrdiff_t>(begin), story_.end());
+  story_.resize(begin);
   // Undo never re-rolls: the roll taken back throws the same dice when it is made again.
   if (redo_.back().rolled) game_->forcedDice = redo_.back().dice;
   return true;

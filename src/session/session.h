@@ -62,6 +62,10 @@ class Session {
   bool Redo();
   bool CanUndo() const;
   bool CanRedo() const;
+  // What the last undo took back (`undone`) or the last redo put back, in a line of the
+  // language in force: "Undone: Ana rolled 5 and 3." The first thing the game's story tells of
+  // the action, or else what the action asked for; empty when there is no such step.
+  std::string StepSaid(bool undone) const;
   // How many recorded actions the game is made of now.
   std::size_t HistorySize() const { return history_.size(); }
 
@@ -170,6 +174,7 @@ class Session {
   bool RunCommand(const Command& c, std::string& error);
   bool replaying_ = false;
   std::vector<StoryEvent> story_;
+  std::vector<StoryEvent> undone_;  // what the last undo took out of the story
   bool keepStory_ = true;
   // The game as it stood after every so many actions, so that an undo replays only the rest.
   struct Snapshot {

@@ -181,7 +181,11 @@ class MainWindow : public QWidget {
   std::vector<QAction*> sizeItems_;
   QAction *rulesItem_ = nullptr, *aboutItem_ = nullptr;
   int sizePercent_ = 100;
-  QTimer resizeSettle_;  // a window manager resizes in many steps; the size is chosen once they end
+  QTimer resizeSettle_;
+  // What an undo or a redo did, said for a moment under the message line, whose own texts stay.
+  QLabel* stepNote_ = nullptr;
+  QTimer stepNoteTimer_;
+  void SayStep(bool undone);  // a window manager resizes in many steps; the size is chosen once they end
   QWidget* rules_ = nullptr;
 
   TitleBar* titleBar_ = nullptr;

@@ -130,13 +130,52 @@ void MainWindow::TellNotKept(const QString& why, bool forGood) {
 }
 
 void MainWindow::Undo() {
-  if (session_->Undo()) KeepUp(0, Change::Undo);
+  if (session_->Undo()) {
+    KeepUp(0, Change::Undo);
+    SayStep(true);
+  }
   AfterEvent();
 }
 
 void MainWindow::Redo() {
-  if (session_->Redo()) KeepUp(0, Change::Redo);
+  if (session_->Redo()) {
+    KeepUp(0, Change::Redo);
+    SayStep(false);
+  }
   AfterEvent();
+}
+
+void MainWindow::SayStep(bool undone) {
+  const QString said = Q(session_->StepSaid(undone)).trimmed();
+  if (stepNote_ == nullptr) {
+    stepNote_ = new QLabel(podloga_);
+    stepNote_->setObjectName("stepNote");
+    stepNote_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stepNote_->setFont(view::GameFont(view::FontKind::Tahoma));
+    stepNote_->setStyleSheet(QStringLiteral(
+        "QLabel { background: #FFF8D8; color: #202020; border: 1px solid #8A7A40; border-radius: 4px; padding: 2px 8px; }"));
+    stepNoteTimer_.setSingleShot(true);
+    stepNoteTimer_.setInterval(3000);
+    connect(&stepNoteTimer_, &QTimer::timeout, stepNote_, &QWidget::hide);
+  }
+  if (said.isEmpty()) {
+    stepNote_->hide();
+    return;
+  }
+  // Centred under the message line, in the free band above the panels below it; never wider
+  // than the line itself, a long step cut short with an ellipsis.
+  const QRect line = poruke_->geometry();
+  const QFontMetrics metrics(stepNote_->font());
+  const int most = line.width() - 40;
+  const QString shown = metrics.elidedText(said, Qt::ElideRight, most - 18);
+  stepNote_->setText(shown);
+  stepNote_->setToolTip(said);
+  const QSize size = stepNote_->sizeHint();
+  stepNote_->setGeometry(line.left() + (line.width() - size.width()) / 2, line.bottom() + 8, size.width(), size.height());
+  stepNote_->raise();
+  stepNote_->show();
+  view::SetAccessibleName(stepNote_, said);
+  stepNoteTimer_.start();
 }
 
 bool MainWindow::Busy() const { return walking_ || moveTimer_.isActive() || session_->State().moving; }
