@@ -1,5 +1,6 @@
 #include "shell/key_menu.h"
 
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,16 +13,12 @@ namespace zi::shell {
 namespace {
 
 constexpr int kRightPad = 10;  // from the row's right edge to the last cap
-constexpr int kCapPad = 4;     // either side of a cap's words
-constexpr int kInkRoom = 2;    // the cap's outline and a clear pixel inside it, above and below the words
+constexpr int kCapPad = 6;     // either side of a cap's words: its outline, then at least four clear pixels
+constexpr int kInkRoom = 4;    // the cap's outline and three clear pixels inside it, above and below the words
 constexpr int kCapGap = 2;
+constexpr int kCapAir = 1;     // between a row's edges and its caps, the cap's foot below included
 constexpr int kWordsPad = 26;  // the entries' right padding in the menu's style sheet
-
-QFont CapFont() {
-  QFont font = view::GameFont(view::FontKind::Tahoma);
-  font.setPixelSize(9);
-  return font;
-}
+constexpr int kRowPad = 4;     // the entries' top and bottom padding in the menu's style sheet
 
 // How far the caps' words reach above and below their common baseline: every cap's words share
 // one baseline, high letters and low ones alike, so a row of caps reads as one line.
@@ -32,7 +29,35 @@ std::pair<int, int> InkReach(const QFontMetrics& metrics) {
 
 constexpr char kKeyList[] = "keyList";
 
+// A cap with its foot and the air around it, and the words' own line, must fit one row.
+int RowHeight() {
+  const auto [above, below] = InkReach(QFontMetrics(KeyMenu::CapFont()));
+  return above + below + 2 * kInkRoom + 1 + 2 * kCapAir;
+}
+
+// A menu makes an entry as tall as the metrics in its style option say its words are. The
+// metrics handed in are those of a font as tall as a row of caps needs and narrowed back to
+// the words' own width, so that the rows grow but the menu keeps its width.
+QFontMetrics RowMetrics(const QFont& words) {
+  const int wanted = RowHeight() - 2 * kRowPad;
+  QFont tall = words;
+  const int pixels = words.pixelSize() > 0 ? words.pixelSize() : QFontInfo(words).pixelSize();
+  for (int size = pixels; size < pixels * 3; ++size) {
+    tall.setPixelSize(size);
+    if (QFontMetrics(tall).height() >= wanted) break;
+  }
+  tall.setStretch(std::max(1, 100 * pixels / tall.pixelSize()));
+  return QFontMetrics(tall);
+}
+
 }  // namespace
+
+// As large as the entries' own words: smaller caps read as a grey smudge beside them.
+QFont KeyMenu::CapFont() {
+  QFont font = view::GameFont(view::FontKind::Tahoma);
+  font.setPixelSize(11);
+  return font;
+}
 
 QStringList KeyMenu::Caps(const QAction* action) {
   if (action == nullptr || action->isSeparator()) return {};
@@ -51,10 +76,10 @@ QList<QRect> KeyMenu::CapRects(const QAction* action) const {
   const QStringList caps = Caps(action);
   if (caps.isEmpty()) return {};
   const QRect row = actionGeometry(const_cast<QAction*>(action));
-  const QFontMetrics metrics(CapFont());
+  const QFontMetrics metrics(KeyMenu::CapFont());
   const auto [above, below] = InkReach(metrics);
-  const int height = std::min(row.height() - 2, above + below + 2 * kInkRoom);
-  const int top = row.top() + (row.height() - height) / 2;
+  const int height = std::min(row.height() - 1 - 2 * kCapAir, above + below + 2 * kInkRoom);
+  const int top = row.top() + (row.height() - height - 1) / 2;  // the foot below counts too
   QList<QRect> rects;
   int right = row.right() - kRightPad;
   for (qsizetype i = caps.size(); i-- > 0;) {
@@ -66,7 +91,7 @@ QList<QRect> KeyMenu::CapRects(const QAction* action) const {
 }
 
 QRect KeyMenu::CapInk(const QRect& cap, const QString& key) {
-  const QFontMetrics metrics(CapFont());
+  const QFontMetrics metrics(KeyMenu::CapFont());
   const auto [above, below] = InkReach(metrics);
   const int baseline = cap.top() + (cap.height() - above - below + 1) / 2 + above;
   const int left = cap.left() + (cap.width() - metrics.horizontalAdvance(key) + 1) / 2;
@@ -80,6 +105,8 @@ void KeyMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* actio
   // The list of keys is there to be read even while a key would do nothing: its rows keep the
   // menu's ink, though they still cannot be chosen then.
   if (action != nullptr && action->property(kKeyList).toBool()) option->state |= QStyle::State_Enabled;
+  // Every entry as tall as one with caps, so that the rows keep one pitch.
+  if (action != nullptr && !action->isSeparator()) option->fontMetrics = RowMetrics(option->font);
 }
 
 void KeyMenu::paintEvent(QPaintEvent* event) {

@@ -17,6 +17,8 @@ class KeyMenu : public QMenu {
   static QStringList Caps(const QAction* action);
   // Where the caps of an entry are painted, right-aligned in its row; empty for none.
   QList<QRect> CapRects(const QAction* action) const;
+  // The font of the words on the caps.
+  static QFont CapFont();
   // Where the words of a key are inked on its cap.
   static QRect CapInk(const QRect& cap, const QString& key);
   // An entry of the list of keys: drawn in the menu's ink whether or not its key works now.
