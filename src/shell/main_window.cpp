@@ -120,6 +120,59 @@ class FlagClickArea : public QWidget {
   std::function<void(int)> clicked_;
 };
 
+// The panels that the help opens over end a pixel further right and down than the help does:
+// their places in twips round to pixels a little beyond its edges, and their outlines showed
+// as a dark line beneath it. This strip in the help's colour lies under the help, as far out
+// as those panels reach, and comes and goes and rises with it.
+class HelpHem : public QWidget {
+ public:
+  explicit HelpHem(QWidget* help) : QWidget(help->parentWidget()), help_(help) {
+    setObjectName("picHelpHem");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(true);
+    setPalette(help->palette());
+    hide();
+    help->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::ZOrderChange:
+        Follow();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  // Only an overhang of rounding, not a panel that stands out of the help on purpose, as the
+  // player's menu does above it.
+  static constexpr int kRounding = 2;
+
+  void Follow() {
+    const QRect help = help_->geometry();
+    QRect reach = help;
+    for (const QObject* child : parentWidget()->children()) {
+      const auto* panel = qobject_cast<const QWidget*>(child);
+      if (panel == nullptr || panel == help_ || panel == this || !panel->geometry().intersects(help)) continue;
+      const QRect r = panel->geometry();
+      if (r.right() > reach.right() && r.right() <= help.right() + kRounding) reach.setRight(r.right());
+      if (r.bottom() > reach.bottom() && r.bottom() <= help.bottom() + kRounding) reach.setBottom(r.bottom());
+    }
+    setGeometry(reach);
+    setVisible(help_->isVisibleTo(parentWidget()));
+    stackUnder(help_);
+  }
+
+  QWidget* help_;
+};
 
 }  // namespace
 
@@ -302,6 +355,14 @@ void MainWindow::BuildSetupPanel(QWidget* board) {
     name->setObjectName(QStringLiteral("Ime_ID(%1)").arg(p));
     name->setGeometry(FromTwips(QRect(2115, boxRows[p], 1335, 315)));
     name->setFont(view::GameFont(view::FontKind::TahomaBold));
+    // Tahoma's line is lower than its accented capitals: a caron rises above it, and the box,
+    // which centres that line, put the carons of Š and Č against its top edge. The box's text
+    // area moves down by half that rise, keeping its height, so that the carons' tips and the
+    // descenders' feet stand equally clear of the frame.
+    const QFontMetrics metrics(name->font());
+    const int rise = -metrics.tightBoundingRect(QStringLiteral("ŠČŽĆĐ")).top() - metrics.ascent();
+    const int shift = std::max(0, (rise + 1) / 2);
+    name->setTextMargins(0, shift, 0, -shift);
     name->setMaxLength(8);
     name->installEventFilter(this);
     connect(name, &QLineEdit::textChanged, this, [this, p](const QString& text) {
@@ -317,6 +378,7 @@ void MainWindow::BuildHelpPanel(QWidget* board) {
   picHelp_->setObjectName("picHelp");
   picHelp_->setGeometry(FromTwips(QRect(90, 4675, 7995, 3400)));
   Fill(picHelp_, FromBgr(0xC0FFFF));
+  new HelpHem(picHelp_);
   lblHelp_ = new view::LeadedLabel(picHelp_);
   lblHelp_->setObjectName("lblHelp");
   lblHelp_->setGeometry(FromTwips(QRect(240, 295, 7510, 2935)));
