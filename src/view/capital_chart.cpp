@@ -2,14 +2,18 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPainterPath>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "view/geometry.h"
 #include "view/pictures.h"
@@ -21,6 +25,15 @@ namespace {
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kOutline(0x80, 0x80, 0x80);
 const QColor kGrid(0xE0, 0xE0, 0xE0);
+const QColor kOut(0xB4, 0x14, 0x14);  // a bankrupt's cross: a red that reads as "out" on white
+
+// The cross's arms reach this far from its middle, drawn with a pen this wide, so that its ink
+// is over 8 px wide at 100 % and stays inside its disc.
+constexpr qreal kArm = 3.5;
+constexpr qreal kCrossPen = 2.4;
+constexpr int kKeyGap = 12;       // between the key's two columns
+constexpr int kSpacing = 6;       // between the chart and its key
+constexpr int kLeastHeight = 160;  // a chart lower than this says too little, however narrow
 
 // A step between ticks of 1, 2 or 5 times a power of ten, giving at most `most` steps.
 double TickStep(double span, int most) {
@@ -45,23 +58,35 @@ void Style(QValueAxis* axis) {
   axis->setTickAnchor(0);
 }
 
-// A bankrupt's token: a small cross on a white disc in the badge's top right corner, clear of
-// the player's number in the middle, which must read as well as on any other token.
-QPixmap CrossedToken(int player, qreal dpr) {
-  QPixmap token = PicturePixmap(TokenPic(player), dpr);
-  QPainter painter(&token);
+int MarkWidth(bool crossed) { return CapitalChart::kMark + (crossed ? CapitalChart::kCrossGap + CapitalChart::kCross : 0); }
+
+// Where a bankrupt's cross stands in his end mark.
+QPointF CrossCentre() {
+  return {CapitalChart::kMark + CapitalChart::kCrossGap + CapitalChart::kCross / 2.0, CapitalChart::kMark / 2.0};
+}
+
+// A player's end mark: his token, and for a bankrupt a bold cross on a white disc beside it.
+// The cross keeps off the token altogether, so the player's number reads as on any token.
+QPixmap EndMark(int player, bool crossed, qreal dpr) {
+  const QPixmap token = PicturePixmap(TokenPic(player), dpr);
+  if (!crossed) return token;
+  QPixmap mark(QSize(static_cast<int>(std::ceil(MarkWidth(true) * dpr)), token.height()));
+  mark.setDevicePixelRatio(dpr);
+  mark.fill(Qt::transparent);
+  QPainter painter(&mark);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawPixmap(0, 0, token);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QSizeF size = token.deviceIndependentSize();
-  const qreal r = size.width() * 0.2;
-  const QPointF centre(size.width() - r * 0.9, r * 0.9);
-  painter.setPen(Qt::NoPen);
+  const QPointF centre = CrossCentre();
+  const qreal r = CapitalChart::kCross / 2.0 - 0.5;
+  painter.setPen(QPen(kOutline, 1));
   painter.setBrush(Qt::white);
   painter.drawEllipse(centre, r, r);
-  const qreal arm = r * 0.55;
-  painter.setPen(QPen(kInk, size.width() / 12, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
-  painter.drawLine(centre + QPointF(arm, -arm), centre + QPointF(-arm, arm));
-  return token;
+  painter.setPen(QPen(kOut, kCrossPen, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(centre + QPointF(-kArm, -kArm), centre + QPointF(kArm, kArm));
+  painter.drawLine(centre + QPointF(kArm, -kArm), centre + QPointF(-kArm, kArm));
+  return mark;
 }
 
 }  // namespace
@@ -75,7 +100,8 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   chart_->setBackgroundRoundness(0);
   chart_->setBackgroundBrush(Qt::white);
   chart_->setBackgroundPen(Qt::NoPen);
-  chart_->setMargins(QMargins(4, 10, 12, 4));
+  chart_->setMargins(QMargins(4, 10, kLead + MarkWidth(false) + 4, 4));
+  chart_->layout()->setContentsMargins(0, 0, 0, 0);  // the margins above are all the room it needs
   turnAxis_ = new QValueAxis(chart_);
   capitalAxis_ = new QValueAxis(chart_);
   Style(turnAxis_);
@@ -93,19 +119,24 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   frame.setColor(QPalette::WindowText, kOutline);
   view_->setPalette(frame);
 
-  auto* key = new QHBoxLayout();
+  // Two players a row: four names of eight wide letters would not fit in one row of the log's
+  // width, and two rows cost the chart little.
+  key_ = new QWidget(this);
+  auto* key = new QGridLayout(key_);
   key->setContentsMargins(2, 0, 2, 0);
-  key->setSpacing(4);
+  key->setHorizontalSpacing(4);
+  key->setVerticalSpacing(4);
+  key->setColumnMinimumWidth(2, kKeyGap - 8);
+  key->setColumnStretch(5, 1);
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    keyTokens_[p] = new QLabel(this);
+    keyTokens_[p] = new QLabel(key_);
     keyTokens_[p]->setFixedSize(16, 16);
-    keyNames_[p] = new QLabel(this);
+    keyNames_[p] = new QLabel(key_);
     keyNames_[p]->setFont(GameFont(FontKind::Tahoma));
-    key->addWidget(keyTokens_[p]);
-    key->addWidget(keyNames_[p]);
-    key->addSpacing(10);
+    const int row = (p - 1) / 2, column = (p - 1) % 2 * 3;
+    key->addWidget(keyTokens_[p], row, column);
+    key->addWidget(keyNames_[p], row, column + 1);
   }
-  key->addStretch(1);
   // With no game under way a chart would be axes without lines, laid out in a corner: a line of
   // text says what the page will show instead.
   emptyNote_ = new QLabel(this);
@@ -115,17 +146,34 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   emptyNote_->setFont(GameFont(FontKind::Tahoma));
   emptyNote_->setStyleSheet(QStringLiteral("background: white; border: 1px solid #808080; color: #202020; padding: 12px;"));
   emptyNote_->hide();
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(6);
-  layout->addWidget(view_, 1);
-  layout->addWidget(emptyNote_, 1);
-  layout->addLayout(key);
+  Arrange();
+}
+
+QSize CapitalChart::sizeHint() const {
+  const int width = 288;
+  return {width, width * 3 / 4 + kSpacing + key_->sizeHint().height()};
+}
+
+QSize CapitalChart::minimumSizeHint() const { return {120, 120}; }
+
+void CapitalChart::Arrange() {
+  // The log window is narrow and as tall as the board: a chart filling it would be a tall
+  // narrow plot of a few wide gaps. It keeps the proportions of a page instead, three high
+  // for four wide, with the key right below it; the page's grey is left below.
+  const int width = this->width();
+  const int keyHeight = key_->sizeHint().height();
+  const int room = std::max(0, height() - keyHeight - kSpacing);
+  const int chartHeight = std::min(room, std::max(kLeastHeight, width * 3 / 4));
+  view_->setGeometry(0, 0, width, chartHeight);
+  emptyNote_->setGeometry(0, 0, width, chartHeight);
+  key_->setGeometry(0, chartHeight + kSpacing, width, keyHeight);
 }
 
 void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
   const qreal dpr = devicePixelRatioF();
   QString said;
+  Money dataLow = std::numeric_limits<Money>::max(), dataHigh = std::numeric_limits<Money>::min();
+  bool anyCrossed = false;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     const bool playing = p <= h.players;
     QLineSeries*& line = lines_[p];
@@ -138,6 +186,11 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
       line->attachAxis(capitalAxis_);
       tokens_[p] = new QGraphicsPixmapItem(chart_);
       tokens_[p]->setZValue(100);
+      leaders_[p] = new QGraphicsPathItem(chart_);
+      leaders_[p]->setZValue(99);
+      QPen dotted(TokenHue(p), 1, Qt::CustomDashLine, Qt::FlatCap);
+      dotted.setDashPattern({2, 2});
+      leaders_[p]->setPen(dotted);
       drawnCrossed_[p] = !crossed_[p];  // a new item has no picture yet, whatever was drawn before
     } else if (!playing && line != nullptr) {
       chart_->removeSeries(line);
@@ -145,6 +198,8 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
       line = nullptr;
       delete tokens_[p];
       tokens_[p] = nullptr;
+      delete leaders_[p];
+      leaders_[p] = nullptr;
       crossed_[p] = false;
     }
     keyTokens_[p]->setVisible(playing);
@@ -154,12 +209,15 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
     const std::vector<Money>& capital = h.capital[static_cast<std::size_t>(p)];
     for (std::size_t i = 0; i < capital.size(); ++i) {
       points.append(QPointF(h.turns[i], static_cast<double>(capital[i])));
+      dataLow = std::min(dataLow, capital[i]);
+      dataHigh = std::max(dataHigh, capital[i]);
     }
     line->replace(points);
     line->setName(captions.names[p]);
     crossed_[p] = h.outInTurn[p] != 0;
+    anyCrossed = anyCrossed || crossed_[p];
     if (tokenRatio_ != dpr || drawnCrossed_[p] != crossed_[p]) {
-      tokens_[p]->setPixmap(crossed_[p] ? CrossedToken(p, dpr) : PicturePixmap(TokenPic(p), dpr));
+      tokens_[p]->setPixmap(EndMark(p, crossed_[p], dpr));
       drawnCrossed_[p] = crossed_[p];
     }
     keyTokens_[p]->setPixmap(PicturePixmap(TokenPic(p), dpr));
@@ -172,24 +230,58 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
   emptyNote_->setText(captions.empty);
   emptyNote_->setVisible(!anyLine);
   view_->setVisible(anyLine);
+  // The gutter right of the plot holds the end marks, crosses and all.
+  chart_->setMargins(QMargins(4, 10, kLead + MarkWidth(anyCrossed) + 4, 4));
   lastTurn_ = std::max(1, h.lastTurn());
   turnStep_ = TickStep(lastTurn_, 8);
-  const double low = static_cast<double>(std::min<Money>(0, h.lowest));
-  capitalStep_ = TickStep(std::max<double>(1, static_cast<double>(h.highest) - low), 5);
+  // The capital axis spans the capitals the players had, from a round amount below the least
+  // to one above the most: between 1,700 and 2,600 there is nothing to see of the way down to
+  // nothing. Once someone falls to nothing or into debt, though, the axis shows 0 and the
+  // fall to it.
+  if (!anyLine) dataLow = dataHigh = 0;
+  double low = static_cast<double>(dataLow), high = static_cast<double>(dataHigh);
+  if (low <= 0) high = std::max(high, 0.0);
+  // Where all stand alike, as at the start, a tenth of the amount still makes a scale.
+  const double least = std::max(10.0, std::abs(high) / 10);
+  if (high - low < least) {
+    const double grow = (least - (high - low)) / 2;
+    low -= grow;
+    high += grow;
+    if (dataLow > 0 && low < 0) {
+      high -= low;
+      low = 0;
+    }
+  }
+  capitalStep_ = TickStep(high - low, 6);
   low_ = std::floor(low / capitalStep_) * capitalStep_;
-  high_ = std::max(capitalStep_, std::ceil(static_cast<double>(h.highest) / capitalStep_) * capitalStep_);
+  high_ = std::max(low_ + capitalStep_, std::ceil(high / capitalStep_) * capitalStep_);
   FitAxes();
   turnAxis_->setTitleText(captions.turn);
   capitalAxis_->setTitleText(captions.capital);
   SetAccessibleName(view_, captions.capital);
   SetAccessibleDescription(view_, said.chopped(said.isEmpty() ? 0 : 2));
+  Arrange();
   PlaceTokens();
 }
 
 QRectF CapitalChart::TokenMark(int player) const {
   const QGraphicsPixmapItem* token = player >= 1 && player <= kMaxPlayers ? tokens_[player] : nullptr;
   if (token == nullptr || !token->isVisible()) return {};
-  return QRectF(token->pos(), QSizeF(kMark, kMark));
+  return QRectF(token->pos(), QSizeF(MarkWidth(crossed_[player]), kMark));
+}
+
+QRectF CapitalChart::CrossMark(int player) const {
+  const QRectF mark = TokenMark(player);
+  if (mark.isEmpty() || !crossed_[player]) return {};
+  const qreal reach = kArm + kCrossPen / 2;
+  return QRectF(mark.topLeft() + CrossCentre() - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+}
+
+QPolygonF CapitalChart::Leader(int player) const {
+  const QGraphicsPathItem* leader = player >= 1 && player <= kMaxPlayers ? leaders_[player] : nullptr;
+  if (leader == nullptr || !leader->isVisible()) return {};
+  const QList<QPolygonF> pieces = leader->path().toSubpathPolygons();
+  return pieces.isEmpty() ? QPolygonF() : pieces.constFirst().translated(leader->pos());
 }
 
 bool CapitalChart::TokenShown(int player) const {
@@ -206,15 +298,17 @@ bool CapitalChart::KeyShown(int player) const {
 }
 
 void CapitalChart::FitAxes() {
-  // The axes reach past the last turn and past the round capitals at either end by half a
-  // token and a pixel, so that a token standing on a line's very end stays inside the plot
-  // and the last line does not run along the frame. How far that is in turns and capital
-  // depends on the plot's size in pixels.
+  // The turn axis reaches half a turn past the last, and a few pixels at least, so that the
+  // lines ending there keep off the frame and their leaders show. The capital axis reaches
+  // past its round amounts by half a token and a pixel, so that a token beside the highest or
+  // lowest end still stands level with it. How far that is in turns and capital depends on
+  // the plot's size in pixels.
   const QRectF plot = chart_->plotArea();
+  const qreal across = 4;
   const qreal reach = kMark / 2.0 + 1;
   // Before the chart is laid out its plot may be a few pixels: a twentieth of the way will do.
   const bool laidOut = plot.width() > 4 * reach && plot.height() > 4 * reach;
-  const double turnPad = laidOut ? std::max(0.5, reach * lastTurn_ / (plot.width() - reach)) : 0.5;
+  const double turnPad = laidOut ? std::max(0.5, across * lastTurn_ / (plot.width() - across)) : 0.5;
   const double capitalPad = (high_ - low_) * (laidOut ? reach / (plot.height() - 2 * reach) : 0.05);
   // An axis makes an item for every tick of its range at its interval, at once: a new game's
   // interval of one turn over the last game's thousand turns would make thousands. So the
@@ -231,9 +325,12 @@ void CapitalChart::FitAxes() {
 }
 
 void CapitalChart::PlaceTokens() {
-  // Each token stands on its line's end, at the height that tells the capital the player
-  // ended with. Tokens that would cover each other move apart sideways only, side by side
-  // around the middle of their ends and inside the plot, until no two touch.
+  // The end marks stand in the gutter right of the plot, one above the other, each as level
+  // with its line's end as the others let it: marks that would touch move apart up and down,
+  // around the middle of their ends and within the plot's height. A dotted leader in the
+  // player's hue runs on from his line's last point to the plot's edge, at the capital he
+  // ended with, and bends there to his mark, so a mark moved aside is still joined to its line
+  // and no mark ever covers a line.
   if (placing_) return;
   const QRectF plot = chart_->plotArea();
   if (plot.width() < kMark || plot.height() < kMark) return;
@@ -241,9 +338,8 @@ void CapitalChart::PlaceTokens() {
   FitAxes();
   struct Mark {
     int player;
-    qreal end;  // where the line ends across
-    qreal x, y;  // the token's centre
-    int group;
+    QPointF end;  // the line's last point
+    qreal want;   // the height of the mark's middle level with it
   };
   std::vector<Mark> marks;
   const qreal half = kMark / 2.0;
@@ -252,55 +348,64 @@ void CapitalChart::PlaceTokens() {
     if (line == nullptr || tokens_[p] == nullptr) continue;
     if (line->count() == 0) {
       tokens_[p]->hide();
+      leaders_[p]->hide();
       continue;
     }
     const QPointF end = chart_->mapToPosition(line->at(line->count() - 1), line);
-    const int group = static_cast<int>(marks.size());
-    marks.push_back({p, end.x(), end.x(), std::clamp(end.y(), plot.top() + half, plot.bottom() - half), group});
+    marks.push_back({p, end, end.y()});
   }
+  std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) {
+    return a.want != b.want ? a.want < b.want : a.player < b.player;
+  });
   const qreal pitch = kMark + kMarkGap;
-  for (bool merged = true; merged;) {
-    for (int g = 0; g < static_cast<int>(marks.size()); ++g) {
-      std::vector<Mark*> members;
-      for (Mark& m : marks) {
-        if (m.group == g) members.push_back(&m);
-      }
-      if (members.empty()) continue;
-      std::sort(members.begin(), members.end(), [](const Mark* a, const Mark* b) {
-        return a->end != b->end ? a->end < b->end : a->player < b->player;
-      });
-      qreal middle = 0;
-      for (const Mark* m : members) middle += m->end;
-      middle /= static_cast<qreal>(members.size());
-      const qreal width = static_cast<qreal>(members.size() - 1) * pitch;
-      const qreal leftmost = std::ceil(plot.left() + half);
-      const qreal first = std::clamp(std::round(middle - width / 2), leftmost,
-                                     std::max(leftmost, std::floor(plot.right() - half - width)));
-      for (std::size_t i = 0; i < members.size(); ++i) members[i]->x = first + static_cast<qreal>(i) * pitch;
-    }
-    merged = false;
-    for (std::size_t i = 0; i < marks.size() && !merged; ++i) {
-      for (std::size_t j = i + 1; j < marks.size() && !merged; ++j) {
-        if (marks[i].group == marks[j].group) continue;
-        if (std::abs(marks[i].x - marks[j].x) < pitch && std::abs(marks[i].y - marks[j].y) < pitch) {
-          const int from = marks[j].group;
-          for (Mark& m : marks) {
-            if (m.group == from) m.group = marks[i].group;
-          }
-          merged = true;
-        }
-      }
+  const int count = static_cast<int>(marks.size());
+  const qreal top = std::ceil(plot.top() + half);
+  const qreal bottom = std::max(top + (count - 1) * pitch, std::floor(plot.bottom() - half));
+  // Runs of marks that stand edge to edge, each run as near its members' ends as it may be:
+  // a run's first mark at the mean of where each member would put it.
+  struct Run {
+    int first, size;
+    qreal y;  // its first mark's middle
+  };
+  std::vector<Run> runs;
+  const auto settle = [&](Run& run) {
+    qreal sum = 0;
+    for (int i = 0; i < run.size; ++i) sum += marks[static_cast<std::size_t>(run.first + i)].want - i * pitch;
+    run.y = std::clamp(std::round(sum / run.size), top, bottom - (run.size - 1) * pitch);
+  };
+  for (int i = 0; i < count; ++i) {
+    runs.push_back({i, 1, 0});
+    settle(runs.back());
+    while (runs.size() > 1) {
+      Run& before = runs[runs.size() - 2];
+      if (before.y + before.size * pitch <= runs.back().y) break;
+      before.size += runs.back().size;
+      runs.pop_back();
+      settle(runs.back());
     }
   }
-  for (const Mark& m : marks) {
-    tokens_[m.player]->setPos(m.x - half, std::round(m.y - half));
-    tokens_[m.player]->show();
+  const qreal left = std::ceil(plot.right()) + kLead;
+  for (const Run& run : runs) {
+    for (int i = 0; i < run.size; ++i) {
+      const Mark& m = marks[static_cast<std::size_t>(run.first + i)];
+      const qreal middle = run.y + i * pitch;
+      tokens_[m.player]->setPos(left, middle - half);
+      tokens_[m.player]->show();
+      // Whole-pixel middles keep the dotted leader sharp.
+      const qreal level = std::floor(m.end.y()) + 0.5;
+      QPainterPath path(QPointF(m.end.x(), level));
+      if (m.end.x() < plot.right()) path.lineTo(plot.right(), level);
+      path.lineTo(left - 1, middle + 0.5);
+      leaders_[m.player]->setPath(path);
+      leaders_[m.player]->show();
+    }
   }
   placing_ = false;
 }
 
 void CapitalChart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  Arrange();
   PlaceTokens();
 }
 

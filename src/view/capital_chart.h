@@ -1,14 +1,17 @@
 #pragma once
 // The capital chart of the log window, drawn by Qt's chart module: a line per player in his
-// token's hue, his token at the line's end so that it reads without colour (crossed out where
-// he went bankrupt), and a key of tokens and names below. Only this file knows the chart module, and nothing of it is made before the
-// chart is first shown.
+// token's hue, his token in a gutter right of the plot joined to his line's end by a dotted
+// leader, so that it reads without colour (with a bold cross beside it where he went
+// bankrupt), and a key of tokens and names below. Only this file knows the chart module, and
+// nothing of it is made before the chart is first shown.
+#include <QPolygonF>
 #include <QWidget>
 #include <array>
 
 #include "view/capital_history.h"
 
 class QLabel;
+class QGraphicsPathItem;
 class QGraphicsPixmapItem;
 
 class QChart;
@@ -32,22 +35,36 @@ class CapitalChart : public QWidget {
   void Show(const CapitalHistory& history, const Captions& captions);
 
   QChart* Chart() const { return chart_; }
-  // Where each player's token stands at his line's end, in the chart's coordinates; empty for
-  // a player without a line. A bankrupt's token is crossed out.
+  // Where each player's end mark stands in the gutter right of the plot, in the chart's
+  // coordinates: his token, and for a bankrupt the cross beside it; empty for a player
+  // without a line.
   QRectF TokenMark(int player) const;
   bool TokenCrossed(int player) const { return crossed_[player]; }
+  // The bankrupt's cross within his end mark, in the chart's coordinates; empty for a player
+  // still in the game.
+  QRectF CrossMark(int player) const;
+  // The leader from a player's line's last point to the middle of his token's near side, in
+  // the chart's coordinates; empty for a player without a line.
+  QPolygonF Leader(int player) const;
   // Whether the token at a line's end has its picture, and the key below names the player.
   bool TokenShown(int player) const;
   bool KeyShown(int player) const;
   // Whether the chart itself is shown: not while no game is under way.
   bool Charting() const;
-  static constexpr int kMark = 16;    // a token's side
-  static constexpr int kMarkGap = 2;  // between two tokens side by side
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  static constexpr int kMark = 16;      // a token's side
+  static constexpr int kMarkGap = 2;    // between two end marks stacked in the gutter
+  static constexpr int kCross = 14;     // the side of the white disc a bankrupt's cross stands on
+  static constexpr int kCrossGap = 1;   // between a token and its cross
+  static constexpr int kLead = 10;      // between the plot and the end marks, where leaders bend
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Arrange();
   void FitAxes();
   void PlaceTokens();
 
@@ -57,8 +74,10 @@ class CapitalChart : public QWidget {
   QValueAxis* capitalAxis_;
   std::array<QLineSeries*, kMaxPlayers + 1> lines_{};
   std::array<QGraphicsPixmapItem*, kMaxPlayers + 1> tokens_{};
+  std::array<QGraphicsPathItem*, kMaxPlayers + 1> leaders_{};
   std::array<QLabel*, kMaxPlayers + 1> keyTokens_{};
   std::array<QLabel*, kMaxPlayers + 1> keyNames_{};
+  QWidget* key_;
   QLabel* emptyNote_;
   std::array<bool, kMaxPlayers + 1> crossed_{};
   std::array<bool, kMaxPlayers + 1> drawnCrossed_{};
