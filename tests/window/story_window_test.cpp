@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QValueAxis>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "shell/journal_file.h"
@@ -656,7 +657,7 @@ bool Round(double step) {
 
 }  // namespace
 
-void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data() {
+void StoryWindowTest::theChartsTicksAreRoundAndItsEndMarksStayApartJoinedToTheirLines_data() {
   QTest::addColumn<zi::view::CapitalHistory>("history");
   // Four lines that end together at nothing, on the bottom edge and at the last turn, in the
   // corner where the tokens would leave the plot and cover each other.
@@ -673,6 +674,18 @@ void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_d
     long2.push_back(3000 - 13 * t);
   }
   QTest::newRow("a long game") << History({long1, long2}, {0, 0});
+  // All between 1,700 and 2,600: the axis has no business reaching down to nothing.
+  QTest::newRow("between 1700 and 2600") << History({{2000, 2300, 2600}, {2000, 1900, 1700}, {2000, 2100, 2200}},
+                                                   {0, 0, 0});
+  // The same, but one falls to nothing: the axis shows the fall.
+  QTest::newRow("one falls to nothing") << History({{2000, 2400, 2600}, {2000, 1800, 0}, {2000, 1700, 1750}},
+                                                  {0, 2, 0});
+  // Four lines ending level in the middle of the plot, where their marks must stack around it.
+  QTest::newRow("ending level in the middle") << History({{2000, 2600, 2050}, {2000, 1500, 2040},
+                                                          {2000, 2200, 2060}, {2000, 1800, 2050}},
+                                                         {0, 0, 0, 0});
+  // Two out in the same turn at nothing, ending on one point, beside one still in.
+  QTest::newRow("two out together") << History({{3000, 2000, 0}, {3000, 2500, 0}, {3000, 3500, 4000}}, {2, 2, 0});
 }
 
 void StoryWindowTest::aShortGameAfterALongOneMakesNoStormOfTicks() {
@@ -709,17 +722,18 @@ void StoryWindowTest::aShortGameAfterALongOneMakesNoStormOfTicks() {
   QVERIFY2(most <= 20, qPrintable(QStringLiteral("an axis stood at %1 ticks").arg(most)));
 }
 
-void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot() {
+void StoryWindowTest::theChartsTicksAreRoundAndItsEndMarksStayApartJoinedToTheirLines() {
   QFETCH(zi::view::CapitalHistory, history);
-  zi::view::CapitalChart chart;
+  using zi::view::CapitalChart;
+  CapitalChart chart;
   chart.resize(288, 420);
   chart.show();
   QVERIFY(QTest::qWaitForWindowExposed(&chart));
-  zi::view::CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "Cy", "Di"}, "No game"};
+  CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "Cy", "Di"}, "No game"};
   chart.Show(history, captions);
   QApplication::processEvents();
   const auto axis = [&](Qt::Orientation o) { return static_cast<QValueAxis*>(chart.Chart()->axes(o).constFirst()); };
-  // Ticks on whole turns and on round capitals, the capital axis from tick to tick.
+  // Ticks on whole turns and on round capitals, and not too many of them.
   QValueAxis* turns = axis(Qt::Horizontal);
   QValueAxis* capital = axis(Qt::Vertical);
   QVERIFY2(Round(turns->tickInterval()) && turns->tickInterval() >= 1, qPrintable(QString::number(turns->tickInterval())));
@@ -730,49 +744,93 @@ void StoryWindowTest::theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot()
   QVERIFY2(turns->max() >= history.lastTurn() + 0.5, qPrintable(QString::number(turns->max())));
   QVERIFY2(turns->max() < history.lastTurn() + turns->tickInterval(), qPrintable(QString::number(turns->max())));
   QVERIFY2(Round(capital->tickInterval()), qPrintable(QString::number(capital->tickInterval())));
-  QVERIFY(capital->min() < static_cast<double>(std::min<zi::Money>(0, history.lowest)));
-  QVERIFY(capital->max() > static_cast<double>(history.highest));
   QCOMPARE(capital->tickAnchor(), 0.0);
-
-  const QRectF plot = chart.Chart()->plotArea();
-  std::vector<QRectF> marks;
+  for (const QValueAxis* a : {turns, capital}) {
+    QVERIFY2((a->max() - a->min()) / a->tickInterval() <= 10, qPrintable(a->titleText()));
+  }
+  // The capital axis covers the capitals the players had. Where all stayed above nothing it
+  // starts not far below the least of them, so that they fill most of it; where one fell to
+  // nothing or into debt it shows 0 and below.
+  zi::Money least = std::numeric_limits<zi::Money>::max(), most = std::numeric_limits<zi::Money>::min();
   for (int p = 1; p <= history.players; ++p) {
+    for (const zi::Money m : history.capital[p]) {
+      least = std::min(least, m);
+      most = std::max(most, m);
+    }
+  }
+  const QString range = QStringLiteral("%1 to %2 for %3 to %4").arg(capital->min()).arg(capital->max()).arg(least).arg(most);
+  QVERIFY2(capital->max() > static_cast<double>(most), qPrintable(range));
+  QVERIFY2(capital->min() < static_cast<double>(least), qPrintable(range));
+  QVERIFY2(static_cast<double>(most - least) >= 0.5 * (capital->max() - capital->min()), qPrintable(range));
+
+  // Every player's end mark stands in the gutter right of the plot, inside the chart, clear of
+  // every other mark and every line's end, and joined to his own line's end by a leader that
+  // runs level with it across the plot and bends only in the gutter.
+  const QRectF plot = chart.Chart()->plotArea();
+  const QRectF whole(QPointF(0, 0), chart.Chart()->size());
+  std::vector<QPointF> ends(static_cast<std::size_t>(history.players) + 1);
+  for (QAbstractSeries* series : chart.Chart()->series()) {
+    auto* line = static_cast<QLineSeries*>(series);
+    for (int p = 1; p <= history.players; ++p) {
+      if (series->objectName() == QStringLiteral("capital(%1)").arg(p)) ends[p] = chart.Chart()->mapToPosition(line->points().constLast(), line);
+    }
+  }
+  std::vector<QRectF> marks;
+  const qreal pitch = CapitalChart::kMark + CapitalChart::kMarkGap;
+  for (int p = 1; p <= history.players; ++p) {
+    const QString who = QStringLiteral("player %1").arg(p);
     const QRectF mark = chart.TokenMark(p);
-    QVERIFY2(plot.contains(mark), qPrintable(QStringLiteral("player %1").arg(p)));
-    for (const QRectF& other : marks) QVERIFY2(!other.intersects(mark), qPrintable(QStringLiteral("player %1").arg(p)));
+    QVERIFY2(!mark.isEmpty() && whole.contains(mark), qPrintable(who));
+    QVERIFY2(mark.left() >= plot.right(), qPrintable(who));
+    for (const QRectF& other : marks) QVERIFY2(!other.intersects(mark), qPrintable(who));
     marks.push_back(mark);
+    for (int q = 1; q <= history.players; ++q) QVERIFY2(!mark.adjusted(-1, -1, 1, 1).contains(ends[q]), qPrintable(who));
+    const QPolygonF leader = chart.Leader(p);
+    QVERIFY2(leader.size() >= 2, qPrintable(who));
+    QVERIFY2(QLineF(leader.constFirst(), ends[p]).length() <= 1, qPrintable(who));
+    QVERIFY2(std::abs(leader.constLast().x() - mark.left()) <= 1.5 && std::abs(leader.constLast().y() - mark.center().y()) <= 1,
+             qPrintable(who));
+    for (const QPointF& bend : leader) {
+      if (bend.x() < plot.right() - 0.01) QVERIFY2(std::abs(bend.y() - ends[p].y()) <= 1, qPrintable(who));
+    }
+    // A mark leaves its line's height only as far as the marks in the way make it.
+    QVERIFY2(std::abs(mark.center().y() - ends[p].y()) <= (history.players - 1) * pitch + 1,
+             qPrintable(QStringLiteral("player %1: %2 for %3").arg(p).arg(mark.center().y()).arg(ends[p].y())));
+
+    // The token is drawn whole, crossed out or not, so the player's number reads as on any
+    // token; a bankrupt's cross stands beside it, at least 8 px each way.
     QCOMPARE(chart.TokenCrossed(p), history.outInTurn[p] != 0);
-    // Crossed out or not, the player's number in the token's middle reads as on any token.
     const QGraphicsPixmapItem* drawn = nullptr;
     for (QGraphicsItem* item : chart.Chart()->childItems()) {
       if (auto* pixmap = dynamic_cast<QGraphicsPixmapItem*>(item); pixmap != nullptr && pixmap->pos() == mark.topLeft()) drawn = pixmap;
     }
     QVERIFY(drawn != nullptr);
-    const QImage plain = zi::view::PicturePixmap(zi::TokenPic(p), drawn->pixmap().devicePixelRatio()).toImage();
-    const QImage shown = drawn->pixmap().toImage();
-    QCOMPARE(shown.size(), plain.size());
-    const int side = plain.width();
-    int changed = 0;
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) {
-        if (shown.pixel(x, y) == plain.pixel(x, y)) continue;
-        ++changed;
-        QVERIFY2(x >= side * 9 / 16 && y < side * 7 / 16, qPrintable(QStringLiteral("player %1 at %2,%3").arg(p).arg(x).arg(y)));
+    const qreal dpr = drawn->pixmap().devicePixelRatio();
+    const QImage plain = zi::view::PicturePixmap(zi::TokenPic(p), dpr).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown = drawn->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.height(), plain.height());
+    QVERIFY2(shown.copy(0, 0, plain.width(), plain.height()) == plain, qPrintable(who));
+    const QRectF cross = chart.CrossMark(p);
+    if (!chart.TokenCrossed(p)) {
+      QCOMPARE(shown.width(), plain.width());
+      QVERIFY(cross.isEmpty());
+      continue;
+    }
+    QVERIFY2(cross.width() >= 8 && cross.height() >= 8 && mark.contains(cross), qPrintable(who));
+    QVERIFY2(!cross.intersects(QRectF(mark.topLeft(), QSizeF(CapitalChart::kMark, CapitalChart::kMark))), qPrintable(who));
+    // Measured on the picture beside the token: the cross's strong red ink, within the place
+    // it claims.
+    QRect ink;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = plain.width(); x < shown.width(); ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        if (c.alpha() > 200 && c.red() > 140 && c.green() < 100 && c.blue() < 100) ink |= QRect(x, y, 1, 1);
       }
     }
-    QCOMPARE(changed > 0, chart.TokenCrossed(p));
-    // The token's height tells the capital the line ends with: it is never moved up or down
-    // to make room, only sideways.
-    QLineSeries* line = nullptr;
-    for (QAbstractSeries* series : chart.Chart()->series()) {
-      if (series->objectName() == QStringLiteral("capital(%1)").arg(p)) line = static_cast<QLineSeries*>(series);
-    }
-    QVERIFY(line != nullptr);
-    const QPointF end = chart.Chart()->mapToPosition(line->points().constLast(), line);
-    QVERIFY2(std::abs(mark.center().y() - end.y()) <= 0.5,
-             qPrintable(QStringLiteral("player %1: %2 for %3").arg(p).arg(mark.center().y()).arg(end.y())));
-    QVERIFY2(std::abs(mark.center().x() - end.x()) < history.players * (zi::view::CapitalChart::kMark + zi::view::CapitalChart::kMarkGap),
-             qPrintable(QStringLiteral("player %1: %2 for %3").arg(p).arg(mark.center().x()).arg(end.x())));
+    QVERIFY2(ink.width() >= 8 * dpr && ink.height() >= 8 * dpr,
+             qPrintable(QStringLiteral("player %1: %2 x %3 at %4").arg(p).arg(ink.width()).arg(ink.height()).arg(dpr)));
+    const QRectF inkShown(mark.topLeft() + QPointF(ink.x(), ink.y()) / dpr, QSizeF(ink.width(), ink.height()) / dpr);
+    QVERIFY2(cross.adjusted(-1, -1, 1, 1).contains(inkShown), qPrintable(who));
   }
 }
 
@@ -830,9 +888,10 @@ void StoryWindowTest::theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data(
   QTest::addColumn<QString>("script");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QStringList>("notes");
-  QTest::newRow("English") << "log-story.zs" << "Standings"
+  // The card's title names the winner.
+  QTest::newRow("English") << "log-story.zs" << "Ana wins"
                            << QStringList({"", "bankrupt in turn 4", "bankrupt in turn 3"});
-  QTest::newRow("Croatian") << "log-story-hr.zs" << "Poredak"
+  QTest::newRow("Croatian") << "log-story-hr.zs" << QString::fromUtf8("Ana pobjeđuje")
                             << QStringList({"", "bankrot u potezu 4", "bankrot u potezu 3"});
 }
 

@@ -18,9 +18,9 @@ class StoryWindowTest : public QObject {
   void theLogOpensBesideTheBoardWithoutCoveringIt_data();
   void theLogOpensBesideTheBoardWithoutCoveringIt();
   void theChartHasALinePerPlayerThatFollowsTheGame();
-  void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot_data();
+  void theChartsTicksAreRoundAndItsEndMarksStayApartJoinedToTheirLines_data();
   void aShortGameAfterALongOneMakesNoStormOfTicks();
-  void theChartsTicksAreRoundAndItsTokensStayApartInsideThePlot();
+  void theChartsTicksAreRoundAndItsEndMarksStayApartJoinedToTheirLines();
   void theStandingsCardLaysOutEveryPlayerLegibly_data();
   void theStandingsCardLaysOutEveryPlayerLegibly();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data();
