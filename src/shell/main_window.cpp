@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
@@ -182,6 +183,8 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
       locale_(locale),
       session_(std::make_unique<Session>(settings, locale, counter_)) {
   setObjectName("frmZembaron");
+  // Tool tips speak in the game's own letters, as everything else on the board does.
+  QToolTip::setFont(view::GameFont(view::FontKind::Tahoma));
   board_ = std::make_unique<view::BoardSurface>(QSize(kClient, kClient), devicePixelRatioF());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   // Never smaller than the board; larger only for a moment, until the size that fits is chosen.
@@ -192,10 +195,11 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   resizeSettle_.setInterval(300);
   connect(&resizeSettle_, &QTimer::timeout, this, &MainWindow::FitSizeToRoom);
   Fill(this, FromBgr(0xE0E0E0));
-  // Options the menu does not offer stay readable, greyed, on the grey panels.
+  // Options the menu does not offer stay readable, greyed, on the grey panels: 3.4 : 1 on
+  // them, still plainly lighter than the black of what is offered.
   QPalette greyed = palette();
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    greyed.setColor(QPalette::Disabled, role, QColor(0x70, 0x70, 0x70));
+    greyed.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
   }
   setPalette(greyed);
   setFont(view::GameFont(view::FontKind::ComicBold));

@@ -257,6 +257,14 @@ void MainWindow::MirrorPlayer(int p, const Screen& ui) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (rules_ != nullptr && (watched == rules_ || rules_->isAncestorOf(qobject_cast<QWidget*>(watched))) &&
+      event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape || key->matches(QKeySequence::Close)) {
+      rules_->close();
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     for (int p = 1; p <= 4; ++p) {
       if (watched == imeId_[p]) Act(act::FocusNameBox{p});

@@ -153,7 +153,7 @@ void MainWindow::SayStep(bool undone) {
     stepNote_->setAttribute(Qt::WA_TransparentForMouseEvents);
     stepNote_->setFont(view::GameFont(view::FontKind::Tahoma));
     stepNote_->setStyleSheet(QStringLiteral(
-        "QLabel { background: #FFF8D8; color: #202020; border: 1px solid #8A7A40; border-radius: 4px; padding: 2px 8px; }"));
+        "QLabel { background: #FFF8D8; color: #202020; border: 1px solid #8A7A40; border-radius: 4px; padding: 4px 9px 3px 9px; }"));
     stepNoteTimer_.setSingleShot(true);
     stepNoteTimer_.setInterval(3000);
     connect(&stepNoteTimer_, &QTimer::timeout, stepNote_, &QWidget::hide);

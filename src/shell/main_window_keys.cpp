@@ -34,7 +34,14 @@ void MainWindow::BuildKeys() {
   };
   spaceKey_ = key(Qt::Key_Space, [this] { PressRollOrNext(); });
   for (int p = 1; p <= 4; ++p) key(Qt::Key_0 + p, [this, p] { Act(act::ClickPanel{p}); });
-  key(Qt::Key_Escape, [this] { CloseMenuOrHelp(); });
+  key(Qt::Key_Escape, [this] {
+    // The rules' page is the window's own and shares its keys: there Escape closes the page.
+    if (rules_ != nullptr && rules_->isActiveWindow()) {
+      rules_->close();
+      return;
+    }
+    CloseMenuOrHelp();
+  });
   // Without Roll or Next on the screen Space is left to the set-up panel's boxes and buttons.
   bindings_.push_back([this](const Screen& ui) { spaceKey_->setEnabled(ui.cmdRoll.visible || ui.cmdNext.visible); });
 

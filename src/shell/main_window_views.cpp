@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QAbstractButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "shell/main_window.h"
@@ -121,9 +123,23 @@ void MainWindow::ShowRules() {
     text->setObjectName("rulesText");
     text->setOpenExternalLinks(false);
     text->setFont(view::GameFont(view::FontKind::Tahoma));
+    // The page's words a comfortable margin in from its frame.
+    text->document()->setDocumentMargin(12);
     auto* layout = new QVBoxLayout(rules_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
+    // Closed as a reader expects a page to close, besides its frame's own button: Escape or
+    // the desktop's close key, wherever on the page the focus is.
+    rules_->installEventFilter(this);
+    text->installEventFilter(this);
+    // Beside the game, where the eye already is, rather than in a corner of the screen.
+    const QRect game = frameGeometry();
+    QRect room = screen() != nullptr ? screen()->availableGeometry() : QRect(game.topLeft(), rules_->size());
+    QPoint at(game.right() + 8, game.top());
+    if (at.x() + rules_->width() > room.right()) at.setX(game.left() + (game.width() - rules_->width()) / 2);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - rules_->width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - rules_->height())));
+    rules_->move(at);
   }
   // In the game's language at the moment it is asked for.
   QFile page(language == 1 ? QStringLiteral(":/rules/rules-hr.html") : QStringLiteral(":/rules/rules-en.html"));
@@ -146,6 +162,10 @@ void MainWindow::ShowAbout() {
   about.setText(Q(Format(Text::AboutText, language, {{"version", ZEMBARON_VERSION}, {"home", home.toStdString()}})));
   about.setTextInteractionFlags(Qt::TextBrowserInteraction);
   about.setIconPixmap(windowIcon().pixmap(48, 48));
+  about.setFont(view::GameFont(view::FontKind::Tahoma));
+  // The desktop theme's pictures on the buttons belong to no picture of the game.
+  about.setStandardButtons(QMessageBox::Ok);
+  for (QAbstractButton* button : about.buttons()) button->setIcon(QIcon());
   about.exec();
 }
 

@@ -80,10 +80,12 @@ void TitleBar::PaintTitleBar() {
   if (window() != nullptr) window()->setWindowTitle(QStringLiteral("Zembaron INT"));
   painter.setFont(font());
   const QFontMetrics metrics(painter.font());
+  // The words' capitals in the middle of the blue, their descenders clear of its foot.
+  const int baseline = (height() - 1 + metrics.capHeight()) / 2;
   painter.setPen(Qt::black);
-  painter.drawText(QPointF(kEndWidth + 3, 1 + metrics.ascent()), QString::fromLatin1(kTitle));
+  painter.drawText(QPointF(kEndWidth + 3, baseline - 1), QString::fromLatin1(kTitle));
   painter.setPen(Qt::white);
-  painter.drawText(QPointF(kEndWidth + 4, 2 + metrics.ascent()), QString::fromLatin1(kTitle));
+  painter.drawText(QPointF(kEndWidth + 4, baseline), QString::fromLatin1(kTitle));
   update();
 }
 

@@ -31,7 +31,6 @@ const QColor kOut(0xB4, 0x14, 0x14);  // a bankrupt's cross: a red that reads as
 // is over 8 px wide at 100 % and stays inside its disc.
 constexpr qreal kArm = 3.5;
 constexpr qreal kCrossPen = 2.4;
-constexpr int kKeyGap = 12;       // between the key's two columns
 constexpr int kSpacing = 6;       // between the chart and its key
 constexpr int kLeastHeight = 160;  // a chart lower than this says too little, however narrow
 
@@ -119,23 +118,27 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   frame.setColor(QPalette::WindowText, kOutline);
   view_->setPalette(frame);
 
-  // Two players a row: four names of eight wide letters would not fit in one row of the log's
-  // width, and two rows cost the chart little.
+  // A player a row, as a small table under the chart: his token, his name and his capital at
+  // the chart's end, so the page says the figures the lines end at, not only their shapes.
   key_ = new QWidget(this);
   auto* key = new QGridLayout(key_);
-  key->setContentsMargins(2, 0, 2, 0);
-  key->setHorizontalSpacing(4);
-  key->setVerticalSpacing(4);
-  key->setColumnMinimumWidth(2, kKeyGap - 8);
-  key->setColumnStretch(5, 1);
+  key->setContentsMargins(6, 0, 12, 0);
+  key->setHorizontalSpacing(6);
+  key->setVerticalSpacing(5);
+  key->setColumnStretch(1, 1);
+  QFont bold = GameFont(FontKind::TahomaBold);
   for (int p = 1; p <= kMaxPlayers; ++p) {
     keyTokens_[p] = new QLabel(key_);
     keyTokens_[p]->setFixedSize(16, 16);
     keyNames_[p] = new QLabel(key_);
     keyNames_[p]->setFont(GameFont(FontKind::Tahoma));
-    const int row = (p - 1) / 2, column = (p - 1) % 2 * 3;
-    key->addWidget(keyTokens_[p], row, column);
-    key->addWidget(keyNames_[p], row, column + 1);
+    keyCapitals_[p] = new QLabel(key_);
+    keyCapitals_[p]->setObjectName(QStringLiteral("capitalChartKeyCapital(%1)").arg(p));
+    keyCapitals_[p]->setFont(bold);
+    keyCapitals_[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    key->addWidget(keyTokens_[p], p - 1, 0);
+    key->addWidget(keyNames_[p], p - 1, 1);
+    key->addWidget(keyCapitals_[p], p - 1, 2);
   }
   // With no game under way a chart would be axes without lines, laid out in a corner: a line of
   // text says what the page will show instead.
@@ -151,19 +154,19 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
 
 QSize CapitalChart::sizeHint() const {
   const int width = 288;
-  return {width, width * 3 / 4 + kSpacing + key_->sizeHint().height()};
+  return {width, width * 5 / 4 + kSpacing + key_->sizeHint().height()};
 }
 
 QSize CapitalChart::minimumSizeHint() const { return {120, 120}; }
 
 void CapitalChart::Arrange() {
   // The log window is narrow and as tall as the board: a chart filling it would be a tall
-  // narrow plot of a few wide gaps. It keeps the proportions of a page instead, three high
-  // for four wide, with the key right below it; the page's grey is left below.
+  // narrow plot of a few wide gaps. It is at most five high for four wide, with the key's
+  // table right below it.
   const int width = this->width();
   const int keyHeight = key_->sizeHint().height();
   const int room = std::max(0, height() - keyHeight - kSpacing);
-  const int chartHeight = std::min(room, std::max(kLeastHeight, width * 3 / 4));
+  const int chartHeight = std::min(room, std::max(kLeastHeight, width * 5 / 4));
   view_->setGeometry(0, 0, width, chartHeight);
   emptyNote_->setGeometry(0, 0, width, chartHeight);
   key_->setGeometry(0, chartHeight + kSpacing, width, keyHeight);
@@ -204,6 +207,7 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
     }
     keyTokens_[p]->setVisible(playing);
     keyNames_[p]->setVisible(playing);
+    keyCapitals_[p]->setVisible(playing);
     if (!playing) continue;
     QList<QPointF> points;
     const std::vector<Money>& capital = h.capital[static_cast<std::size_t>(p)];
@@ -222,6 +226,7 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
     }
     keyTokens_[p]->setPixmap(PicturePixmap(TokenPic(p), dpr));
     keyNames_[p]->setText(captions.names[p]);
+    keyCapitals_[p]->setText(capital.empty() ? QString() : QString::number(capital.back()));
     if (!capital.empty()) said += QStringLiteral("%1 %2; ").arg(captions.names[p]).arg(capital.back());
   }
   tokenRatio_ = dpr;

@@ -77,6 +77,7 @@ class CapitalChart : public QWidget {
   std::array<QGraphicsPathItem*, kMaxPlayers + 1> leaders_{};
   std::array<QLabel*, kMaxPlayers + 1> keyTokens_{};
   std::array<QLabel*, kMaxPlayers + 1> keyNames_{};
+  std::array<QLabel*, kMaxPlayers + 1> keyCapitals_{};  // each player's capital at the chart's end
   QWidget* key_;
   QLabel* emptyNote_;
   std::array<bool, kMaxPlayers + 1> crossed_{};

@@ -228,7 +228,8 @@ void PlayerPanel::PaintMarks(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
   }
-  if (!jail_->text().trimmed().isEmpty()) PaintJailBars(painter);
+  // Out of the game, he is no longer anywhere, jail included.
+  if (!jail_->text().trimmed().isEmpty() && !marks_.bankrupt) PaintJailBars(painter);
   const QRect tag = TagRect();
   if (!tag.isEmpty()) PaintTag(painter, tag);
 }
@@ -356,12 +357,16 @@ bool PlayerPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlayerPanel::Fade() {
-  // Out of the game his words fade with his panel; the jail counter keeps its red.
+  // Out of the game his words fade with his panel, the jail counter's red with them: a red
+  // count of turns in jail would say he is still serving them.
   for (QLabel* label : {name_, capital_}) {
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, marks_.bankrupt ? kOutWords : palette().color(QPalette::WindowText));
     label->setPalette(colours);
   }
+  QPalette jailColours = jail_->palette();
+  jailColours.setColor(QPalette::WindowText, marks_.bankrupt ? kOutWords : kBars);
+  jail_->setPalette(jailColours);
 }
 
 TokenWidget::TokenWidget(QWidget* parent) : QWidget(parent) {

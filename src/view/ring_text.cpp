@@ -16,11 +16,12 @@ QFont RingFont(int pixels, int stretch, qreal dpr) {
   QFont font = GameFont(FontKind::TahomaBold);
   font.setPixelSize(pixels);
   font.setStretch(stretch);
-  // At 100 % full hinting puts the stems of these small letters on whole pixels, upright as
-  // turned. At any other ratio it fits each letter to the logical pixels yet draws it at the
-  // device's, and the letters then stand apart inside a word; there the font's own spacing,
-  // unhinted, reads better and the device's finer pixels keep it sharp.
-  font.setHintingPreference(dpr == 1.0 ? QFont::PreferFullHinting : QFont::PreferNoHinting);
+  // At 100 % the letters' heights are hinted to whole pixels, so their tops, feet and bars are
+  // crisp; their widths are not: hinted widths of these small letters open gaps inside a word
+  // ("Brazi l", "Hig hway"). At any other ratio hinting fits each letter to the logical pixels
+  // yet draws it at the device's; there the font's own spacing, unhinted, reads better and the
+  // device's finer pixels keep it sharp.
+  font.setHintingPreference(dpr == 1.0 ? QFont::PreferVerticalHinting : QFont::PreferNoHinting);
   return font;
 }
 

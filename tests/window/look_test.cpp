@@ -12,6 +12,7 @@
 #include "session/types.h"
 #include "view/board_layout.h"
 #include "view/board_surface.h"
+#include "view/geometry.h"
 #include "view/palette.h"
 #include "view/pictures.h"
 #include "view/player_panel.h"
@@ -72,6 +73,8 @@ class LookTest : public QObject {
   void aMortgagedCountrysBandTurnsGreyAndComesBack();
   void undoAndRedoSayWhatTheyDid_data();
   void undoAndRedoSayWhatTheyDid();
+  void aBankruptIsNoLongerShownInJail();
+  void theRulesOpenBesideTheGameAndCloseByKeys();
 };
 
 void LookTest::noTagCoversAPanelsWords_data() {
@@ -185,6 +188,8 @@ void LookTest::theDebtsTagNamesTheDebtsWhenHovered() {
     QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
     QApplication::sendEvent(target, &help);
     QTRY_COMPARE(QToolTip::text(), QString("Owes 8 to Ana"));
+    // In the game's own letters.
+    QCOMPARE(QToolTip::font().family(), zi::view::GameFont(zi::view::FontKind::Tahoma).family());
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
   }
@@ -347,6 +352,57 @@ void LookTest::undoAndRedoSayWhatTheyDid() {
   g.w->SyncWithRules();
   g.Key(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(note->text(), menuUndone);
+}
+
+void LookTest::aBankruptIsNoLongerShownInJail() {
+  Game g;
+  PlayerPanel* panel = FirstPanel(g);
+  QVERIFY(panel != nullptr);
+  panel->SetJaile("# 3");
+  auto* jail = panel->findChild<QLabel*>("jail");
+  const QColor red = jail->palette().color(QPalette::WindowText);
+  // In jail, a barred window in the counter's red under it.
+  const auto redPixels = [&] {
+    const QImage shot = panel->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y).rgb() == red.rgb();
+    }
+    return count;
+  };
+  const int withBars = redPixels();
+  panel->SetJaile("");
+  QVERIFY2(redPixels() == 0, "nothing red without the counter");
+  panel->SetJaile("# 3");
+  QCOMPARE(redPixels(), withBars);
+  // Out of the game: the counter fades with his words and the bars go.
+  PanelMarks out;
+  out.bankrupt = true;
+  out.badge = "Bankrupt";
+  panel->SetMarks(out);
+  QVERIFY(jail->palette().color(QPalette::WindowText) != red);
+  QCOMPARE(redPixels(), 0);
+  panel->SetMarks({});
+  QCOMPARE(jail->palette().color(QPalette::WindowText), red);
+}
+
+void LookTest::theRulesOpenBesideTheGameAndCloseByKeys() {
+  Game g;
+  for (const auto& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+    g.w->ShowRules();
+    QWidget* rules = g.w->findChild<QWidget*>("rulesWindow");
+    QVERIFY(rules != nullptr);
+    QTRY_VERIFY(rules->isVisible());
+    // Not in a corner of the screen far from the game: beside it or over it.
+    const QRect game = g.w->frameGeometry();
+    const QRect page = rules->frameGeometry();
+    QVERIFY2(std::abs(page.top() - game.top()) <= game.height() && page.left() >= game.left() - page.width() / 2,
+             qPrintable(QStringLiteral("%1,%2 beside %3,%4").arg(page.x()).arg(page.y()).arg(game.x()).arg(game.y())));
+    rules->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), rules);
+    QTest::keySequence(rules, keys);
+    QTRY_VERIFY2(!rules->isVisible(), qPrintable(keys.toString()));
+  }
 }
 
 QTEST_MAIN(LookTest)
