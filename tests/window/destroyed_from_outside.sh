@@ -11,7 +11,7 @@ if ! command -v Xvfb > /dev/null; then
   exit 77
 fi
 rm -rf "$work"
-mkdir -p "$work/config" "$work/runtime"
+mkdir -p "$work/home" "$work/config" "$work/state" "$work/runtime"
 chmod 700 "$work/runtime"
 status=0
 exec 3> "$work/display"
@@ -22,7 +22,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(head -n 1 "$work/display")
 [ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; kill "$xvfb"; exit 1; }
 
-DISPLAY=$display XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+# Its home and state folders inside the work folder: the game under test locks, resumes and
+# keeps a game there, never the developer's own. No session bus: the address fails at once.
+DISPLAY=$display HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
+  XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-bus" \
   QT_QPA_PLATFORM=xcb "$game" > "$work/game.out" 2> "$work/game.err" &
 pid=$!
 DISPLAY=$display "$destroy" || { echo "FAIL: the window could not be destroyed"; status=1; }
@@ -35,6 +38,8 @@ fi
 wait "$pid"
 rc=$?
 [ $status -ne 0 ] || [ $rc -eq 0 ] || { echo "FAIL: the game ended with status $rc"; status=1; }
+# The game kept its journal where it was told to, which shows the folders above were its own.
+[ -d "$work/state/zembaron" ] || { echo "FAIL: no state folder in $work/state"; status=1; }
 kill "$xvfb" 2> /dev/null
 wait "$xvfb" 2> /dev/null
 echo "--- the game's standard error:"
