@@ -242,6 +242,33 @@ TEST(Bankruptcy, PaysCreditorPlayersFromTheBankAndCancelsTheRest) {
   EXPECT_TRUE(t.ui().cmdRoll.visible);
 }
 
+TEST(Bankruptcy, ADebtToACreditorAlreadyOutIsCancelledNotPaid) {
+  TestGame t;
+  t.Play(4);
+  GameState& s = t.s();
+  // Player 4 is out of the game already, with nothing; player 2 still owes him, and player 3.
+  Operate(t, 4, 0, 5);
+  ASSERT_EQ(s.bankrupt[4], 1);
+  const Money outCash = s.cash[4];
+  const Money thirdCash = s.cash[3];
+  s.cash[2] = 0;
+  s.debt[4][2] = 100;
+  s.debt[3][2] = 50;
+  t.g.story.clear();
+  Operate(t, 2, 0, 5);
+  EXPECT_EQ(s.cash[4], outCash) << "the bank pays nobody who has left the game";
+  EXPECT_EQ(s.capital[4], 0);
+  EXPECT_EQ(s.cash[3], thirdCash + 50);
+  int cancelled = 0, paid = 0;
+  for (const StoryEvent& e : t.g.story) {
+    if (e.kind == StoryKind::DebtCancelled && e.other == 4 && e.amount == 100) ++cancelled;
+    if (e.kind == StoryKind::CreditorPaid && e.other == 3 && e.amount == 50) ++paid;
+    EXPECT_FALSE(e.kind == StoryKind::CreditorPaid && e.other == 4);
+  }
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(paid, 1);
+}
+
 TEST(Bankruptcy, OfTheCurrentPlayerHandsTheTurnOnEvenWhileOthersOweMoney) {
   TestGame t;
   t.Play(3);
