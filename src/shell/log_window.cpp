@@ -244,7 +244,10 @@ void LogWindow::RefreshChart() {
   captions.turn = Q(Tr(Text::LogAxisTurn, language));
   captions.capital = Q(Tr(Text::LogAxisCapital, language));
   captions.empty = Q(Tr(Text::LogChartEmpty, language));
-  for (int p = 1; p <= kMaxPlayers; ++p) captions.names[p] = Q(std::string(s.State().playerName[p])).trimmed();
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    captions.names[p] = Q(std::string(s.State().playerName[p])).trimmed();
+    if (s.State().phase != Phase::Setup) captions.now[p] = QString::number(s.State().capital[p]);
+  }
   chart_->Show(view::CapitalsOf(s.GameStory()), captions);
   chartStale_ = false;
 }

@@ -220,6 +220,9 @@ void MainWindow::Mirror() {
   mirroring_ = true;
   const Screen& ui = session_->Ui();
   for (const auto& bind : bindings_) bind(ui);
+  // The help covers an open player's menu but for its top strip, a name above the help's edge
+  // that belongs to nothing the player can see; the menu stands aside until the help closes.
+  if (ui.picHelp.visible && ui.Posao_podloga.visible) posao_->hide();
   mirroring_ = false;
   KeepKeysLive();
 }

@@ -161,7 +161,7 @@ void MainWindow::ShowAbout() {
   about.setTextFormat(Qt::RichText);
   about.setText(Q(Format(Text::AboutText, language, {{"version", ZEMBARON_VERSION}, {"home", home.toStdString()}})));
   about.setTextInteractionFlags(Qt::TextBrowserInteraction);
-  about.setIconPixmap(windowIcon().pixmap(48, 48));
+  about.setIconPixmap(windowIcon().pixmap(QSize(48, 48), devicePixelRatioF()));
   about.setFont(view::GameFont(view::FontKind::Tahoma));
   // The desktop theme's pictures on the buttons belong to no picture of the game.
   about.setStandardButtons(QMessageBox::Ok);

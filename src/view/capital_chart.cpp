@@ -226,7 +226,9 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
     }
     keyTokens_[p]->setPixmap(PicturePixmap(TokenPic(p), dpr));
     keyNames_[p]->setText(captions.names[p]);
-    keyCapitals_[p]->setText(capital.empty() ? QString() : QString::number(capital.back()));
+    keyCapitals_[p]->setText(!captions.now[p].isEmpty() ? captions.now[p]
+                             : capital.empty()         ? QString()
+                                                       : QString::number(capital.back()));
     if (!capital.empty()) said += QStringLiteral("%1 %2; ").arg(captions.names[p]).arg(capital.back());
   }
   tokenRatio_ = dpr;

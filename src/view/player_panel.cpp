@@ -228,8 +228,8 @@ void PlayerPanel::PaintMarks(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
   }
-  // Out of the game, he is no longer anywhere, jail included.
-  if (!jail_->text().trimmed().isEmpty() && !marks_.bankrupt) PaintJailBars(painter);
+  // Out of the game, or once it is over, he is no longer serving anything, jail included.
+  if (!jail_->text().trimmed().isEmpty() && !marks_.bankrupt && !marks_.winner) PaintJailBars(painter);
   const QRect tag = TagRect();
   if (!tag.isEmpty()) PaintTag(painter, tag);
 }
@@ -237,7 +237,7 @@ void PlayerPanel::PaintMarks(QPainter& painter) {
 // Under the jail counter, a barred window in its red: the number then reads as turns in jail.
 void PlayerPanel::PaintJailBars(QPainter& painter) {
   const QRect words = jail_->geometry();
-  const QRect bars(words.left() + 1, words.bottom() + 2, 11, 8);
+  const QRect bars(words.left() + 1, words.bottom() + 2, 13, 10);
   if (bars.bottom() >= height() - 4) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -245,6 +245,7 @@ void PlayerPanel::PaintJailBars(QPainter& painter) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(bars.adjusted(0, 0, -1, -1));
   for (int x = bars.left() + 3; x < bars.right() - 1; x += 3) painter.drawLine(x, bars.top(), x, bars.bottom());
+  painter.drawLine(bars.left(), bars.top() + bars.height() / 2, bars.right() - 1, bars.top() + bars.height() / 2);
   painter.restore();
 }
 

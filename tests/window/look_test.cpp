@@ -75,6 +75,7 @@ class LookTest : public QObject {
   void undoAndRedoSayWhatTheyDid();
   void aBankruptIsNoLongerShownInJail();
   void theRulesOpenBesideTheGameAndCloseByKeys();
+  void theHelpLeavesNoStripOfAnOpenMenuShowing();
 };
 
 void LookTest::noTagCoversAPanelsWords_data() {
@@ -403,6 +404,27 @@ void LookTest::theRulesOpenBesideTheGameAndCloseByKeys() {
     QTest::keySequence(rules, keys);
     QTRY_VERIFY2(!rules->isVisible(), qPrintable(keys.toString()));
   }
+}
+
+void LookTest::theHelpLeavesNoStripOfAnOpenMenuShowing() {
+  Game g;
+  std::string error;
+  for (const char* line : {"players 2", "name 1 Ana", "name 2 Bo", "start", "dice 1 2", "roll", "panel 1"}) {
+    QVERIFY2(g.s().RunLine(line, error), error.c_str());
+    g.s().RunMoves();
+  }
+  g.w->SyncWithRules();
+  QWidget* menu = g.w->findChild<QWidget*>("Posao_podloga");
+  QVERIFY(menu != nullptr && menu->isVisible());
+  QVERIFY(g.s().RunLine("help", error));
+  g.w->SyncWithRules();
+  QVERIFY(g.w->findChild<QWidget*>("picHelp")->isVisible());
+  QVERIFY2(!menu->isVisible(), "the menu's top strip would show above the help");
+  // The menu is still open in the game, and back on view once the help closes.
+  QVERIFY(g.s().Ui().Posao_podloga.visible);
+  QVERIFY(g.s().RunLine("closehelp", error));
+  g.w->SyncWithRules();
+  QVERIFY(menu->isVisible());
 }
 
 QTEST_MAIN(LookTest)
