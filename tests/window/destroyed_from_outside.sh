@@ -15,12 +15,14 @@ mkdir -p "$work/home" "$work/config" "$work/state" "$work/runtime"
 chmod 700 "$work/runtime"
 status=0
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(head -n 1 "$work/display")
 [ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; kill "$xvfb"; exit 1; }
+# The display's number is told before the server takes connections: wait until it answers.
+for _ in $(seq 100); do DISPLAY=$display xwininfo -root > /dev/null 2>&1 && break; sleep 0.1; done
 
 # Its home and state folders inside the work folder: the game under test locks, resumes and
 # keeps a game there, never the developer's own. No session bus: the address fails at once.

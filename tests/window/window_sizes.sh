@@ -15,13 +15,27 @@ done
 rm -rf "$work"
 mkdir -p "$work/home" "$work/config" "$work/state" "$work/runtime"
 chmod 700 "$work/runtime"
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$work/display")
-[ "$DISPLAY" != ":" ] || { echo "FAIL: Xvfb did not start"; kill "$xvfb"; exit 1; }
+# A server of our own that never resets: by default it starts afresh whenever its last client
+# leaves, and a client that came in that moment found nobody (the game, 1 run in 8). Its
+# number is told before it surely takes connections, so it must answer first: 5 s, or another.
+start_x() {
+  for _ in 1 2 3; do
+    rm -f "$work/display"
+    exec 3> "$work/display"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=:$(head -n 1 "$work/display")
+    if [ "$DISPLAY" != ":" ]; then
+      for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && return 0; sleep 0.1; done
+    fi
+    kill "$xvfb" 2> /dev/null
+    wait "$xvfb" 2> /dev/null
+  done
+  return 1
+}
+start_x || { echo "FAIL: Xvfb did not start"; exit 1; }
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 # No session bus runs here: left to itself, the game's bus connection would start one with a
