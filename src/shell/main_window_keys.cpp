@@ -101,6 +101,12 @@ void MainWindow::PressRollOrNext() {
 }
 
 void MainWindow::CloseMenuOrHelp() {
+  // The help stands over an open menu, which is out of sight until it closes: Escape closes
+  // what the player sees, the help first.
+  if (session_->Ui().picHelp.visible) {
+    Act(act::CloseHelp{});
+    return;
+  }
   if (session_->Ui().Posao_podloga.visible) {
     // The rules close a menu by its OK with no option chosen. An option once chosen cannot be
     // unchosen, and OK would carry it out; a click on the menu's own player opens his menu
@@ -112,9 +118,7 @@ void MainWindow::CloseMenuOrHelp() {
       if (session_->State().chosenOption != Option::None || !session_->Ui().Posao_podloga.visible) return;
     }
     Act(act::PressOk{});
-    return;
   }
-  if (session_->Ui().picHelp.visible) Act(act::CloseHelp{});
 }
 
 }  // namespace zi::shell

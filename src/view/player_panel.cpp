@@ -70,8 +70,10 @@ void PaintCreditor(QPainter& painter, const QRectF& box, int player) {
   painter.setPen(QPen(PlayerOutline(player), 1));
   painter.setBrush(PlayerColour(player));
   painter.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+  // Bold at 11 px: a digit 8 px high, the least that reads as text.
   QFont font = GameFont(FontKind::TahomaBold);
-  font.setPixelSize(10);
+  font.setPixelSize(11);
+  font.setHintingPreference(QFont::PreferFullHinting);
   painter.setFont(font);
   painter.setPen(PlayerNumberInk(player));
   const QString digit = QString::number(player);

@@ -422,9 +422,12 @@ void LookTest::theHelpLeavesNoStripOfAnOpenMenuShowing() {
   QVERIFY2(!menu->isVisible(), "the menu's top strip would show above the help");
   // The menu is still open in the game, and back on view once the help closes.
   QVERIFY(g.s().Ui().Posao_podloga.visible);
-  QVERIFY(g.s().RunLine("closehelp", error));
-  g.w->SyncWithRules();
+  // Escape closes what the player sees: the help, then the menu it stood over.
+  g.Key(Qt::Key_Escape, Qt::NoModifier);
+  QVERIFY(!g.w->findChild<QWidget*>("picHelp")->isVisible());
   QVERIFY(menu->isVisible());
+  g.Key(Qt::Key_Escape, Qt::NoModifier);
+  QVERIFY(!menu->isVisible());
 }
 
 QTEST_MAIN(LookTest)
