@@ -28,10 +28,10 @@ class CapitalChart : public QWidget {
   struct Captions {
     QString turn, capital;
     std::array<QString, kMaxPlayers + 1> names;
+    QString empty;  // said instead of an empty chart while no game is under way
     // Each player's capital as the game stands, for the key: the panels' figure, which a turn
     // still under way has moved past the chart's last point. Empty: the chart's last point.
-    std::array<QString, kMaxPlayers + 1> now;
-    QString empty;  // said instead of an empty chart while no game is under way
+    std::array<QString, kMaxPlayers + 1> now{};
   };
 
   explicit CapitalChart(QWidget* parent = nullptr);

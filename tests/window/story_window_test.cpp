@@ -703,7 +703,7 @@ void StoryWindowTest::aShortGameAfterALongOneMakesNoStormOfTicks() {
   chart.resize(288, 420);
   chart.show();
   QVERIFY(QTest::qWaitForWindowExposed(&chart));
-  const zi::view::CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "", ""}, "No game"};
+  const zi::view::CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "", ""}, "No game", {}};
   chart.Show(longGame, captions);
   QApplication::processEvents();
   double most = 0;
@@ -729,7 +729,7 @@ void StoryWindowTest::theChartsTicksAreRoundAndItsEndMarksStayApartJoinedToTheir
   chart.resize(288, 420);
   chart.show();
   QVERIFY(QTest::qWaitForWindowExposed(&chart));
-  CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "Cy", "Di"}, "No game"};
+  CapitalChart::Captions captions{"Turn", "Capital", {"", "Ana", "Bo", "Cy", "Di"}, "No game", {}};
   chart.Show(history, captions);
   QApplication::processEvents();
   const auto axis = [&](Qt::Orientation o) { return static_cast<QValueAxis*>(chart.Chart()->axes(o).constFirst()); };
