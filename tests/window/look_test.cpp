@@ -16,23 +16,15 @@
 #include "view/palette.h"
 #include "view/pictures.h"
 #include "view/player_panel.h"
+#include "contrast.h"
 #include "window_game.h"
 
+using window_test::Contrast;
 using window_test::Game;
 using zi::view::PanelMarks;
 using zi::view::PlayerPanel;
 
 namespace {
-
-double Luminance(const QColor& c) {
-  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The device pixels where two pictures of the same place differ.
 std::set<std::pair<int, int>> Differing(const QImage& a, const QImage& b) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "contrast.h"
 #include "panel_test.h"
 #include "view/player_panel.h"
 
@@ -101,19 +102,7 @@ void PanelTest::aDisabledPanelIgnoresClicks() {
   QCOMPARE(clicks.size(), 1);
 }
 
-namespace {
-
-double Luminance(const QColor& c) {
-  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-}  // namespace
+using window_test::Contrast;
 
 void PanelTest::theDebtTagKeepsClearOfTheTurnsRing_data() {
   QTest::addColumn<QString>("badge");

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 
+#include "contrast.h"
 #include "ring_test.h"
 #include "session/types.h"
 #include "view/board_layout.h"
@@ -140,12 +141,7 @@ double Ciede2000(const Vec& p, const Vec& q) {
   return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) + rt * (dC / sc) * (dH / sh));
 }
 
-double Luminance(QColor c) { return 0.2126 * Linear(c.red()) + 0.7152 * Linear(c.green()) + 0.0722 * Linear(c.blue()); }
-
-double Contrast(QColor a, QColor b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using window_test::Contrast;
 
 // The widest run of blank columns between a line's first ink and its last, in device pixels.
 int WidestGap(const QImage& image) {
