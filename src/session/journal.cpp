@@ -7,6 +7,7 @@
 #include "session/commands.h"
 #include "session/session.h"
 #include "session/setup.h"
+#include "session/telling.h"
 
 namespace zi {
 namespace {
@@ -130,6 +131,7 @@ std::string Session::StepSaid(bool undone) const {
 }
 
 bool Session::Undo() {
+  const Telling telling(*this);
   if (!CanUndo()) {
     Beep(*game_);
     return false;
@@ -141,12 +143,14 @@ bool Session::Undo() {
   const std::size_t begin = std::min(redo_.back().storyBegin, story_.size());
   undone_.assign(story_.begin() + static_cast<std::ptrdiff_t>(begin), story_.end());
   story_.resize(begin);
+  storyLow_ = std::min(storyLow_, begin);
   // Undo never re-rolls: the roll taken back throws the same dice when it is made again.
   if (redo_.back().rolled) game_->forcedDice = redo_.back().dice;
   return true;
 }
 
 bool Session::Redo() {
+  const Telling telling(*this);
   if (!CanRedo()) {
     Beep(*game_);
     return false;
@@ -218,6 +222,7 @@ void Session::StartFresh() {
 }
 
 void Session::ShowWindow() {
+  const Telling telling(*this);
   ShowMainWindow(*game_);
   // Right after start-up the panel stands as the language it started in sets it.
   firstPrologue_ = {BootLine(game_->s.language)};
@@ -225,10 +230,13 @@ void Session::ShowWindow() {
 
 bool Session::Boot(Language language) {
   if (!history_.empty()) return false;
+  const Telling telling(*this);
+  replaced_ = true;
   snapshots_.clear();
   bootSettings_.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(language)));
   replaySettings_ = bootSettings_;
   story_.clear();
+  storyLow_ = 0;
   StartFresh();
   CollectStory();
   game_->settings = &settings_;
@@ -277,6 +285,8 @@ std::optional<std::string> NameProblem(std::string_view name) {
 }  // namespace
 
 std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
+  const Telling telling(*this);
+  replaced_ = true;
   if (text.empty()) return LoadError{0, "the file is empty", std::nullopt};
   const std::size_t firstEnd = text.find('\n');
   std::string_view header = text.substr(0, firstEnd);
@@ -345,6 +355,7 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
 
 // One line, then every walk it sets up.
 bool Session::RunLine(std::string_view line, std::string& error) {
+  const Telling telling(*this);
   Command c;
   if (!ParseCommand(line, c, error)) return false;
   return RunCommand(c, error);

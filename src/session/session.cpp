@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <algorithm>
 #include <string>
 
 #include "business/menu.h"
@@ -8,6 +9,7 @@
 #include "model/money.h"
 #include "session/language.h"
 #include "session/setup.h"
+#include "session/telling.h"
 
 namespace zi {
 namespace {
@@ -121,6 +123,12 @@ struct Handler {
 
 }  // namespace
 
+void Session::AddListener(SessionListener& listener) { listeners_.push_back(&listener); }
+
+void Session::RemoveListener(SessionListener& listener) {
+  std::erase(listeners_, &listener);
+}
+
 Session::Session(SettingsStore& settings, LocaleInfo& locale, PerformanceCounter& counter)
     : settings_(settings), locale_(locale), counter_(counter), game_(std::make_unique<Game>(settings, locale, counter)) {}
 
@@ -144,6 +152,8 @@ Session::Session(const Session& other, SettingsStore& settings)
 Session::~Session() = default;
 
 void Session::StartUp(std::uint64_t seed) {
+  const Telling telling(*this);
+  replaced_ = true;
   seed_ = seed;
   zi::StartUp(*game_, seed);
   CollectStory();
@@ -153,6 +163,7 @@ void Session::StartUp(std::uint64_t seed) {
 }
 
 ApplyResult Session::Apply(const Action& action) {
+  const Telling telling(*this);
   if (!replaying_) TakeSnapshot(history_.size());
   const long long throwsBefore = game_->throws;
   const std::size_t storyBefore = story_.size();
@@ -165,12 +176,14 @@ ApplyResult Session::Apply(const Action& action) {
 bool Session::MovePending() const { return game_->s.moving && game_->ui.Timer1.enabled; }
 
 void Session::BeginWalk() {
+  const Telling telling(*this);
   Game& g = *game_;
   lastWalk_ = {g.s.currentPlayer, g.walkFrom, g.s.position[g.s.currentPlayer], 0};
   zi::BeginWalk(g);
 }
 
 bool Session::WalkFrame() {
+  const Telling telling(*this);
   const bool arrived = zi::WalkFrame(*game_);
   lastWalk_.frames = game_->walkFrames;
   if (!game_->story.empty()) CollectStory();
@@ -178,6 +191,7 @@ bool Session::WalkFrame() {
 }
 
 void Session::FinishWalk() {
+  const Telling telling(*this);
   Game& g = *game_;
   zi::FinishWalk(g);
   // The landing may have paid a debt; its menu comes back now that the walk is over.
@@ -189,6 +203,7 @@ void Session::FinishWalk() {
 }
 
 std::vector<WalkReport> Session::RunMoves() {
+  const Telling telling(*this);
   std::vector<WalkReport> walks;
   while (TokenMoving(*game_)) {
     BeginWalk();

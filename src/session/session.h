@@ -38,6 +38,26 @@ struct WalkReport {
   int frames = 0;
 };
 
+// What a call into a session changed, told to its listeners once the call is done.
+struct SessionNews {
+  bool eventsReady = false;  // TakeEvents has events waiting
+  // The story's first `storyKept` entries are the ones told before the call; when
+  // `storyChanged`, what follows them was appended, or cut back (undo) and perhaps told anew.
+  std::size_t storyKept = 0;
+  bool storyChanged = false;
+  bool languageChanged = false;
+  // A whole game was loaded or started afresh in the session: nothing shown of it before holds.
+  bool gameReplaced = false;
+};
+
+class SessionListener {
+ public:
+  virtual void SessionChanged(const SessionNews& news) = 0;
+
+ protected:
+  ~SessionListener() = default;
+};
+
 class Session {
  public:
   Session(SettingsStore& settings, LocaleInfo& locale, PerformanceCounter& counter);
@@ -132,6 +152,11 @@ class Session {
   // Every player's place, as the game stands.
   std::vector<Standing> Standings() const;
 
+  // Listeners are told after every call that changes the session, once for the outermost call
+  // (an undo's replay tells nothing of its own). A listener is removed before it goes away.
+  void AddListener(SessionListener& listener);
+  void RemoveListener(SessionListener& listener);
+
   std::vector<Event> TakeEvents();
   const std::vector<Event>& PendingEvents() const { return game_->events; }
 
@@ -182,6 +207,12 @@ class Session {
     std::unique_ptr<Game> game;
     WalkReport walk;
   };
+  // Told once the outermost changing call is done; nested calls only widen what is told.
+  class Telling;
+  std::vector<SessionListener*> listeners_;
+  int tellingDepth_ = 0;
+  std::size_t storyLow_ = 0;  // the shortest the story was during the call
+  bool replaced_ = false;
   static constexpr std::size_t kSnapshotEvery = 64;
   static constexpr std::size_t kMaxSnapshots = 64;
   std::vector<Snapshot> snapshots_;

@@ -153,5 +153,67 @@ TEST(Session, PaintRequestsCarryTheStateTheRulesMeant) {
   }
 }
 
+
+// Keeps every piece of news it is told.
+struct Ear : SessionListener {
+  std::vector<SessionNews> heard;
+  void SessionChanged(const SessionNews& news) override { heard.push_back(news); }
+};
+
+TEST(SessionNews, EachCallIsToldOnceWithWhatItChanged) {
+  Front f;
+  Ear ear;
+  f.session.AddListener(ear);
+  f.Do(act::PressStart{});
+  ASSERT_EQ(ear.heard.size(), 1U);
+  EXPECT_TRUE(ear.heard[0].storyChanged);
+  EXPECT_FALSE(ear.heard[0].gameReplaced);
+  const std::size_t afterStart = f.session.StorySize();
+  EXPECT_EQ(ear.heard[0].storyKept, afterStart - 3) << "the start, the capitals and the first turn are new";
+
+  f.session.ForceDice(1, 2);
+  f.Do(act::PressRoll{});
+  ASSERT_EQ(ear.heard.size(), 2U);
+  EXPECT_EQ(ear.heard[1].storyKept, afterStart);
+  f.session.RunMoves();
+  ASSERT_EQ(ear.heard.size(), 3U) << "the walks are one call";
+
+  // An undo replays the game: one piece of news, the story cut back to before the roll.
+  ear.heard.clear();
+  ASSERT_TRUE(f.session.Undo());
+  ASSERT_EQ(ear.heard.size(), 1U);
+  EXPECT_TRUE(ear.heard[0].storyChanged);
+  EXPECT_EQ(ear.heard[0].storyKept, afterStart);
+  EXPECT_EQ(f.session.StorySize(), afterStart);
+
+  // A refused click changes no story, but its beep waits to be taken.
+  ear.heard.clear();
+  f.session.TakeEvents();
+  f.Do(act::PressNext{});
+  ASSERT_EQ(ear.heard.size(), 1U);
+  EXPECT_FALSE(ear.heard[0].storyChanged);
+
+  f.session.RemoveListener(ear);
+  f.Do(act::PressNewGame{});
+  EXPECT_EQ(ear.heard.size(), 1U) << "a removed listener hears nothing more";
+}
+
+TEST(SessionNews, ALanguageChoiceAndALoadedGameAreTold) {
+  Front f;
+  Ear ear;
+  f.session.AddListener(ear);
+  f.Do(act::ChooseLanguage{1});
+  ASSERT_EQ(ear.heard.size(), 1U);
+  EXPECT_TRUE(ear.heard[0].languageChanged);
+  EXPECT_TRUE(ear.heard[0].eventsReady);
+
+  Front other;
+  Ear otherEar;
+  other.session.AddListener(otherEar);
+  ASSERT_FALSE(other.session.LoadJournal(f.session.Script()).has_value());
+  ASSERT_EQ(otherEar.heard.size(), 1U) << "the replay of every line is one piece of news";
+  EXPECT_TRUE(otherEar.heard[0].gameReplaced);
+}
+
 }  // namespace
 }  // namespace zi

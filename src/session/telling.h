@@ -1,0 +1,42 @@
+#pragma once
+// The session's listeners are told what a call changed once the outermost call is done.
+#include <algorithm>
+#include <vector>
+
+#include "session/session.h"
+
+namespace zi {
+
+class Session::Telling {
+ public:
+  explicit Telling(Session& session) : session_(session), outer_(session.tellingDepth_++ == 0) {
+    if (!outer_) return;
+    storyBefore_ = session.story_.size();
+    session.storyLow_ = storyBefore_;
+    session.replaced_ = false;
+    languageBefore_ = session.game_->s.language;
+  }
+  ~Telling() {
+    --session_.tellingDepth_;
+    if (!outer_ || session_.listeners_.empty()) return;
+    SessionNews news;
+    news.eventsReady = !session_.game_->events.empty();
+    news.storyKept = std::min(storyBefore_, session_.storyLow_);
+    news.storyChanged = news.storyKept != storyBefore_ || session_.story_.size() != storyBefore_;
+    news.languageChanged = session_.game_->s.language != languageBefore_;
+    news.gameReplaced = session_.replaced_;
+    // A listener may add or remove listeners while it is told.
+    const std::vector<SessionListener*> told = session_.listeners_;
+    for (SessionListener* listener : told) listener->SessionChanged(news);
+  }
+  Telling(const Telling&) = delete;
+  Telling& operator=(const Telling&) = delete;
+
+ private:
+  Session& session_;
+  bool outer_;
+  std::size_t storyBefore_ = 0;
+  Language languageBefore_ = Language::English;
+};
+
+}  // namespace zi
