@@ -21,22 +21,19 @@ void LeaveJail(Game& g, int m) {
     // His last turn in jail: he leaves at once by the roll he has just made.
     s.tokenCurX[m] = Board().tokenX[m][s.position[m]];
     s.tokenCurY[m] = Board().tokenY[m][s.position[m]];
-    for (int p = 1; p <= kMaxPlayers; ++p) g.ui.Picture1[p].enabled = false;
-    EnableMainButtons(g, false);
     StartMoveForward(g, (s.position[m] + s.diceTotal - 1) % kSquareCount + 1);
     CloseMenu(g);
     SetMessage(g, "");
   }
   const bool withCard = s.jailCard[m] != 0;
-  Tell(g, {.kind = StoryKind::JailLeft, .player = m, .amount = withCard ? 0 : 50,
+  Tell(g, {.kind = StoryKind::JailLeft, .player = m, .amount = withCard ? 0 : kJailFine,
            .detail = static_cast<int>(withCard ? JailWay::JailCard : JailWay::Paid)});
   if (!withCard) {
-    AddMoney(g, -50, m);
+    AddMoney(g, -kJailFine, m);
   } else {
     s.jailCard[m] = 0;
   }
   s.jailTurns[m] = 0;
-  ShowJailCounter(g, m);
 }
 
 void BuyOrUnmortgage(Game& g, int m, int k) {
@@ -70,13 +67,11 @@ void BuyOrUnmortgage(Game& g, int m, int k) {
 
 void DeclareBankruptcy(Game& g, int m) {
   GameState& s = g.s;
-  Screen& ui = g.ui;
   int squares = 0;
   for (int sq = 1; sq <= kSquareCount; ++sq) squares += s.owner[sq] == m;
   Tell(g, {.kind = StoryKind::Bankrupt, .player = m, .detail = squares});
   s.capital[m] = 0;
   s.bankrupt[m] = 1;
-  ui.Picture1[m].kapital = AmountText(0);
   for (int c = 0; c <= kMaxPlayers; ++c) {
     // Creditors still in the game are paid in full by the bank; other debts are cancelled.
     const Money owed = s.debt[c][m];
@@ -96,8 +91,6 @@ void DeclareBankruptcy(Game& g, int m) {
     s.mortgaged[sq] = 0;
     RequestBuildings(g, sq);
   }
-  ui.Picture1[m].enabled = false;
-  ui.Igracx[m - 1].visible = false;
   // The turn leaves a bankrupt player at once: waiting for the others' debts would let him
   // roll again, walk a hidden token and collect money after leaving the game.
   const bool over = OnePlayerLeft(s);
@@ -109,37 +102,33 @@ void DeclareBankruptcy(Game& g, int m) {
     TellCapitals(g);
     Tell(g, {.kind = StoryKind::GameOver, .player = Leader(s)});
     s.phase = Phase::Over;
-    for (int p = 1; p <= s.playerCount; ++p) ui.Picture1[p].enabled = false;
-    ui.cmdRoll.visible = false;
-    ui.cmdNext.visible = false;
+    s.panelsLive = false;
   }
 }
 
 }  // namespace
 
 void ChooseOption(Game& g, Option option) {
-  for (int o = 1; o <= kOptionCount; ++o) g.ui.Posao_op[o].value = o == static_cast<int>(option);
   g.s.chosenOption = option;
   ShowAmountBox(g, option);
 }
 
 void ShowAmountBox(Game& g, Option option) {
-  const GameState& s = g.s;
-  TextBox& box = g.ui.Cifra;
+  GameState& s = g.s;
   const int k = s.pickedSquare;
-  box.enabled = false;
-  box.visible = false;
+  s.amountEditable = false;
+  s.amountShown = false;
   if (k == 0 || option != Option::Buy) return;
-  box.visible = true;
+  s.amountShown = true;
   const int price = Board().price[k];
   if (s.mortgaged[k] == 1 && s.owner[k] == s.menuPlayer) {
     SetAmountText(g, AmountText(UnmortgageAmount(price)));  // fixed: the box stays disabled
   } else if (s.mortgaged[k] == 1) {
     SetAmountText(g, AmountText(MortgagedOfferAmount(price)));
-    box.enabled = true;
+    s.amountEditable = true;
   } else {
     SetAmountText(g, AmountText(price));
-    box.enabled = true;
+    s.amountEditable = true;
   }
 }
 

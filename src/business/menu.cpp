@@ -13,7 +13,7 @@ namespace {
 bool FreeOfBuildings(const GameState& s, int square) {
   if (s.rules != RuleSet::Classic) return s.buildings[square] == 0;
   const int first = BlockStart(square);
-  for (int j = first; j < first + 5; ++j) {
+  for (int j = first; j < first + kBlockLength; ++j) {
     if (Board().group[j] == Board().group[square] && s.buildings[j] > 0) return false;
   }
   return true;
@@ -24,7 +24,7 @@ bool FreeOfBuildings(const GameState& s, int square) {
 bool BlockedByBuildingOrder(const GameState& s, int square, int player) {
   if (s.rules != RuleSet::Classic) return false;
   const int first = BlockStart(square);
-  for (int j = first; j < first + 5; ++j) {
+  for (int j = first; j < first + kBlockLength; ++j) {
     if (Board().group[j] == Board().group[square] && s.buildings[j] > s.buildings[square] &&
         s.cash[player] < Board().houseCost[square]) {
       return true;
@@ -61,20 +61,16 @@ bool SelectableFor(const GameState& s, int square, int player) {
 void OpenPlayerMenu(Game& g, int player) {
   if (TokenMoving(g)) return;
   GameState& s = g.s;
-  Screen& ui = g.ui;
-  ui.Vlasnik_p.picture = TokenPic(player);
-  ui.Ime_l.text = s.playerName[player];
-  ui.Gotovina_l.text = AmountText(s.cash[player]);
-  ui.Dug_l.text = AmountText(DebtShownInMenu(s, player));
+  s.menuCash = s.cash[player];
+  s.menuDebt = DebtShownInMenu(s, player);
   s.menuPlayer = static_cast<std::int16_t>(player);
   s.selectable.fill(0);
   for (int sq = 2; sq <= kSquareCount; ++sq) {
     if (SelectableFor(s, sq, player)) s.selectable[sq] = 1;
   }
-  ui.Odabir_terena.text.clear();
   s.pickedSquare = 0;
   UpdateOperations(g);
-  SetMenuOpen(g, true);
+  s.menuOpen = true;
 }
 
 void SettleDebtsAndReopen(Game& g, int debtor) {
@@ -84,7 +80,6 @@ void SettleDebtsAndReopen(Game& g, int debtor) {
 void ChooseSquare(Game& g, int square) {
   ShowSquareInfo(g, square);
   if (g.s.menuOpen && g.s.selectable[square] == 1) {
-    g.ui.Odabir_terena.text = " " + g.s.squareName[square];
     g.s.pickedSquare = square;
     UpdateOperations(g);
   } else {
@@ -98,13 +93,11 @@ int FilterAmountKey(int key) {
 }
 
 void SetAmountText(Game& g, std::string_view text) {
-  TextBox& box = g.ui.Cifra;
-  g.s.amountText = std::string(FirstCharacters(text, static_cast<std::size_t>(box.maxLength)));
-  box.text = g.s.amountText;
+  g.s.amountText = std::string(FirstCharacters(text, kAmountBoxLength));
 }
 
 void TypeAmountKeys(Game& g, std::string_view keys) {
-  const std::size_t room = static_cast<std::size_t>(g.ui.Cifra.maxLength);
+  const std::size_t room = kAmountBoxLength;
   std::string text = g.s.amountText;
   bool selected = true;
   for (char c : keys) {

@@ -238,15 +238,9 @@ std::uint64_t GameSeed(std::uint64_t seed, long long game) {
   return mix.NextBits();
 }
 
-// The game as it stood with a given number of recorded actions, to hold undo and redo to.
-struct Snapshot {
-  GameState state;
-  Screen ui;
-};
-
-// Which part of the game differs, for the report.
-std::string FirstDifference(const GameState& s, const Screen& ui, const Snapshot& then) {
-  const GameState& t = then.state;
+// Which part of the game differs, for the report. The screen is written from the state, so the
+// state alone says whether two games stand alike.
+std::string FirstDifference(const GameState& s, const GameState& t) {
 #define ZI_FIELD(f) \
   if (!(s.f == t.f)) return #f;
   ZI_FIELD(owner) ZI_FIELD(mortgaged) ZI_FIELD(buildings) ZI_FIELD(selectable) ZI_FIELD(offerSquare)
@@ -257,8 +251,11 @@ std::string FirstDifference(const GameState& s, const Screen& ui, const Snapshot
   ZI_FIELD(currentPlayer) ZI_FIELD(diceTotal) ZI_FIELD(goMoney) ZI_FIELD(rollCount) ZI_FIELD(moveDirection)
   ZI_FIELD(moveAxis) ZI_FIELD(moving) ZI_FIELD(infoSquare) ZI_FIELD(cardDeck) ZI_FIELD(message)
   ZI_FIELD(menuOpen) ZI_FIELD(menuPlayer) ZI_FIELD(pickedSquare) ZI_FIELD(chosenOption) ZI_FIELD(amountText)
+  ZI_FIELD(panelsLive) ZI_FIELD(walkBegun) ZI_FIELD(rollsDone) ZI_FIELD(helpShown) ZI_FIELD(diceShown)
+  ZI_FIELD(offered) ZI_FIELD(buyUnmortgages) ZI_FIELD(amountShown) ZI_FIELD(amountEditable) ZI_FIELD(menuCash)
+  ZI_FIELD(menuDebt)
 #undef ZI_FIELD
-  return ui == then.ui ? "nothing" : "the screen";
+  return "nothing";
 }
 
 class UndoCheck {
@@ -273,10 +270,10 @@ class UndoCheck {
       return {};
     }
     if (n >= states_.size()) return "after " + command + " the game has " + std::to_string(n) + " actions, never seen";
-    const Snapshot& then = states_[n];
-    if (session_.State() == then.state && session_.Ui() == then.ui) return {};
+    const GameState& then = states_[n];
+    if (session_.State() == then) return {};
     return "after " + command + " the game differs from the one it was with " + std::to_string(n) +
-           " actions, first in " + FirstDifference(session_.State(), session_.Ui(), then);
+           " actions, first in " + FirstDifference(session_.State(), then);
   }
 
  private:
@@ -284,11 +281,11 @@ class UndoCheck {
   void Take() {
     const std::size_t n = session_.HistorySize();
     if (!session_.CanRedo() || states_.size() < n + 1) states_.resize(n + 1);
-    states_[n] = {session_.State(), session_.Ui()};
+    states_[n] = session_.State();
   }
 
   const Session& session_;
-  std::vector<Snapshot> states_;
+  std::vector<GameState> states_;
 };
 
 void WriteReplay(const std::string& path, std::uint64_t seed, const std::vector<std::string>& commands,

@@ -46,7 +46,7 @@ Money CountryRent(const GameState& s, int square) {
   if (level != 0) return Board().rent[level][square];
   int multiplier = 2;
   const int first = BlockStart(square);
-  for (int c = first; c < first + 5; ++c) {
+  for (int c = first; c < first + kBlockLength; ++c) {
     if (s.owner[c] != s.owner[square] && Board().group[c] == Board().group[square]) multiplier = 1;
   }
   return Money{multiplier} * Board().rent[0][square];
@@ -76,7 +76,7 @@ void ChargeRent(Game& g, int u) {
       ChargeTransportRent(g, u);
       return;
     case SquareKind::Utility: {
-      const Money rent = s.owner[13] == s.owner[29] ? 100 : 20;
+      const Money rent = s.owner[kFirstUtility] == s.owner[kSecondUtility] ? 100 : 20;
       TellRent(g, PayOrOwe(g, rent, u), u, rent);
       SetMessage(g, Format(Text::MsgUtilityRent, lang, {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
       return;
@@ -88,40 +88,39 @@ void ChargeRent(Game& g, int u) {
 
 }  // namespace
 
-void ResolveLanding(Game& g) {
+Landing ResolveLanding(Game& g) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
   const int u = s.position[cp];
   const SquareFacts& square = Square(u);
 
   if (square.kind == SquareKind::Go || (s.moveDirection == 1 && u < GoReference(s) + 1)) {
-    CreditCurrent(g, 200);
-    Tell(g, {.kind = StoryKind::PassedGo, .amount = 200});
+    CreditCurrent(g, kGoSalary);
+    Tell(g, {.kind = StoryKind::PassedGo, .amount = kGoSalary});
     ShowPassedGoMessage(g);
   }
   switch (square.kind) {
     case SquareKind::Card:
       DrawCard(g);
-      // A debtor who could pay gets his menu back, once the walk is over and none follows.
-      if (SettleDebts(g, cp) && !TokenMoving(g)) g.reopenMenuFor = cp;
-      return;
+      if (SettleDebts(g, cp) && !TokenMoving(g)) return {.menuFor = cp};
+      return {};
     case SquareKind::GoToJail:
       SendToJail(g, JailWay::Policeman);
       SetMessage(g, std::string(Tr(Text::MsgPoliceman, s.language)));
-      return;
+      return {};
     case SquareKind::Tax: {
       const bool paid = ChargeCurrent(g, square.tax);
       Tell(g, {.kind = paid ? StoryKind::TaxPaid : StoryKind::TaxOwed, .square = u, .amount = square.tax});
       SetMessage(g, std::string(Tr(u == 5 ? Text::MsgPropertyTax : Text::MsgLuxuryTax, s.language)));
-      return;
+      return {};
     }
     case SquareKind::Country:
     case SquareKind::Transport:
     case SquareKind::Utility:
       ChargeRent(g, u);
-      return;
+      return {};
     default:
-      return;  // GO, jail and free parking do nothing more
+      return {};  // GO, jail and free parking do nothing more
   }
 }
 

@@ -4,7 +4,13 @@
 
 namespace zi {
 
-void ResolveLanding(Game& g);
+// What the session is to do once a landing is over.
+struct Landing {
+  // A debtor who paid on the landing (a card's money) gets his menu back, once no walk follows.
+  int menuFor = 0;
+};
+
+Landing ResolveLanding(Game& g);
 
 // The rent a country charges now: houses and the hotel as the table says, the bare rent
 // doubled when one owner holds every country of the group.

@@ -15,9 +15,7 @@ namespace {
 // landing, or walk the next player's token.
 void ArmTimer(Game& g) {
   g.s.moving = true;
-  g.ui.Timer1.interval = kMoveDelayMs;
-  for (int p = 1; p <= kMaxPlayers; ++p) g.ui.Picture1[p].enabled = false;
-  EnableMainButtons(g, false);
+  g.s.panelsLive = false;
 }
 
 // One coordinate of the active leg moves a step towards its goal.
@@ -59,25 +57,16 @@ void StartMoveBackward(Game& g, int target) {
 void PlaceToken(Game& g, int player, int x, int y) {
   if (player < 1 || player > kMaxPlayers) return;
   // The point is where the token stands; the control's corner sits up and to the left of it.
-  Token& token = g.ui.Igracx[player - 1];
-  token.left = x - 150;
-  token.top = y - 165;
+  g.s.tokenCurX[player] = static_cast<std::int16_t>(x);
+  g.s.tokenCurY[player] = static_cast<std::int16_t>(y);
 }
 
 void ShowPassedGoMessage(Game& g) {
   SetMessage(g, std::string(Tr(Text::MsgPassedGo, g.s.language)));
 }
 
-void EnableMainButtons(Game& g, bool flag) {
-  g.ui.cmdNewGame.enabled = flag;
-  g.ui.cmdHelp.enabled = flag;
-  g.ui.cmdRoll.enabled = flag;
-  g.ui.cmdNext.enabled = flag;
-}
-
 void BeginWalk(Game& g) {
-  g.ui.Timer1.enabled = false;
-  EnableMainButtons(g, false);
+  g.s.walkBegun = true;
   g.walkFrames = 0;
 }
 
@@ -89,15 +78,14 @@ bool WalkFrame(Game& g) {
   std::int16_t& y = s.tokenCurY[cp];
 
   if (g.frameTimer) g.frameTimer->StartTimer();
-  for (int p = 1; p <= kMaxPlayers; ++p) g.ui.Picture1[p].enabled = false;
 
   int step = s.stepSquare[cp];
   const int target = s.position[cp];
   if (step == 2 && s.moveDirection == 1 && target != GoReference(s) + 1) {
     ShowPassedGoMessage(g);
     if (s.goMoney == GoMoney::Due) {
-      CreditCurrent(g, 200);
-      Tell(g, {.kind = StoryKind::PassedGo, .amount = 200});
+      CreditCurrent(g, kGoSalary);
+      Tell(g, {.kind = StoryKind::PassedGo, .amount = kGoSalary});
       s.goMoney = GoMoney::Paid;
     }
   }
@@ -135,33 +123,22 @@ bool WalkFrame(Game& g) {
   return false;
 }
 
-void FinishWalk(Game& g) {
+Landing FinishWalk(Game& g) {
   GameState& s = g.s;
   const int cp = s.currentPlayer;
   s.tokenCurX[cp] = Board().tokenX[cp][s.position[cp]];
   s.tokenCurY[cp] = Board().tokenY[cp][s.position[cp]];
   PlaceToken(g, cp, s.tokenCurX[cp], s.tokenCurY[cp]);
   s.moving = false;
-  g.ui.Timer1.interval = 0;
-  g.ui.Timer1.enabled = true;
-  ResolveLanding(g);
+  s.walkBegun = false;
+  const Landing landing = ResolveLanding(g);
   // Read after the landing: a card's move marks its target before the token walks there.
   const int at = s.position[cp];
   if (IsFree(s, at)) s.offerSquare = at;
-  if (TokenMoving(g)) return;  // a card or jail move follows; the controls wait for its end
+  if (TokenMoving(g)) return landing;  // a card or jail move follows; the controls wait for its end
   if (s.offerSquare == at) Tell(g, {.kind = StoryKind::LandedOnFree, .square = at, .amount = Board().price[at]});
-  for (int p = 1; p <= kMaxPlayers; ++p) {
-    if (s.bankrupt[p] == 0) g.ui.Picture1[p].enabled = true;
-  }
-  EnableMainButtons(g, true);
-}
-
-int MovementTick(Game& g) {
-  BeginWalk(g);
-  while (!WalkFrame(g)) {
-  }
-  FinishWalk(g);
-  return g.walkFrames;
+  s.panelsLive = true;
+  return landing;
 }
 
 }  // namespace zi

@@ -1,6 +1,7 @@
 #pragma once
 // A token's walk from square to square, frame by frame. The rules run one frame at a time;
 // the front end decides how long to wait between them.
+#include "engine/landing.h"
 #include "model/game.h"
 
 namespace zi {
@@ -9,26 +10,20 @@ namespace zi {
 void StartMoveForward(Game& g, int target);
 void StartMoveBackward(Game& g, int target);
 
-// Puts player's token at board point (x, y), in twips; other player numbers are ignored.
+// Stands player's token at board point (x, y), in twips; other player numbers are ignored.
 void PlaceToken(Game& g, int player, int x, int y);
 
 void ShowPassedGoMessage(Game& g);
-
-// New Game, Help, Roll and Next together: dark while a token walks.
-void EnableMainButtons(Game& g, bool flag);
 
 // The movement timer's tick, in three pieces for a front end that paces the frames:
 // BeginWalk once, WalkFrame until it answers true (the token has arrived; every frame that
 // answers false is followed by the pacing wait), then FinishWalk.
 void BeginWalk(Game& g);
 bool WalkFrame(Game& g);
-void FinishWalk(Game& g);
+Landing FinishWalk(Game& g);
 
-// The whole tick without waiting between frames; answers the paced frames.
-int MovementTick(Game& g);
 
 constexpr int kStepTwips = 192;
 constexpr int kFrameMicroseconds = 25000;
-constexpr int kMoveDelayMs = 50;
 
 }  // namespace zi

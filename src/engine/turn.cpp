@@ -15,15 +15,10 @@ int ThrowDie(Game& g, int which) {
     g.forcedDice[which] = 0;
     return face;
   }
-  return g.rng.NextInt1(6);
+  return g.rng.NextInt1(kDieFaces);
 }
 
 }  // namespace
-
-void ShowCurrentPlayer(Game& g) {
-  g.ui.Slika_tekuceg.picture = TokenPic(g.s.currentPlayer);
-  g.ui.Ime_tekuceg.text = g.s.playerName[g.s.currentPlayer];
-}
 
 bool RefuseWhileInDebt(Game& g) {
   const GameState& s = g.s;
@@ -57,15 +52,12 @@ void Roll(Game& g) {
   Tell(g, {.kind = StoryKind::Rolled, .dice = {first, second}});
   s.diceTotal = static_cast<std::int16_t>(first + second);
   s.goMoney = GoMoney::None;
-  g.ui.Prva_kocka.picture = DiePic(first);
-  g.ui.Druga_kocka.picture = DiePic(second);
+  s.diceShown = {static_cast<std::int16_t>(first), static_cast<std::int16_t>(second)};
   ++s.rollCount;
   if (s.jailTurns[cp] > 1) --s.jailTurns[cp];
-  ShowJailCounter(g, cp);
   const bool doubles = first == second;
   if (!doubles || s.rollCount == 3) {
-    g.ui.cmdRoll.visible = false;
-    g.ui.cmdNext.visible = true;
+    s.rollsDone = true;
   }
   if (!doubles && s.jailTurns[cp] > 0) {  // the token stays in jail
     Tell(g, {.kind = StoryKind::StayedInJail});
@@ -75,7 +67,6 @@ void Roll(Game& g) {
     s.jailTurns[cp] = 0;
     Tell(g, {.kind = StoryKind::JailLeft, .detail = static_cast<int>(JailWay::Doubles)});
   }
-  ShowJailCounter(g, cp);
   if (doubles && s.rollCount == 3) {
     SendToJail(g, JailWay::ThreeDoubles);
     SetMessage(g, std::string(Tr(Text::MsgThreeDoubles, s.language)));
@@ -107,28 +98,19 @@ void AdvanceTurn(Game& g, bool tellTurn) {
     s.currentPlayer = static_cast<std::int16_t>(s.currentPlayer % s.playerCount + 1);
     if (s.bankrupt[s.currentPlayer] != 1) break;
   }
-  ShowCurrentPlayer(g);
   if (tellTurn) {
     ++g.turn;
     Tell(g, {.kind = StoryKind::TurnBegan});
   }
-  g.ui.Prva_kocka.picture = Pic::None;
-  g.ui.Druga_kocka.picture = Pic::None;
-  g.ui.cmdRoll.visible = true;
-  g.ui.cmdNext.visible = false;
+  s.diceShown = {};
+  s.rollsDone = false;
   s.rollCount = 0;
 }
 
 void SendToJail(Game& g, JailWay way) {
   Tell(g, {.kind = StoryKind::JailEntered, .detail = static_cast<int>(way)});
-  g.s.jailTurns[g.s.currentPlayer] = 4;
-  ShowJailCounter(g, g.s.currentPlayer);
-  StartMoveBackward(g, 11);
-}
-
-void ShowJailCounter(Game& g, int player) {
-  const int turns = g.s.jailTurns[player];
-  g.ui.Picture1[player].jaile = turns < 1 ? std::string() : "# " + std::to_string(turns - 1);
+  g.s.jailTurns[g.s.currentPlayer] = kJailTurns;
+  StartMoveBackward(g, kJailSquare);
 }
 
 }  // namespace zi

@@ -10,10 +10,7 @@ void Next(Game& g);  // cmdNext
 // `tellTurn` false when the game has just ended and no turn begins.
 void AdvanceTurn(Game& g, bool tellTurn = true);
 void SendToJail(Game& g, JailWay way);
-void ShowJailCounter(Game& g, int player);
 // Roll and Next wait while anybody owes money: says so and beeps, answering true.
 bool RefuseWhileInDebt(Game& g);
-// The current player's picture and name beside the dice.
-void ShowCurrentPlayer(Game& g);
 
 }  // namespace zi

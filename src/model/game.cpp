@@ -9,7 +9,6 @@ void Beep(Game& g) { g.events.emplace_back(Event::Kind::Beep); }
 void SetMessage(Game& g, std::string text) {
   if (g.s.message == text) return;
   g.s.message = std::move(text);
-  g.ui.Tekst_poruke.text = g.s.message;
   g.events.emplace_back(Event::Kind::Message, 0, g.s.message);
 }
 

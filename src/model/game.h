@@ -1,5 +1,5 @@
 #pragma once
-// One game with everything the rules touch: the state, the screen model, the random source,
+// One game with everything the rules touch: the state, the random source,
 // the stopwatch and the platform's ports. Only the session hands it to the rules; front ends
 // see it through the session's read-only views.
 #include <array>
@@ -11,7 +11,6 @@
 #include "model/game_state.h"
 #include "model/ports.h"
 #include "model/random.h"
-#include "model/screen.h"
 #include "model/stopwatch.h"
 #include "model/story.h"
 
@@ -54,7 +53,6 @@ struct Game {
       : settings(&settingsStore), locale(localeInfo), frameCounter(counter) {}
 
   GameState s;
-  Screen ui;
   Random rng;
   std::optional<PerformanceTimer> frameTimer;  // created by start-up
   SettingsStore* settings;  // a replay reads and writes its own, then hands the real one back
@@ -77,9 +75,6 @@ struct Game {
   int walkPlayer = 0;
   int walkFrom = 0;
   int walkFrames = 0;
-
-  // A debtor who paid during a landing gets his menu back once the walk has finished.
-  int reopenMenuFor = 0;
 };
 
 void Beep(Game& g);
@@ -96,11 +91,6 @@ void TellCapitals(Game& g);
 
 inline bool TokenMoving(const Game& g) { return g.s.moving; }
 
-// Opens or closes the player's menu on the screen.
-inline void SetMenuOpen(Game& g, bool open) {
-  g.s.menuOpen = open;
-  g.ui.Posao_podloga.visible = open;
-}
-inline void CloseMenu(Game& g) { SetMenuOpen(g, false); }
+inline void CloseMenu(Game& g) { g.s.menuOpen = false; }
 
 }  // namespace zi

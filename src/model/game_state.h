@@ -12,7 +12,18 @@ namespace zi {
 // Money needs more than 16 bits; 64 keeps every sum exact.
 using Money = std::int64_t;
 
+constexpr Money kGoSalary = 200;  // for landing on or passing GO
+constexpr Money kJailFine = 50;   // to leave jail without doubles or a card
+// A player sent to jail: the roll that sends him, then three more before he must leave.
+constexpr int kJailTurns = 4;
+// Two dice of six faces.
+constexpr int kDieFaces = 6;
+
 constexpr int kCardCount = 28;
+
+// The letters a player's name holds, and the characters of the menu's amount.
+inline constexpr int kNameBoxLength = 8;
+inline constexpr int kAmountBoxLength = 5;
 
 // Index 0 of every per-player row is the bank; an owner is the bank or a player 1..4.
 using PlayerId = std::int16_t;
@@ -73,12 +84,28 @@ struct GameState {
   std::array<std::int16_t, kCardCount + 1> cardDeck{};  // entry 1 is the top card
   std::string message;
 
+  // What the players may do now, as the rules decided it; the screen shows it.
+  // The panels open their players' menus: not before the first walk of a game has ended, never
+  // while a token walks, not once the game is over.
+  bool panelsLive = false;
+  bool walkBegun = false;  // a move's walk has begun: its wait before the first frame is over
+  bool rollsDone = false;  // the turn's dice are thrown: Next is offered instead of Roll
+  bool helpShown = false;
+  std::array<std::int16_t, 2> diceShown{};  // the faces beside the board; 0 for none
+
   // The player's menu.
   bool menuOpen = false;
-  std::int16_t menuPlayer = 0;
+  std::int16_t menuPlayer = 0;  // 0 until a menu has been opened
   int pickedSquare = 0;
   Option chosenOption = Option::None;
+  // The options that may be chosen, 1..6; all of them until a menu has first been opened.
+  std::array<bool, kOptionCount + 1> offered{true, true, true, true, true, true, true};
+  bool buyUnmortgages = false;  // the first option takes the picked square out of mortgage
+  bool amountShown = true;      // the amount box
+  bool amountEditable = true;
   std::string amountText;
+  Money menuCash = 0;  // the figures the menu showed when it opened
+  Money menuDebt = 0;
 
   GameState() { squareName.fill(std::string(kNameLength, '\0')); }
   bool operator==(const GameState&) const = default;

@@ -15,7 +15,6 @@ std::string AmountText(Money amount) {
 void AddMoney(Game& g, Money amount, int player) {
   g.s.cash[player] += amount;
   g.s.capital[player] += amount;
-  g.ui.Picture1[player].kapital = AmountText(g.s.capital[player]);
 }
 
 void CreditCurrent(Game& g, Money amount) { AddMoney(g, amount, g.s.currentPlayer); }
@@ -56,7 +55,6 @@ bool SettleDebts(Game& g, int debtor) {
     SetMessage(g, "");
     paid = true;
   }
-  g.ui.Picture1[debtor].kapital = AmountText(s.capital[debtor]);
   return paid;
 }
 

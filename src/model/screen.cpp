@@ -17,7 +17,7 @@ Screen::Screen() {
   zatvok.caption = "OK";
   Prihvati_p.caption = "OK";
   lblvisitHomePage.text = Tr(Text::HomePageLink, Language::English);
-  Cifra.maxLength = 5;
+  Cifra.maxLength = kAmountBoxLength;
   Odabir_terena.text = "";
   // Figures of the info panels that are fixed by the rules rather than computed.
   Label2[4].text = "  200";

@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "model/game_state.h"
+
 namespace zi {
 
-// The letters a player's name box holds.
-inline constexpr int kNameBoxLength = 8;
+// A token's control stands up and to the left of the point the token stands on, in twips.
+inline constexpr int kTokenAnchorX = 150;
+inline constexpr int kTokenAnchorY = 165;
+
+// What the move timer waits before a walk's first frame, in ms.
+inline constexpr int kMoveDelayMs = 50;
 
 // Which built-in picture a control shows.
 enum class Pic : std::int16_t {
@@ -167,6 +173,9 @@ struct Screen {
   Label Frame2, Frame3, Frame4;  // frame captions
   Label Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label11;
   std::array<Label, 16> Label2;
+
+  // The language the texts were last written in; -1 before they ever were.
+  int textsIn = -1;
 
   Screen();
   bool operator==(const Screen&) const = default;

@@ -29,6 +29,18 @@ struct TwipRect {
 // Groups 1..8 are the countries', 9 the transport squares', 10 the utilities'.
 constexpr int kTransportGroup = 9;
 constexpr int kUtilityGroup = 10;
+// Only the countries' groups take buildings.
+constexpr bool TakesBuildings(int group) { return group >= 1 && group < kTransportGroup; }
+
+constexpr int kGoSquare = 1;
+constexpr int kJailSquare = 11;
+// The two utilities: one owner of both charges the higher rent.
+constexpr int kFirstUtility = 13;
+constexpr int kSecondUtility = 29;
+// Houses 1..4, then the hotel.
+constexpr int kHotel = 5;
+// A block of the board: the squares that a group's members share, five to a block.
+constexpr int kBlockLength = 5;
 
 struct SquareFacts {
   SquareKind kind = SquareKind::Card;

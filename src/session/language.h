@@ -7,6 +7,9 @@
 
 namespace zi {
 
+// English and Croatian, the entries of the language list.
+constexpr int kLanguageCount = 2;
+
 // Fills the language list and selects the stored language, or the system's when none is.
 void DetectLanguage(Game& g);
 // Combo1 clicked: applies the selected entry.

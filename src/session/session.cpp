@@ -8,6 +8,7 @@
 #include "engine/turn.h"
 #include "model/money.h"
 #include "session/language.h"
+#include "session/screen.h"
 #include "session/setup.h"
 #include "session/telling.h"
 
@@ -22,47 +23,46 @@ ApplyResult NotShown(std::string control) { return {Outcome::NotShown, std::move
 
 // A click on a control: refused while it is hidden or disabled, else `run`.
 template <typename Run>
-ApplyResult Click(const Control& control, std::string name, Run run) {
-  if (!control.visible) return NotShown(std::move(name));
-  if (!control.enabled) return {Outcome::Disabled, std::move(name)};
+ApplyResult Click(bool shown, bool enabled, std::string name, Run run) {
+  if (!shown) return NotShown(std::move(name));
+  if (!enabled) return {Outcome::Disabled, std::move(name)};
   run();
   return {};
 }
 
 // The controls of the new-game panel can only be used while it is shown.
 template <typename Run>
-ApplyResult OnSetupPanel(const Screen& ui, const Control& control, std::string name, Run run) {
-  if (!ui.Picture3.visible || !control.visible) return NotShown(std::move(name));
+ApplyResult OnSetup(const GameState& s, bool shown, std::string name, Run run) {
+  if (!OnSetupPanel(s) || !shown) return NotShown(std::move(name));
   run();
   return {};
 }
 
 // The controls of the menu can only be used while it is open.
 template <typename Run>
-ApplyResult InMenu(const Screen& ui, const Control& control, std::string name, Run run) {
-  if (!ui.Posao_podloga.visible) return NotShown("the menu Posao_podloga");
-  return Click(control, std::move(name), run);
+ApplyResult InMenu(const GameState& s, bool shown, bool enabled, std::string name, Run run) {
+  if (!s.menuOpen) return NotShown("the menu Posao_podloga");
+  return Click(shown, enabled, std::move(name), run);
 }
 
 bool ValidPlayer(int p) { return p >= 1 && p <= kMaxPlayers; }
 
-// One handler per action; each does what the click does in the window.
+// One handler per action; each does what the click does in the window, when the state lets the
+// player reach that control.
 struct Handler {
   Game& g;
 
   ApplyResult operator()(const act::ChoosePlayers& a) const {
     if (a.count < 2 || a.count > kMaxPlayers) return NotShown(Indexed("Odabir", a.count));
-    return OnSetupPanel(g.ui, g.ui.Odabir[a.count], Indexed("Odabir", a.count),
-                        [&] { ChoosePlayerCount(g, a.count); });
+    return OnSetup(g.s, true, Indexed("Odabir", a.count), [&] { ChoosePlayerCount(g, a.count); });
   }
   ApplyResult operator()(const act::FocusNameBox& a) const {
     if (!ValidPlayer(a.player)) return NotShown(Indexed("Ime_ID", a.player));
-    return OnSetupPanel(g.ui, g.ui.Ime_ID[a.player], Indexed("Ime_ID", a.player),
-                        [&] { NameBoxFocus(g, a.player); });
+    return OnSetup(g.s, NameBoxShown(g.s, a.player), Indexed("Ime_ID", a.player), [&] { NameBoxFocus(g, a.player); });
   }
   ApplyResult operator()(const act::TypeName& a) const {
     if (!ValidPlayer(a.player)) return NotShown(Indexed("Ime_ID", a.player));
-    return OnSetupPanel(g.ui, g.ui.Ime_ID[a.player], Indexed("Ime_ID", a.player), [&] {
+    return OnSetup(g.s, NameBoxShown(g.s, a.player), Indexed("Ime_ID", a.player), [&] {
       // A box given the text it holds was not typed in: a journal's New Game sets every box so,
       // and the game it replays must not take its names for typed ones.
       if (NameBoxHolds(g, a.player, a.text)) return;
@@ -71,34 +71,34 @@ struct Handler {
     });
   }
   ApplyResult operator()(const act::SetRules& a) const {
-    return OnSetupPanel(g.ui, g.ui.pravila, "pravila", [&] {
-      g.s.rules = a.rules;
-      g.ui.pravila.value = a.rules == RuleSet::Classic;
-    });
+    return OnSetup(g.s, true, "pravila", [&] { g.s.rules = a.rules; });
   }
   ApplyResult operator()(const act::ChooseLanguage& a) const {
-    if (a.index < 0 || a.index >= static_cast<int>(g.ui.Combo1.items.size())) return NotShown("Combo1");
-    return OnSetupPanel(g.ui, g.ui.Combo1, "Combo1", [&] { SelectLanguage(g, a.index); });
+    if (a.index < 0 || a.index >= kLanguageCount) return NotShown("Combo1");
+    return OnSetup(g.s, true, "Combo1", [&] { SelectLanguage(g, a.index); });
   }
   ApplyResult operator()(const act::PressStart&) const {
-    if (!g.ui.Picture3.visible) return NotShown("cmdStartGame");
-    return Click(g.ui.cmdStartGame, "cmdStartGame", [&] { StartGame(g); });
+    return OnSetup(g.s, true, "cmdStartGame", [&] { StartGame(g); });
   }
   ApplyResult operator()(const act::PressNewGame&) const {
-    return Click(g.ui.cmdNewGame, "cmdNewGame", [&] { NewGame(g); });
+    return Click(GameControlsShown(g.s), MainButtonsEnabled(g.s), "cmdNewGame", [&] { NewGame(g); });
   }
   ApplyResult operator()(const act::PressHelp&) const {
-    return Click(g.ui.cmdHelp, "cmdHelp", [&] { ShowHelp(g, true); });
+    return Click(GameControlsShown(g.s), MainButtonsEnabled(g.s), "cmdHelp", [&] { ShowHelp(g, true); });
   }
   ApplyResult operator()(const act::CloseHelp&) const {
-    if (!g.ui.picHelp.visible) return NotShown("zatvok");
-    return Click(g.ui.zatvok, "zatvok", [&] { ShowHelp(g, false); });
+    return Click(HelpCloseShown(g.s), true, "zatvok", [&] { ShowHelp(g, false); });
   }
-  ApplyResult operator()(const act::PressRoll&) const { return Click(g.ui.cmdRoll, "cmdRoll", [&] { Roll(g); }); }
-  ApplyResult operator()(const act::PressNext&) const { return Click(g.ui.cmdNext, "cmdNext", [&] { Next(g); }); }
+  ApplyResult operator()(const act::PressRoll&) const {
+    return Click(RollShown(g.s), MainButtonsEnabled(g.s), "cmdRoll", [&] { Roll(g); });
+  }
+  ApplyResult operator()(const act::PressNext&) const {
+    return Click(NextShown(g.s), MainButtonsEnabled(g.s), "cmdNext", [&] { Next(g); });
+  }
   ApplyResult operator()(const act::ClickPanel& a) const {
     if (!ValidPlayer(a.player)) return NotShown(Indexed("Picture1", a.player));
-    return Click(g.ui.Picture1[a.player], Indexed("Picture1", a.player), [&] { OpenPlayerMenu(g, a.player); });
+    return Click(PanelShown(g.s, a.player), PanelEnabled(g.s, a.player), Indexed("Picture1", a.player),
+                 [&] { OpenPlayerMenu(g, a.player); });
   }
   ApplyResult operator()(const act::ClickFlag& a) const {
     if (!HasFlag(a.square)) return NotShown(Indexed("Zastava", a.square));
@@ -108,16 +108,16 @@ struct Handler {
   ApplyResult operator()(const act::ChooseOption& a) const {
     const int o = static_cast<int>(a.option);
     if (o < 1 || o > kOptionCount) return NotShown(Indexed("Posao_op", o));
-    return InMenu(g.ui, g.ui.Posao_op[o], Indexed("Posao_op", o), [&] { ChooseOption(g, a.option); });
+    return InMenu(g.s, true, OptionOffered(g.s, a.option), Indexed("Posao_op", o), [&] { ChooseOption(g, a.option); });
   }
   ApplyResult operator()(const act::TypeAmount& a) const {
-    return InMenu(g.ui, g.ui.Cifra, "Cifra", [&] { TypeAmountKeys(g, a.keys); });
+    return InMenu(g.s, g.s.amountShown, g.s.amountEditable, "Cifra", [&] { TypeAmountKeys(g, a.keys); });
   }
   ApplyResult operator()(const act::SetAmount& a) const {
-    return InMenu(g.ui, g.ui.Cifra, "Cifra", [&] { SetAmountText(g, a.text); });
+    return InMenu(g.s, g.s.amountShown, g.s.amountEditable, "Cifra", [&] { SetAmountText(g, a.text); });
   }
   ApplyResult operator()(const act::PressOk&) const {
-    return InMenu(g.ui, g.ui.Prihvati_p, "Prihvati_p", [&] { ExecuteOperation(g); });
+    return InMenu(g.s, true, true, "Prihvati_p", [&] { ExecuteOperation(g); });
   }
 };
 
@@ -144,7 +144,9 @@ Session::Session(const Session& other, SettingsStore& settings)
       firstPrologue_(other.firstPrologue_),
       history_(other.history_),
       redo_(other.redo_),
-      story_(other.story_) {
+      story_(other.story_),
+      screenStale_(other.startedUp_),
+      startedUp_(other.startedUp_) {
   game_->settings = &settings_;
   for (const Snapshot& s : other.snapshots_) snapshots_.push_back({s.entries, std::make_unique<Game>(*s.game), s.walk});
 }
@@ -154,6 +156,7 @@ Session::~Session() = default;
 void Session::StartUp(std::uint64_t seed) {
   const Telling telling(*this);
   replaced_ = true;
+  startedUp_ = true;
   seed_ = seed;
   zi::StartUp(*game_, seed);
   CollectStory();
@@ -173,7 +176,16 @@ ApplyResult Session::Apply(const Action& action) {
   return result;
 }
 
-bool Session::MovePending() const { return game_->s.moving && game_->ui.Timer1.enabled; }
+bool Session::MovePending() const { return game_->s.moving && !game_->s.walkBegun; }
+
+const Screen& Session::Ui() const {
+  // Written when read, not after every call: a game replayed for an undo reads it once.
+  if (screenStale_) {
+    WriteScreen(game_->s, ui_);
+    screenStale_ = false;
+  }
+  return ui_;
+}
 
 void Session::BeginWalk() {
   const Telling telling(*this);
@@ -193,11 +205,9 @@ bool Session::WalkFrame() {
 void Session::FinishWalk() {
   const Telling telling(*this);
   Game& g = *game_;
-  zi::FinishWalk(g);
   // The landing may have paid a debt; its menu comes back now that the walk is over.
-  if (const int debtor = g.reopenMenuFor; debtor != 0) {
-    g.reopenMenuFor = 0;
-    if (!TokenMoving(g)) OpenPlayerMenu(g, debtor);
+  if (const Landing landing = zi::FinishWalk(g); landing.menuFor != 0 && !TokenMoving(g)) {
+    OpenPlayerMenu(g, landing.menuFor);
   }
   CollectStory();
 }

@@ -12,6 +12,7 @@
 
 #include "engine/movement.h"
 #include "model/game.h"
+#include "model/screen.h"
 #include "session/action.h"
 
 namespace zi {
@@ -119,7 +120,7 @@ class Session {
 
   // A move has been set up and waits for its first frame (the window waits 50 ms).
   bool MovePending() const;
-  int MoveDelayMs() const { return game_->ui.Timer1.interval; }
+  int MoveDelayMs() const { return game_->s.moving ? kMoveDelayMs : 0; }
   // The walk: BeginWalk once, WalkFrame until it answers true, then FinishWalk.
   void BeginWalk();
   bool WalkFrame();
@@ -161,7 +162,8 @@ class Session {
   const std::vector<Event>& PendingEvents() const { return game_->events; }
 
   const GameState& State() const { return game_->s; }
-  const Screen& Ui() const { return game_->ui; }
+  // The screen as the game stands now, every control written from State().
+  const Screen& Ui() const;
   bool Over() const { return game_->s.phase == Phase::Over; }
 
  private:
@@ -213,6 +215,9 @@ class Session {
   int tellingDepth_ = 0;
   std::size_t storyLow_ = 0;  // the shortest the story was during the call
   bool replaced_ = false;
+  mutable Screen ui_;
+  mutable bool screenStale_ = false;
+  bool startedUp_ = false;
   static constexpr std::size_t kSnapshotEvery = 64;
   static constexpr std::size_t kMaxSnapshots = 64;
   std::vector<Snapshot> snapshots_;

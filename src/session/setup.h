@@ -22,9 +22,6 @@ void StartGame(Game& g);                            // cmdStartGame
 // cmdHelp shows the help panel, its OK hides it; nothing else changes.
 void ShowHelp(Game& g, bool visible);
 
-// Shows or hides the controls of a game in play.
-void ShowGameControls(Game& g, bool flag);
-
 constexpr Money StartingMoney(int playerCount) { return 4500 - 500 * playerCount; }
 
 }  // namespace zi

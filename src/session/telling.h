@@ -5,6 +5,7 @@
 
 #include "session/session.h"
 
+
 namespace zi {
 
 class Session::Telling {
@@ -18,6 +19,9 @@ class Session::Telling {
   }
   ~Telling() {
     --session_.tellingDepth_;
+    if (!outer_) return;
+    // Before start-up the screen stands as the window is designed.
+    if (session_.startedUp_) session_.screenStale_ = true;
     if (!outer_ || session_.listeners_.empty()) return;
     SessionNews news;
     news.eventsReady = !session_.game_->events.empty();

@@ -118,7 +118,6 @@ TEST(Deck, IsAQueueThatComesBackToItsOrderAfter28Draws) {
   for (int i = 1; i < 28; ++i) {
     t.s().position[1] = 23;  // keep moves from stacking up
     t.s().moving = false;
-    t.ui().Timer1.interval = 0;
     DrawCard(t.g);
   }
   EXPECT_EQ(t.s().cardDeck, start);

@@ -32,7 +32,7 @@ void ExpectCapitalRule(const TestGame& t) {
       worth += s.buildings[sq] * (Board().houseCost[sq] / 2);
     }
     EXPECT_EQ(s.capital[p], worth) << "player " << p;
-    EXPECT_EQ(t.g.ui.Picture1[p].kapital, AmountText(s.capital[p])) << "player " << p;
+    EXPECT_EQ(t.ui().Picture1[p].kapital, AmountText(s.capital[p])) << "player " << p;
   }
 }
 
@@ -274,7 +274,6 @@ TEST(Bankruptcy, OfTheCurrentPlayerHandsTheTurnOnEvenWhileOthersOweMoney) {
   t.Play(3);
   GameState& s = t.s();
   s.debt[0][3] = 100;  // another active player owes the bank
-  t.ui().cmdRoll.visible = true;
   Operate(t, 1, 0, 5);
   EXPECT_EQ(s.currentPlayer, 2);
   EXPECT_EQ(t.ui().Ime_tekuceg.text, " Player 2");

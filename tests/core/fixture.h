@@ -9,6 +9,7 @@
 #include "business/menu.h"
 #include "engine/turn.h"
 #include "model/game.h"
+#include "session/screen.h"
 #include "session/setup.h"
 
 namespace zi::test {
@@ -86,14 +87,24 @@ struct TestGame {
   std::vector<int> RunMoves() {
     std::vector<int> walks;
     while (TokenMoving(g)) {
-      walks.push_back(MovementTick(g));
+      BeginWalk(g);
+      while (!WalkFrame(g)) {
+      }
+      walks.push_back(g.walkFrames);
       // As the session does once a walk is over: a debtor who paid gets his menu back.
-      if (const int debtor = g.reopenMenuFor; debtor != 0) {
-        g.reopenMenuFor = 0;
-        if (!TokenMoving(g)) OpenPlayerMenu(g, debtor);
+      if (const Landing landing = FinishWalk(g); landing.menuFor != 0 && !TokenMoving(g)) {
+        OpenPlayerMenu(g, landing.menuFor);
       }
     }
     return walks;
+  }
+
+  // One walk and its landing, as the session's walk is; answers the landing.
+  Landing WalkOne() {
+    BeginWalk(g);
+    while (!WalkFrame(g)) {
+    }
+    return FinishWalk(g);
   }
 
   // Roll with these dice, then every move that follows.
@@ -122,11 +133,15 @@ struct TestGame {
 
   void Classic(bool on) {
     g.s.rules = on ? RuleSet::Classic : RuleSet::Own;
-    g.ui.pravila.value = on;
   }
 
   GameState& s() { return g.s; }
-  Screen& ui() { return g.ui; }
+  // The screen as the game stands, written as the session writes it.
+  Screen ui() const {
+    Screen screen;
+    WriteScreen(g.s, screen);
+    return screen;
+  }
 };
 
 }  // namespace zi::test

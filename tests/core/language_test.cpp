@@ -58,8 +58,8 @@ TEST(ApplyLanguage, RewritesEveryFixedTextAndTheSquareNames) {
   EXPECT_EQ(ui.Zastava[3].toolTip, "");  // no flag on a card square
   EXPECT_EQ(t.s().squareName[40], "Hrvatska    ");
   SelectLanguage(t.g, 0);
-  EXPECT_EQ(ui.cmdNewGame.caption, "New Game");
-  EXPECT_EQ(ui.Zastava[6].toolTip, "Highway     ");
+  EXPECT_EQ(t.ui().cmdNewGame.caption, "New Game");
+  EXPECT_EQ(t.ui().Zastava[6].toolTip, "Highway     ");
   EXPECT_EQ(t.settings.Read(kAppName, kSettingsSection, kLanguageKey), std::optional<std::string>("0"));
 }
 

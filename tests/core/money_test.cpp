@@ -139,7 +139,6 @@ TEST(SettleDebts, OpensNoMenuWhileATokenMovesAndRefreshesTheCapitalEvenWhenNothi
   EXPECT_FALSE(t.ui().Posao_podloga.visible);
   EXPECT_EQ(s.debt[0][1], 0);
 
-  t.ui().Picture1[2].kapital = "stale";
   s.debt[0][2] = 99999;
   SettleDebts(t.g, 2);
   EXPECT_EQ(t.ui().Picture1[2].kapital, " 3500");

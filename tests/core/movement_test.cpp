@@ -96,7 +96,7 @@ TEST(Walk, ControlsStayDarkBetweenALandingAndTheMoveItOrders) {
   t.DeckOf(11);  // go directly to jail
   t.g.forcedDice = {3, 4};
   Roll(t.g);
-  MovementTick(t.g);  // to the card square; the card orders the walk to jail
+  t.WalkOne();  // to the card square; the card orders the walk to jail
   ASSERT_TRUE(TokenMoving(t.g));
   EXPECT_FALSE(t.ui().cmdNext.enabled);
   EXPECT_FALSE(t.ui().cmdNewGame.enabled);
@@ -210,7 +210,7 @@ TEST(OfferMarker, ACardMoveMarksItsTargetAtOnceAndTheLandingThereChargesNothing)
   t.PutOn(1, 32);
   t.g.forcedDice = {2, 3};  // to 37, a card square
   Roll(t.g);
-  MovementTick(t.g);  // the walk to 37 and its landing
+  t.WalkOne();  // the walk to 37 and its landing
   EXPECT_TRUE(TokenMoving(t.g));
   EXPECT_EQ(t.s().offerSquare, 36);
   const Money before = t.s().cash[1];

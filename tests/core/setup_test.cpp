@@ -108,7 +108,7 @@ TEST(NewGame, ResetsTheBoardButLeavesMoneyAndPlayerCountToStartGame) {
   s.debt[0][2] = 40;
   s.jailTurns[3] = 2;
   s.cash[1] = 123;
-  SetMenuOpen(t.g, true);
+  s.menuOpen = true;
   NewGame(t.g);
   for (int sq = 1; sq <= kSquareCount; ++sq) {
     SCOPED_TRACE(sq);

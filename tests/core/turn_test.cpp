@@ -74,7 +74,6 @@ TEST(Jail, CountsDownOverThreeRollsThenNextRefusesUntilThePlayerLeaves) {
   t.Play(2);
   t.PutOn(1, 11);
   t.s().jailTurns[1] = 4;
-  ShowJailCounter(t.g, 1);
   EXPECT_EQ(t.ui().Picture1[1].jaile, "# 3");
   for (const char* shown : {"# 2", "# 1", "# 0"}) {
     t.s().rollCount = 0;  // one roll in each of his turns
@@ -122,10 +121,9 @@ TEST_P(NextPlayer, SkipsBankruptPlayers) {
   t.Play(c.players);
   t.s().currentPlayer = static_cast<std::int16_t>(c.current);
   for (int p : c.bankrupt) t.s().bankrupt[p] = 1;
-  t.ui().cmdRoll.visible = false;
-  t.ui().cmdNext.visible = true;
+  t.s().rollsDone = true;
   t.s().rollCount = 2;
-  t.ui().Prva_kocka.picture = DiePic(3);
+  t.s().diceShown = {3, 4};
   Next(t.g);
   EXPECT_EQ(t.s().currentPlayer, c.expected);
   EXPECT_EQ(t.ui().Ime_tekuceg.text, t.ui().Picture1[c.expected].imee);
@@ -159,7 +157,7 @@ TEST(Debts, AnyActivePlayersDebtBlocksRollAndNextForEverybody) {
   EXPECT_FALSE(TokenMoving(t.g));
   EXPECT_EQ(t.s().rollCount, 0);
   EXPECT_EQ(t.ui().Tekst_poruke.text, " Pay debts!");
-  t.ui().cmdNext.visible = true;
+  t.s().rollsDone = true;
   Next(t.g);
   EXPECT_EQ(t.s().currentPlayer, 1);
   EXPECT_EQ(t.Beeps(), 2);

@@ -1,0 +1,225 @@
+#include "session/screen.h"
+
+#include <string>
+
+#include "model/money.h"
+#include "texts/texts.h"
+
+namespace zi {
+namespace {
+
+// A value label of the information panels: a blank, then the amount with its own blank.
+std::string Value(Money amount) { return ' ' + AmountText(amount); }
+
+// The texts that change only with the language.
+void WriteLanguage(Language lang, Screen& ui) {
+  auto tr = [lang](Text id) { return std::string(Tr(id, lang)); };
+  ui.Combo1.items = {"English", "Hrvatski"};
+  ui.cmdNewGame.caption = tr(Text::CmdNewGame);
+  ui.cmdHelp.caption = tr(Text::CmdHelp);
+  ui.cmdRoll.caption = tr(Text::CmdRoll);
+  ui.cmdNext.caption = tr(Text::CmdNext);
+  ui.Odabir[2].caption = tr(Text::TwoPlayers);
+  ui.Odabir[3].caption = tr(Text::ThreePlayers);
+  ui.Odabir[4].caption = tr(Text::FourPlayers);
+  ui.pravila.caption = tr(Text::ClassicRules);
+  ui.Label10.text = tr(Text::MenuCash);
+  ui.Label12.text = tr(Text::MenuDebt);
+  ui.Frame5.text = tr(Text::MenuChooseBusiness);
+  ui.Label13.text = tr(Text::MenuOnProperty);
+  ui.Posao_op[2].caption = tr(Text::OpBuyBuilding);
+  ui.Posao_op[3].caption = tr(Text::OpSellBuilding);
+  ui.Posao_op[4].caption = tr(Text::OpMortgage);
+  ui.Posao_op[5].caption = tr(Text::OpBankrupt);
+  ui.Posao_op[6].caption = tr(Text::OpExitJail);
+  ui.Label11.text = tr(Text::UtilityRentLine);
+  ui.Label2[3].text = tr(Text::TransportFacility);
+  ui.Frame4.text = tr(Text::TransportRents);
+  ui.Label2[5].text = tr(Text::TransportDepend);
+  ui.Label2[6].text = tr(Text::TransportFor1);
+  ui.Label2[7].text = tr(Text::TransportFor2);
+  ui.Label2[8].text = tr(Text::TransportFor3);
+  ui.Label2[9].text = tr(Text::TransportFor4);
+  ui.Frame3.text = tr(Text::CountryRents);
+  ui.Label3.text = tr(Text::CountryProperty);
+  ui.Label4.text = tr(Text::CountryGroup);
+  ui.Label5.text = tr(Text::CountryHouse1);
+  ui.Label6.text = tr(Text::CountryHouses2);
+  ui.Label7.text = tr(Text::CountryHouses3);
+  ui.Label8.text = tr(Text::CountryHouses4);
+  ui.Label9.text = tr(Text::CountryHotel);
+  ui.Frame2.text = tr(Text::CountryCost);
+  ui.Label2[0].text = tr(Text::CostProperty);
+  ui.Label2[1].text = tr(Text::CostHouse);
+  ui.Label2[2].text = tr(Text::CostHotel);
+  const std::string crlf = "\r\n";
+  ui.lblHelp.text = tr(Text::HelpPiece1) + crlf + tr(Text::HelpPiece2) + crlf + tr(Text::HelpPiece3) +
+                    tr(Text::HelpPiece4) + crlf + tr(Text::HelpPiece5);
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    ui.Picture1[p].t1 = tr(Text::TipPlayersMenu);
+    ui.Picture1[p].t2 = tr(Text::TipTotalCapital);
+    ui.Picture1[p].t3 = tr(Text::TipInJail);
+  }
+  ui.textsIn = static_cast<int>(lang);
+}
+
+std::string JailCounterText(int turns) { return turns < 1 ? std::string() : "# " + std::to_string(turns - 1); }
+
+void WritePlayers(const GameState& s, Screen& ui) {
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    // A panel keeps its design-time texts until its player first takes part in a game.
+    const bool named = !s.playerName[p].empty();
+    PlayerPanel& panel = ui.Picture1[p];
+    panel.visible = PanelShown(s, p);
+    panel.enabled = PanelEnabled(s, p);
+    panel.picture = TokenPic(p);
+    panel.imee = named ? s.playerName[p] : "Label1";
+    panel.kapital = named ? AmountText(s.capital[p]) : "Label2";
+    panel.jaile = named ? JailCounterText(s.jailTurns[p]) : "# 3";
+    Token& token = ui.Igracx[p - 1];
+    token.visible = GameControlsShown(s) && p <= s.playerCount && s.bankrupt[p] == 0;
+    token.picture = TokenPic(p);
+    token.left = s.tokenCurX[p] - kTokenAnchorX;
+    token.top = s.tokenCurY[p] - kTokenAnchorY;
+    ui.Slicica[p].picture = TokenPic(p);
+    ui.Slicica[p].visible = NameBoxShown(s, p);
+    ui.Ime_ID[p].text = s.nameBox[p];
+    ui.Ime_ID[p].visible = NameBoxShown(s, p);
+  }
+}
+
+void WriteBoardControls(const GameState& s, Screen& ui) {
+  const bool shown = GameControlsShown(s);
+  ui.Shape3.visible = shown;
+  for (Button* b : {&ui.cmdNewGame, &ui.cmdHelp, &ui.cmdRoll, &ui.cmdNext}) {
+    b->visible = shown;
+    b->enabled = MainButtonsEnabled(s);
+  }
+  ui.cmdRoll.visible = RollShown(s);
+  ui.cmdNext.visible = NextShown(s);
+  const int cp = s.currentPlayer;
+  ui.Slika_tekuceg.visible = shown;
+  ui.Slika_tekuceg.picture = s.playerName[cp].empty() ? Pic::None : TokenPic(cp);
+  ui.Ime_tekuceg.visible = shown;
+  ui.Ime_tekuceg.text = s.playerName[cp];
+  ui.Prva_kocka.visible = shown;
+  ui.Druga_kocka.visible = shown;
+  ui.Prva_kocka.picture = s.diceShown[0] == 0 ? Pic::None : DiePic(s.diceShown[0]);
+  ui.Druga_kocka.picture = s.diceShown[1] == 0 ? Pic::None : DiePic(s.diceShown[1]);
+  ui.Poruke.visible = shown;
+  ui.Tekst_poruke.visible = shown;
+  ui.Tekst_poruke.text = s.message;
+  for (int sq = 2; sq <= kSquareCount; ++sq) {
+    if (HasFlag(sq)) ui.Zastava[sq].toolTip = s.squareName[sq];
+  }
+}
+
+void WriteSetupAndHelp(const GameState& s, Screen& ui) {
+  ui.Picture3.visible = OnSetupPanel(s);
+  for (int k = 2; k <= kMaxPlayers; ++k) ui.Odabir[k].value = k == s.playerCount;
+  ui.Combo1.listIndex = s.languageIndex;
+  ui.pravila.value = s.rules == RuleSet::Classic;
+  ui.cmdStartGame.visible = true;
+  ui.picHelp.visible = s.helpShown;
+  ui.zatvok.visible = GameControlsShown(s);
+  ui.Objekti_h.visible = false;
+  ui.Objekti_v.visible = false;
+  for (Control& store : ui.Vlasnik_im) store.visible = false;
+  for (Control& store : ui.Hipot_im) store.visible = false;
+}
+
+void WriteMenu(const GameState& s, Screen& ui) {
+  const int m = s.menuPlayer;
+  ui.Posao_podloga.visible = s.menuOpen;
+  ui.Vlasnik_p.picture = TokenPic(m);
+  ui.Ime_l.text = s.playerName[m];
+  ui.Gotovina_l.text = m == 0 ? std::string() : AmountText(s.menuCash);
+  ui.Dug_l.text = m == 0 ? std::string() : AmountText(s.menuDebt);
+  ui.Odabir_terena.text = s.pickedSquare == 0 ? std::string() : " " + s.squareName[s.pickedSquare];
+  for (int o = 1; o <= kOptionCount; ++o) {
+    ui.Posao_op[o].enabled = s.offered[o];
+    ui.Posao_op[o].value = static_cast<int>(s.chosenOption) == o;
+  }
+  ui.Posao_op[1].caption = Tr(s.buyUnmortgages ? Text::OpUnmortgage : Text::OpBuyProperty, s.language);
+  ui.Cifra.visible = s.amountShown;
+  ui.Cifra.enabled = s.amountEditable;
+  ui.Cifra.text = s.amountText;
+}
+
+// The information panel of the square last clicked, as it stands now; the panels of the other
+// kinds stand empty.
+void WriteSquareInfo(const GameState& s, Screen& ui) {
+  const int sq = s.infoSquare;
+  const SquareKind kind = sq > 0 ? Square(sq).kind : SquareKind::Go;
+  const bool shown = GameControlsShown(s) && sq > 0;
+  ui.Info_terena.visible = shown && kind == SquareKind::Country;
+  ui.Info_sredstva.visible = shown && kind == SquareKind::Transport;
+  ui.Info_VS.visible = shown && kind == SquareKind::Utility;
+  if (kind != SquareKind::Country) {
+    for (Label* l : {&ui.Grad_ID, &ui.Teren_v, &ui.Kuca_v, &ui.Hotel_v, &ui.Teren_r, &ui.Grupa_r, &ui.Kuca1_r,
+                     &ui.Kuca2_r, &ui.Kuca3_r, &ui.Kuca4_r, &ui.Hotel_r}) {
+      *l = {};
+    }
+    ui.Vlasnik_ID = {};
+    ui.Hipoteka_ID = {};
+  }
+  if (kind != SquareKind::Transport) {
+    ui.Sredstvo_SR = {};
+    ui.Vlasnik_SR = {};
+    ui.Hipoteka_SR = {};
+  }
+  if (kind != SquareKind::Utility) {
+    ui.Naziv_VS = {};
+    ui.Vlasnik_VS = {};
+    ui.Hipoteka_VS = {};
+  }
+  if (sq == 0) return;
+  const std::string name = " " + s.squareName[sq];
+  const Pic owner = OwnerPic(s.owner[sq]);
+  const Pic mortgage = MortgagePic(s.mortgaged[sq]);
+  const SquareTable& b = Board();
+  switch (kind) {
+    case SquareKind::Country:
+      ui.Grad_ID.text = name;
+      ui.Vlasnik_ID.picture = owner;
+      ui.Hipoteka_ID.picture = mortgage;
+      ui.Teren_v.text = Value(b.price[sq]);
+      ui.Kuca_v.text = Value(b.houseCost[sq]);
+      ui.Hotel_v.text = Value(5 * Money{b.houseCost[sq]});
+      ui.Teren_r.text = Value(b.rent[0][sq]);
+      ui.Grupa_r.text = Value(2 * Money{b.rent[0][sq]});
+      ui.Kuca1_r.text = Value(b.rent[1][sq]);
+      ui.Kuca2_r.text = Value(b.rent[2][sq]);
+      ui.Kuca3_r.text = Value(b.rent[3][sq]);
+      ui.Kuca4_r.text = Value(b.rent[4][sq]);
+      ui.Hotel_r.text = Value(b.rent[5][sq]);
+      break;
+    case SquareKind::Transport:
+      ui.Sredstvo_SR.text = name;
+      ui.Vlasnik_SR.picture = owner;
+      ui.Hipoteka_SR.picture = mortgage;
+      break;
+    case SquareKind::Utility:
+      ui.Naziv_VS.text = name;
+      ui.Vlasnik_VS.picture = owner;
+      ui.Hipoteka_VS.picture = mortgage;
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void WriteScreen(const GameState& s, Screen& ui) {
+  if (ui.textsIn != static_cast<int>(s.language)) WriteLanguage(s.language, ui);
+  ui.frmZembaron.visible = s.startUpDone;
+  ui.Timer1.interval = s.moving ? kMoveDelayMs : 0;
+  ui.Timer1.enabled = !s.walkBegun;
+  WritePlayers(s, ui);
+  WriteBoardControls(s, ui);
+  WriteSetupAndHelp(s, ui);
+  WriteMenu(s, ui);
+  WriteSquareInfo(s, ui);
+}
+
+}  // namespace zi
