@@ -150,6 +150,9 @@ class Session {
   std::size_t StorySize() const { return story_.size(); }
   // One event as a line of the game log, in the language in force.
   std::string StoryLine(const StoryEvent& e) const;
+  // The same line with where it says the event's amount when money that changed hands or is
+  // owed is its point, so that a front end can set the amount apart.
+  MarkedText StoryLineWithAmount(const StoryEvent& e) const;
   // Every player's place, as the game stands.
   std::vector<Standing> Standings() const;
 

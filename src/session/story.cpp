@@ -82,10 +82,20 @@ Text LineText(const StoryEvent& e) {
   return Text::Count;
 }
 
-}  // namespace
+// Whether an event's amount is the point of its line: money that changed hands or is owed.
+bool AmountIsThePoint(StoryKind kind) {
+  switch (kind) {
+    case StoryKind::PassedGo: case StoryKind::RentPaid: case StoryKind::RentOwed: case StoryKind::TaxPaid:
+    case StoryKind::TaxOwed: case StoryKind::CardPaid: case StoryKind::CardOwed: case StoryKind::CardCollected:
+    case StoryKind::JailLeft: case StoryKind::Bought: case StoryKind::Unmortgaged: case StoryKind::Built:
+    case StoryKind::SoldBuilding: case StoryKind::Mortgaged: case StoryKind::DebtPaid:
+    case StoryKind::CreditorPaid: return true;
+    default: return false;
+  }
+}
 
-std::string Session::StoryLine(const StoryEvent& e) const {
-  const GameState& s = game_->s;
+// An event as a line of the log; with `marked`, where the line says that value.
+MarkedText Line(const GameState& s, const StoryEvent& e, std::string_view marked) {
   const Language lang = s.language;
   auto name = [&](int p) { return p >= 1 && p <= kMaxPlayers ? std::string(TrimBlanks(s.playerName[p])) : ""; };
   const Text text = LineText(e);
@@ -100,18 +110,27 @@ std::string Session::StoryLine(const StoryEvent& e) const {
     }
   }
   int n = e.kind == StoryKind::GameStarted ? static_cast<int>(e.amount) : e.detail;
-  return Format(text, lang,
-                {{"name", name(e.player)},
-                 {"other", name(e.other)},
-                 {"square", SquareLabel(e.square, lang)},
-                 {"from", SquareLabel(e.from, lang)},
-                 {"amount", Number(e.amount)},
-                 {"n", std::to_string(n)},
-                 {"turn", std::to_string(e.turn)},
-                 {"a", std::to_string(e.dice[0])},
-                 {"b", std::to_string(e.dice[1])},
-                 {"card", card},
-                 {"list", list}});
+  return FormatMarked(text, lang,
+                      {{"name", name(e.player)},
+                       {"other", name(e.other)},
+                       {"square", SquareLabel(e.square, lang)},
+                       {"from", SquareLabel(e.from, lang)},
+                       {"amount", Number(e.amount)},
+                       {"n", std::to_string(n)},
+                       {"turn", std::to_string(e.turn)},
+                       {"a", std::to_string(e.dice[0])},
+                       {"b", std::to_string(e.dice[1])},
+                       {"card", card},
+                       {"list", list}},
+                      marked);
+}
+
+}  // namespace
+
+std::string Session::StoryLine(const StoryEvent& e) const { return Line(game_->s, e, {}).text; }
+
+MarkedText Session::StoryLineWithAmount(const StoryEvent& e) const {
+  return Line(game_->s, e, e.amount > 0 && AmountIsThePoint(e.kind) ? "amount" : "");
 }
 
 void Session::CollectStory() {

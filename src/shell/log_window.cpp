@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "shell/skin_button.h"
 #include "texts/texts.h"
@@ -30,8 +32,8 @@ constexpr QSize kSize(300, 686);  // as tall as the board, and narrow: on 1024 x
 
 }  // namespace
 
-LogWindow::LogWindow(QWidget* owner, std::function<const Session&()> game, std::function<unsigned()> serial)
-    : QWidget(owner, Qt::Tool), game_(std::move(game)), serial_(std::move(serial)) {
+LogWindow::LogWindow(QWidget* owner, std::function<const Session&()> game)
+    : QWidget(owner, Qt::Tool), game_(std::move(game)) {
   setObjectName("logWindow");
   setAttribute(Qt::WA_ShowWithoutActivating);  // the players keep the board's keys
   resize(kSize);
@@ -103,91 +105,55 @@ void LogWindow::Reword(Language language) {
   chartStale_ = true;
 }
 
-void LogWindow::Follow(bool frame) {
+void LogWindow::Follow(const SessionNews& news) {
+  if (!news.storyChanged && !news.languageChanged && !news.gameReplaced) return;
   if (!isVisible()) {
-    stale_ = true;  // whatever happens meanwhile, the log is built afresh when it shows again
+    stale_ = true;  // closed, it is built afresh when it shows again, whatever happened meanwhile
     return;
   }
   const Session& s = game_();
-  const unsigned serial = serial_();
-  if (frame && !stale_ && serial == shownSerial_ && s.StorySize() == shownStorySize_) return;
   const std::span<const StoryEvent> story = s.GameStory();
-  const std::size_t start = s.StorySize() - story.size();
-  const Language language = s.State().language;
-  const bool sameGame = !stale_ && serial == shownSerial_ && start == shownStart_ && language == shownLanguage_;
-  const std::size_t shown = shownEvents_.size();
-  if (sameGame && story.size() < shown && Shows(story, story.size())) {
-    list_->Truncate(static_cast<int>(story.size()));  // an undo took the last lines back
-    shownEvents_.resize(story.size());
-    chartStale_ = true;
-  } else if (sameGame && story.size() >= shown && Shows(story, shown)) {
-    if (story.size() > shown) Append(s, story.subspan(shown));
+  const std::size_t from = s.StorySize() - story.size();
+  // Another game, or the same one told from elsewhere (New Game, or an undo back past it).
+  if (stale_ || news.gameReplaced || news.languageChanged || from != shownFrom_ || news.storyKept < shownFrom_) {
+    Rebuild(s);
   } else {
-    if (language != shownLanguage_ || stale_) Reword(language);
-    Rebuild(s, story);
+    const std::size_t shown = list_->Model()->Rows().size();
+    const std::size_t kept = std::min(news.storyKept - shownFrom_, shown);
+    if (kept < shown) {
+      list_->Truncate(static_cast<int>(kept));  // an undo took the last lines back
+      chartStale_ = true;
+    }
+    if (kept < story.size()) Append(s, story.subspan(kept));
   }
-  stale_ = false;
-  shownSerial_ = serial;
-  shownStart_ = start;
-  shownStorySize_ = s.StorySize();
-  shownLanguage_ = language;
   RefreshChart();
 }
 
 namespace {
 
-// Whether an event's amount is the point of its line: money that changed hands or is owed.
-bool AmountIsThePoint(StoryKind kind) {
-  switch (kind) {
-    case StoryKind::PassedGo: case StoryKind::RentPaid: case StoryKind::RentOwed: case StoryKind::TaxPaid:
-    case StoryKind::TaxOwed: case StoryKind::CardPaid: case StoryKind::CardOwed: case StoryKind::CardCollected:
-    case StoryKind::JailLeft: case StoryKind::Bought: case StoryKind::Unmortgaged: case StoryKind::Built:
-    case StoryKind::SoldBuilding: case StoryKind::Mortgaged: case StoryKind::DebtPaid:
-    case StoryKind::CreditorPaid: return true;
-    default: return false;
+// How many UTF-16 units a QString of this UTF-8 text has.
+int Utf16Length(std::string_view utf8) {
+  int units = 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) ++units;  // a character begins
+    if (byte >= 0xF0) ++units;           // beyond the first plane: a surrogate pair
   }
+  return units;
 }
 
 Row RowOf(const Session& s, const StoryEvent& e) {
   const Kind kind = e.kind == StoryKind::TurnBegan  ? Kind::Turn
                     : e.kind == StoryKind::Capitals ? Kind::Capitals
                                                     : Kind::Line;
-  Row row{Q(s.StoryLine(e)), kind, e.player};
-  if (e.amount > 0 && AmountIsThePoint(e.kind)) {
-    // The amount as a whole number, the last time the line says it: names come before it. A
-    // plain search, not a pattern made for every line: a long game has thousands of them.
-    const QString amount = QString::number(e.amount);
-    const auto digit = [&text = row.text](qsizetype at) {
-      return at >= 0 && at < text.size() && text[at] >= u'0' && text[at] <= u'9';
-    };
-    for (qsizetype at = row.text.lastIndexOf(amount); at >= 0; at = at > 0 ? row.text.lastIndexOf(amount, at - 1) : -1) {
-      if (!digit(at - 1) && !digit(at + amount.size())) {
-        row.boldStart = static_cast<int>(at);
-        row.boldLength = static_cast<int>(amount.size());
-        break;
-      }
-    }
+  const MarkedText line = s.StoryLineWithAmount(e);
+  Row row{Q(line.text), kind, e.player};
+  if (line.marked) {
+    const std::string_view text = line.text;
+    row.boldStart = Utf16Length(text.substr(0, line.marked->at));
+    row.boldLength = Utf16Length(text.substr(line.marked->at, line.marked->length));
   }
   return row;
-}
-
-// An event's facts folded into one number (FNV-1a), to tell whether a line still tells it.
-std::uint64_t Fingerprint(const StoryEvent& e) {
-  std::uint64_t h = 0xcbf29ce484222325ULL;
-  const auto mix = [&h](long long value) {
-    h ^= static_cast<std::uint64_t>(value);
-    h *= 0x100000001b3ULL;
-  };
-  mix(static_cast<int>(e.kind));
-  for (const long long field : {static_cast<long long>(e.turn), static_cast<long long>(e.player),
-                                static_cast<long long>(e.other), static_cast<long long>(e.square),
-                                static_cast<long long>(e.from), static_cast<long long>(e.amount),
-                                static_cast<long long>(e.detail), static_cast<long long>(e.dice[0]),
-                                static_cast<long long>(e.dice[1])}) {
-    mix(field);
-  }
-  for (const Money m : e.capital) mix(m);
-  return h;
 }
 
 // Whether an event changes what the chart draws: its players, their capitals, a line's end.
@@ -197,22 +163,15 @@ bool Charted(const StoryEvent& e) {
 
 }  // namespace
 
-bool LogWindow::Shows(std::span<const StoryEvent> story, std::size_t count) const {
-  if (count == 0) return true;
-  return count <= story.size() && count <= shownEvents_.size() &&
-         Fingerprint(story[count - 1]) == shownEvents_[count - 1];
-}
-
-void LogWindow::Rebuild(const Session& s, std::span<const StoryEvent> story) {
+void LogWindow::Rebuild(const Session& s) {
+  Reword(s.State().language);
+  const std::span<const StoryEvent> story = s.GameStory();
   std::vector<Row> rows;
   rows.reserve(story.size());
-  shownEvents_.clear();
-  shownEvents_.reserve(story.size());
-  for (const StoryEvent& e : story) {
-    rows.push_back(RowOf(s, e));
-    shownEvents_.push_back(Fingerprint(e));
-  }
+  for (const StoryEvent& e : story) rows.push_back(RowOf(s, e));
   list_->Reset(std::move(rows));
+  shownFrom_ = s.StorySize() - story.size();
+  stale_ = false;
   chartStale_ = true;
 }
 
@@ -221,7 +180,6 @@ void LogWindow::Append(const Session& s, std::span<const StoryEvent> events) {
   QString told;
   for (const StoryEvent& e : events) {
     rows.push_back(RowOf(s, e));
-    shownEvents_.push_back(Fingerprint(e));
     if (!told.isEmpty()) told += QLatin1Char('\n');
     told += rows.back().text;
     if (Charted(e)) chartStale_ = true;
@@ -292,14 +250,10 @@ void LogWindow::closeEvent(QCloseEvent* event) {
   emit ClosedByUser();
 }
 
-void LogWindow::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  stale_ = true;
-}
-
 void LogWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  Follow();
+  if (stale_) Rebuild(game_());
+  RefreshChart();
 }
 
 }  // namespace zi::shell

@@ -1,13 +1,13 @@
 #pragma once
 // The game log's own window beside the board: the story of the game in play, a line per event
-// grouped under each turn, and the capital chart. It follows the game after every action and
-// every frame of a walk, appending only what is new; it is built anew when the story was taken
-// back (undo), replaced (a game opened or resumed, New Game) or the language changed.
+// grouped under each turn, and the capital chart. It follows what the session tells of every
+// call: new lines are appended, lines an undo took back are taken away, and it is built anew for
+// another game (opened, resumed, New Game) or another language. Closed, it only notes that it
+// has to be built anew when it shows again.
 #include <QWidget>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <vector>
+#include <span>
 
 #include "session/session.h"
 
@@ -27,14 +27,12 @@ class LogWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // `game` answers the game in play, `serial` a number that changes whenever the window's
-  // game object is replaced by another.
-  LogWindow(QWidget* owner, std::function<const Session&()> game, std::function<unsigned()> serial);
+  // `game` answers the session in play.
+  LogWindow(QWidget* owner, std::function<const Session&()> game);
   ~LogWindow() override;
 
-  // Brings the log up to the game. With `frame`, only when the story has grown or shrunk: a
-  // walk's frame costs a comparison, not a look at the story.
-  void Follow(bool frame = false);
+  // Brings the log up to the game after what the session told; `news` may sum up several calls.
+  void Follow(const SessionNews& news);
   // Beside `main` on its screen: at its right, else at its left; where neither has room, the
   // main window moves towards the screen's left edge to make it, so that the log never covers
   // the board. Only on a screen too narrow for both does it lie at the screen's edge over it.
@@ -52,19 +50,15 @@ class LogWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Rebuild(const Session& s, std::span<const StoryEvent> story);
+  void Rebuild(const Session& s);
   void Append(const Session& s, std::span<const StoryEvent> events);
-  // Whether the list's first `count` lines tell the first `count` events of `story`.
-  bool Shows(std::span<const StoryEvent> story, std::size_t count) const;
   void Reword(Language language);
   void RefreshChart();
 
   std::function<const Session&()> game_;
-  std::function<unsigned()> serial_;
   QTabWidget* tabs_;
   view::StoryLogList* list_;
   SkinButton* copy_;
@@ -72,15 +66,11 @@ class LogWindow : public QWidget {
   QVBoxLayout* chartLayout_;
   view::CapitalChart* chart_ = nullptr;
 
-  // What the list shows: which game object, from where in its story, in which language, and a
-  // fingerprint of each event it shows a line for, so that an undo only takes the undone lines
-  // away and an append knows that the lines before it still stand.
+  // The list is to be built wholly before it is next seen: it never was, or the session told of
+  // changes while the log was closed.
   bool stale_ = true;
-  unsigned shownSerial_ = 0;
-  std::size_t shownStart_ = 0;
-  std::size_t shownStorySize_ = 0;
-  std::vector<std::uint64_t> shownEvents_;
-  Language shownLanguage_ = Language::English;
+  // Where in the session's story the game the list tells begins: its first line's event.
+  std::size_t shownFrom_ = 0;
   bool chartStale_ = true;
 };
 

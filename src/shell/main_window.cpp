@@ -214,8 +214,7 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   connect(&frameWait_, &PreciseWait::timeout, this, &MainWindow::FrameWait);
   BuildControls();
   BuildBindings();
-  story_ = std::make_unique<StoryViews>(this, settings_, podloga_, std::vector<QWidget*>{picHelp_, posao_},
-                                        [this]() -> const Session& { return *session_; });
+  story_ = std::make_unique<StoryViews>(this, settings_, podloga_, std::vector<QWidget*>{picHelp_, posao_}, *session_);
   BuildGameMenu();
 }
 

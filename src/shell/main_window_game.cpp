@@ -68,8 +68,8 @@ void MainWindow::SwapIn(std::unique_ptr<Session> loaded) {
   moveTimer_.stop();
   frameWait_.Stop();
   walking_ = false;
+  story_->Replace(*loaded);  // while the session it leaves still exists
   session_ = std::move(loaded);
-  story_->Replaced();
   AfterEvent();
 }
 

@@ -18,10 +18,41 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 }  // namespace
 
 StoryViews::StoryViews(QWidget* window, SettingsStore& settings, QWidget* board, std::vector<QWidget*> covering,
-                       std::function<const Session&()> game)
-    : window_(window), settings_(settings), board_(board), covering_(std::move(covering)), game_(std::move(game)) {}
+                       Session& game)
+    : window_(window), settings_(settings), board_(board), covering_(std::move(covering)), game_(&game) {
+  game_->AddListener(*this);
+}
 
-StoryViews::~StoryViews() = default;
+StoryViews::~StoryViews() {
+  game_->RemoveListener(*this);
+  // The log reads the game through these views: it goes with them, not later with the window.
+  delete log_;
+}
+
+void StoryViews::Replace(Session& game) {
+  game_->RemoveListener(*this);
+  game_ = &game;
+  game_->AddListener(*this);
+  SessionNews news;
+  news.gameReplaced = true;
+  SessionChanged(news);
+}
+
+void StoryViews::SessionChanged(const SessionNews& news) {
+  if (!news.storyChanged && !news.languageChanged && !news.gameReplaced) return;  // nothing they show
+  cardStale_ = true;
+  if (log_ == nullptr) return;  // built from the whole story when it first opens
+  if (!logNews_) {
+    logNews_ = news;
+    return;
+  }
+  // The story's beginning that no call since the last look has touched; one of them may have
+  // cut it back below what the next one kept.
+  logNews_->storyKept = std::min(logNews_->storyKept, news.storyKept);
+  logNews_->storyChanged = logNews_->storyChanged || news.storyChanged;
+  logNews_->languageChanged = logNews_->languageChanged || news.languageChanged;
+  logNews_->gameReplaced = logNews_->gameReplaced || news.gameReplaced;
+}
 
 void StoryViews::StartUp() {
   if (settings_.Read(kAppName, kSettingsSection, kLogKey) == std::optional<std::string>("1")) {
@@ -43,12 +74,15 @@ bool StoryViews::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StoryViews::Follow() {
-  if (log_ != nullptr) log_->Follow();
+  FollowFrame();
   FollowCard();
 }
 
 void StoryViews::FollowFrame() {
-  if (log_ != nullptr) log_->Follow(/*frame=*/true);
+  if (!logNews_) return;
+  const SessionNews news = *logNews_;
+  logNews_.reset();
+  log_->Follow(news);
 }
 
 bool StoryViews::LogOpen() const { return log_ != nullptr && log_->isVisible(); }
@@ -65,7 +99,7 @@ void StoryViews::ShowLog(bool open) {
     return;
   }
   if (log_ == nullptr) {
-    log_ = new LogWindow(window_, game_, [this] { return serial_; });
+    log_ = new LogWindow(window_, [this]() -> const Session& { return *game_; });
     log_->PlaceBeside(*window_);
     connect(log_, &LogWindow::ToggleRequested, this, &StoryViews::ToggleLog);
     connect(log_, &LogWindow::ClosedByUser, this, [this] { Remember(false); });
@@ -87,20 +121,20 @@ void StoryViews::Keep(std::string_view key, const std::string& value) {
 }
 
 void StoryViews::FollowCard() {
-  const Session& s = game_();
+  const Session& s = *game_;
   const bool covered = std::any_of(covering_.begin(), covering_.end(), [](const QWidget* w) { return w->isVisible(); });
   if (!s.Over() || covered) {
     if (card_ != nullptr && card_->isVisible()) card_->hide();
     return;
   }
-  const Language language = s.State().language;
   if (card_ == nullptr) {
     card_ = new view::StandingsCard(board_);
     card_->lower();  // under every control of the board, should one ever reach its place
-  } else if (cardSerial_ == serial_ && cardStorySize_ == s.StorySize() && cardLanguage_ == language) {
+  } else if (!cardStale_) {
     card_->show();
     return;
   }
+  const Language language = s.State().language;
   std::vector<view::StandingsCard::Row> rows;
   // The card is shown once the game is over: its title names the winner, the first place.
   std::string title(Tr(Text::StandingsTitle, language));
@@ -122,9 +156,7 @@ void StoryViews::FollowCard() {
   card_->Show(std::move(rows), std::move(history),
               {Q(title), Q(Tr(Text::StandingsPlace, language)),
                Q(Tr(Text::StandingsPlayer, language)), Q(Tr(Text::StandingsCapital, language))});
-  cardSerial_ = serial_;
-  cardStorySize_ = s.StorySize();
-  cardLanguage_ = language;
+  cardStale_ = false;
   card_->show();
 }
 

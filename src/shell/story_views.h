@@ -2,9 +2,9 @@
 // The window's views of the game's story: the log window, opened and closed by Ctrl+L and the
 // game menu and remembered so in the settings, and the standings card on the board when a game
 // is over. Neither is built before it is first needed, so a game that never asks for them pays
-// nothing for them at start-up.
+// nothing for them at start-up. Both follow what the session in play tells of its calls.
 #include <QObject>
-#include <functional>
+#include <optional>
 #include <vector>
 
 #include "session/session.h"
@@ -19,25 +19,28 @@ namespace zi::shell {
 
 class LogWindow;
 
-class StoryViews : public QObject {
+class StoryViews : public QObject, private SessionListener {
   Q_OBJECT
 
  public:
   // `window` is the main window the log stands beside, `board` the board's centre the card lies
   // on, `covering` the panels of the board that open over the card's place and hide it while
-  // they show; `game` answers the game in play.
+  // they show; `game` is the session in play, listened to until another takes its place.
   StoryViews(QWidget* window, SettingsStore& settings, QWidget* board, std::vector<QWidget*> covering,
-             std::function<const Session&()> game);
+             Session& game);
   ~StoryViews() override;
 
   // Opens the log when the settings say it was open when the game last ran: once the window has
   // painted its first frame, so that the board never waits for the log.
   void StartUp();
-  // After every event the window takes up, and after every frame of a walk.
+  // Once the window has taken up a call's events and shows their outcome: the log and the card
+  // catch up with what the session told since. After a walk's frame only the log does, and a
+  // frame that told nothing of the story costs it nothing.
   void Follow();
   void FollowFrame();
-  // The window's game object was replaced: a game opened or resumed.
-  void Replaced() { ++serial_; }
+  // Another session takes the place of the one in play (a game opened or resumed): called while
+  // both still exist, so that the views leave the old one before it goes.
+  void Replace(Session& game);
 
   void ToggleLog();
   bool LogOpen() const;
@@ -52,6 +55,7 @@ class StoryViews : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void SessionChanged(const SessionNews& news) override;
   void ShowLog(bool open);
   void Remember(bool open);
   void Keep(std::string_view key, const std::string& value);
@@ -61,14 +65,14 @@ class StoryViews : public QObject {
   SettingsStore& settings_;
   QWidget* board_;
   std::vector<QWidget*> covering_;
-  std::function<const Session&()> game_;
-  unsigned serial_ = 1;
+  Session* game_;
   LogWindow* log_ = nullptr;
   view::StandingsCard* card_ = nullptr;
-  // What the card shows: which game object, how long its story, in which language.
-  unsigned cardSerial_ = 0;
-  std::size_t cardStorySize_ = 0;
-  Language cardLanguage_ = Language::English;
+  // What the session told since the log last followed it, summed up; none when nothing the log
+  // shows changed.
+  std::optional<SessionNews> logNews_;
+  // The card is to be laid out again: it never was, or the story or the language changed since.
+  bool cardStale_ = true;
 };
 
 }  // namespace zi::shell

@@ -299,7 +299,11 @@ std::string_view Tr(Text id, int language) {
   return language == 1 ? pair.hr : pair.en;
 }
 
-std::string Format(Text id, int language, std::initializer_list<TextArg> args) {
+namespace {
+
+// Fills a text's placeholders; with `where`, also tells where the last {marked} was filled.
+std::string Fill(Text id, int language, std::initializer_list<TextArg> args, std::string_view marked,
+                 std::optional<TextSpan>* where) {
   const std::string_view source = Tr(id, language);
   std::string out;
   out.reserve(source.size() + 32);
@@ -312,6 +316,7 @@ std::string Format(Text id, int language, std::initializer_list<TextArg> args) {
         bool replaced = false;
         for (const auto& [name, value] : args) {
           if (name == key) {
+            if (where != nullptr && !marked.empty() && key == marked) *where = TextSpan{out.size(), value.size()};
             out += value;
             replaced = true;
             break;
@@ -326,6 +331,18 @@ std::string Format(Text id, int language, std::initializer_list<TextArg> args) {
     out += source[i++];
   }
   return out;
+}
+
+}  // namespace
+
+std::string Format(Text id, int language, std::initializer_list<TextArg> args) {
+  return Fill(id, language, args, {}, nullptr);
+}
+
+MarkedText FormatMarked(Text id, int language, std::initializer_list<TextArg> args, std::string_view marked) {
+  MarkedText result;
+  result.text = Fill(id, language, args, marked, &result.marked);
+  return result;
 }
 
 }  // namespace zi

@@ -1,7 +1,9 @@
 #pragma once
 // Every text the game shows, as an English/Croatian pair. The language in force picks one side
 // at the moment a text is shown, so a later switch never leaves a mixed screen behind.
+#include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -245,9 +247,27 @@ using TextArg = std::pair<std::string_view, std::string_view>;
 // Tr() with every {key} replaced by its value; unknown keys are left as they stand.
 std::string Format(Text id, int language, std::initializer_list<TextArg> args);
 
+// Where a formatted text says one of its values: the first byte and the length, in bytes.
+struct TextSpan {
+  std::size_t at = 0;
+  std::size_t length = 0;
+  bool operator==(const TextSpan&) const = default;
+};
+struct MarkedText {
+  std::string text;
+  std::optional<TextSpan> marked;  // none when the text does not say it
+};
+// Format() that also answers where the value of `marked` landed, the last place it did: a front
+// end can set it apart without searching the words for it.
+MarkedText FormatMarked(Text id, int language, std::initializer_list<TextArg> args, std::string_view marked);
+
 inline std::string_view Tr(Text id, Language language) { return Tr(id, static_cast<int>(language)); }
 inline std::string Format(Text id, Language language, std::initializer_list<TextArg> args) {
   return Format(id, static_cast<int>(language), args);
+}
+inline MarkedText FormatMarked(Text id, Language language, std::initializer_list<TextArg> args,
+                               std::string_view marked) {
+  return FormatMarked(id, static_cast<int>(language), args, marked);
 }
 
 }  // namespace zi

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,60 @@ TEST(Story, EveryEventReadsWholeInBothLanguages) {
       }
     }
   }
+}
+
+// Where a reader finds the amount in a line: the last place it says it as a whole number (the
+// names and squares come before it), in bytes.
+std::optional<TextSpan> AmountAsRead(const std::string& line, Money amount) {
+  const std::string said = std::to_string(amount);
+  const auto digit = [&](std::size_t at) { return at < line.size() && line[at] >= '0' && line[at] <= '9'; };
+  for (std::size_t at = line.rfind(said); at != std::string::npos; at = at > 0 ? line.rfind(said, at - 1) : std::string::npos) {
+    if ((at == 0 || !digit(at - 1)) && !digit(at + said.size())) return TextSpan{at, said.size()};
+  }
+  return std::nullopt;
+}
+
+// The log sets an event's amount apart where money changed hands or is owed. Every kind, with
+// the bank and a player on the other side and every detail that picks another text, in both
+// languages: the line is StoryLine's, and the amount is marked exactly where a reader finds it.
+TEST(Story, TheAmountIsMarkedWhereTheLineSaysItForEveryKind) {
+  const std::set<StoryKind> money = {
+      StoryKind::PassedGo,    StoryKind::RentPaid,     StoryKind::RentOwed,      StoryKind::TaxPaid,
+      StoryKind::TaxOwed,     StoryKind::CardPaid,     StoryKind::CardOwed,      StoryKind::CardCollected,
+      StoryKind::JailLeft,    StoryKind::Bought,       StoryKind::Unmortgaged,   StoryKind::Built,
+      StoryKind::SoldBuilding, StoryKind::Mortgaged,   StoryKind::DebtPaid,      StoryKind::CreditorPaid};
+  int marked = 0;
+  for (const char* language : {"English", "Croatian"}) {
+    Front f(language);
+    f.Run({"players 3", "name 1 Ana", "name 2 Bo", "name 3 Čedo", "start"});
+    for (int k = 0; k <= static_cast<int>(StoryKind::GameOver); ++k) {
+      const auto kind = static_cast<StoryKind>(k);
+      for (int other : {0, 3}) {
+        for (int detail = 0; detail <= 5; ++detail) {
+          // Amounts that the line's other numbers (turn, dice, detail) say too.
+          for (Money amount : {Money{1234}, Money{4}, Money{5}, Money{0}}) {
+            StoryEvent e{.kind = kind, .turn = 4, .player = 3, .other = other, .square = 18, .from = 1,
+                         .amount = amount, .detail = kind == StoryKind::CardDrawn ? detail + 1 : detail,
+                         .dice = {4, 5}};
+            e.capital = {0, 111, 4, 5, 0};
+            const MarkedText line = f.session.StoryLineWithAmount(e);
+            SCOPED_TRACE(std::string(language) + ", kind " + std::to_string(k) + ": " + line.text);
+            EXPECT_EQ(line.text, f.session.StoryLine(e));
+            if (!money.contains(kind) || amount == 0) {
+              EXPECT_EQ(line.marked, std::nullopt);
+              continue;
+            }
+            // Leaving jail by doubles or by a card says no amount.
+            EXPECT_EQ(line.marked, AmountAsRead(line.text, amount));
+            if (!line.marked) continue;
+            EXPECT_EQ(line.text.substr(line.marked->at, line.marked->length), std::to_string(amount));
+            ++marked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(marked, 2 * 15 * 2 * 6 * 3);
 }
 
 }  // namespace

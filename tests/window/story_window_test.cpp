@@ -13,6 +13,7 @@
 #include <QGraphicsPixmapItem>
 #include <QLineSeries>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <span>
 
 #include "shell/journal_file.h"
 #include "shell/log_window.h"
@@ -125,6 +127,35 @@ QStringList Told(const zi::Session& s) {
   for (const zi::StoryEvent& e : s.GameStory()) lines << QString::fromStdString(s.StoryLine(e));
   return lines;
 }
+
+// Counts what a session tells its listeners.
+class Notices final : public zi::SessionListener {
+ public:
+  explicit Notices(zi::Session& session) : session_(session) { session_.AddListener(*this); }
+  ~Notices() { session_.RemoveListener(*this); }
+  void SessionChanged(const zi::SessionNews& news) override {
+    ++all;
+    if (news.storyChanged) ++story;
+  }
+  int all = 0;
+  int story = 0;
+
+ private:
+  zi::Session& session_;
+};
+
+// What the log's list does to its rows.
+struct RowChanges {
+  int resets = 0, inserts = 0, removals = 0, rewrites = 0;
+  void Watch(QObject* test, const QAbstractItemModel* model) {
+    QObject::connect(model, &QAbstractItemModel::modelReset, test, [this] { ++resets; });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, test, [this] { ++inserts; });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, test, [this] { ++removals; });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, test, [this] { ++rewrites; });
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, test, [this] { ++rewrites; });
+  }
+  int Any() const { return resets + inserts + removals + rewrites; }
+};
 
 std::size_t IndexOf(const std::vector<std::string>& commands, const std::string& command, bool last = false) {
   const auto found = last ? std::find(commands.rbegin(), commands.rend(), command).base() - 1
@@ -266,6 +297,19 @@ void StoryWindowTest::theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLangu
   QCOMPARE(Rows(second.Log()).size(), 1);
   QCOMPARE(second.w->OpenGame(saved), std::nullopt);
   QCOMPARE(Rows(second.Log()), played);
+  // The log listens to the opened game now: it follows its undo, redo and next action.
+  int undone = 0;
+  while (Rows(second.Log()).size() == played.size() && undone < 5) {
+    second.w->Undo();
+    ++undone;
+  }
+  QCOMPARE(Rows(second.Log()), Told(second.s()));
+  QVERIFY(Rows(second.Log()).size() < played.size());
+  for (; undone > 0; --undone) second.w->Redo();
+  QCOMPARE(Rows(second.Log()), played);
+  second.Play(commands, IndexOf(commands, "ok", /*last=*/true));
+  QCOMPARE(Rows(second.Log()), Told(second.s()));
+  QCOMPARE(Rows(second.Log()).last(), QString("Ana wins the game!"));
 }
 
 void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
@@ -365,6 +409,125 @@ void StoryWindowTest::theLogSetsTheAmountInBoldWhereItIsThePoint() {
     QVERIFY2(row != rows.end(), qPrintable(text));
     QCOMPARE(row->text.mid(row->boldStart, row->boldLength), bold);
   }
+}
+
+void StoryWindowTest::theBoldAmountIsTheOneTheEventTells_data() {
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<bool>("lettersBefore");  // Croatian letters before some amount
+  QTest::newRow("English") << "log-story.zs" << false;
+  QTest::newRow("Croatian") << "log-story-hr.zs" << true;
+  QTest::newRow("rent and debts") << "rent-and-debts.zs" << false;
+  QTest::newRow("rent and debts, Croatian") << "rent-and-debts-hr.zs" << true;
+  QTest::newRow("every card, Croatian") << "cards-every-card-hr.zs" << true;
+  QTest::newRow("every card") << "cards-every-card.zs" << false;
+}
+
+// Every line of a game: the bold part is the event's amount, where the line says it as a whole
+// number the last time, counted in the letters the list draws, not in the bytes of the text.
+void StoryWindowTest::theBoldAmountIsTheOneTheEventTells() {
+  QFETCH(QString, script);
+  QFETCH(bool, lettersBefore);
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  b.Play(Commands(script));
+  const std::vector<StoryLogModel::Row>& rows = b.Log()->List()->Model()->Rows();
+  const std::span<const zi::StoryEvent> story = b.s().GameStory();
+  QCOMPARE(rows.size(), story.size());
+  int bold = 0;
+  int shifted = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const StoryLogModel::Row& row = rows[i];
+    const zi::StoryEvent& e = story[i];
+    const zi::MarkedText line = b.s().StoryLineWithAmount(e);
+    QCOMPARE(row.text, QString::fromStdString(line.text));
+    QCOMPARE(row.boldLength > 0, line.marked.has_value());
+    if (row.boldLength == 0) continue;
+    ++bold;
+    const QString amount = QString::number(e.amount);
+    QCOMPARE(row.text.mid(row.boldStart, row.boldLength), amount);
+    // The last whole-number place the line says it.
+    const QRegularExpression whole(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(amount));
+    qsizetype last = -1;
+    for (auto it = whole.globalMatch(row.text); it.hasNext();) last = it.next().capturedStart();
+    QVERIFY2(last == row.boldStart, qPrintable(row.text));
+    if (static_cast<std::size_t>(row.boldStart) != line.marked->at) ++shifted;
+  }
+  QVERIFY(bold >= 3);
+  QCOMPARE(shifted > 0, lettersBefore);
+}
+
+void StoryWindowTest::aWalksFramesTouchTheLogOnlyWhenTheyTellSomething() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  // The card that sends Player 2 round the board to Denmark: a long walk, GO's money told in
+  // the middle of it.
+  const std::vector<std::string> commands = Commands("go-money.zs");
+  const std::size_t card = static_cast<std::size_t>(
+      std::find_if(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("deck 27"); }) -
+      commands.begin());
+  b.Play(commands, 0, card + 2);
+  RowChanges changes;
+  changes.Watch(this, b.Log()->List()->Model());
+  Notices notices(b.s());
+  b.w->findChild<zi::shell::SkinButton*>("cmdRoll")->Click();
+  QTRY_VERIFY_WITH_TIMEOUT(!b.s().State().moving && !b.w->Walking(), 20000);
+  QCOMPARE(Rows(b.Log()), Told(b.s()));
+  // A notice for every frame, few of them with a story; the list changed only for those.
+  QVERIFY2(notices.all > 20, qPrintable(QString::number(notices.all)));
+  QVERIFY2(notices.story * 4 < notices.all, qPrintable(QString::number(notices.story)));
+  QVERIFY(changes.inserts >= 2);  // GO's money in the middle of the walk, then the card's end
+  QVERIFY(changes.inserts <= notices.story);
+  QCOMPARE(changes.resets, 0);
+  QCOMPARE(changes.removals, 0);
+  QCOMPARE(changes.rewrites, 0);
+}
+
+void StoryWindowTest::aClosedLogIsRightWhenItOpensAndBuiltOnlyWhenTold() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  LogWindow* log = b.Log();
+  RowChanges changes;
+  changes.Watch(this, log->List()->Model());
+  const std::vector<std::string> commands = Commands("log-story.zs");
+  const std::size_t next = IndexOf(commands, "next");
+  b.Play(commands, 0, next + 1);
+  QCOMPARE(changes.resets, 0);
+  // Closed, the log's list stands still whatever the game does: actions, undo, redo.
+  b.CtrlL();
+  QVERIFY(!log->isVisible());
+  const int before = changes.Any();
+  b.Play(commands, next + 1, IndexOf(commands, "next", /*last=*/true));
+  b.w->Undo();
+  b.w->Undo();
+  b.w->Redo();
+  QCOMPARE(changes.Any(), before);
+  // Opened, it tells the game as it stands, built once.
+  b.CtrlL();
+  QVERIFY(log->isVisible());
+  QCOMPARE(Rows(log), Told(b.s()));
+  QCOMPARE(changes.resets, 1);
+  // Closed and opened with nothing told meanwhile: nothing to build.
+  b.CtrlL();
+  b.CtrlL();
+  QVERIFY(log->isVisible());
+  QCOMPARE(changes.resets, 1);
+  QCOMPARE(Rows(log), Told(b.s()));
+  // A new game and another language while it is closed: opened, it is the new game's, reworded.
+  b.CtrlL();
+  b.Run("newgame");
+  b.Run("language hr");
+  b.CtrlL();
+  QCOMPARE(Rows(log), QStringList("Priprema se nova igra."));
+  QCOMPARE(log->windowTitle(), QString("Dnevnik igre"));
+  QCOMPARE(log->Tabs()->tabText(0), QString("Događaji"));
+  // Open, it follows again: back into the game before, in its language.
+  b.w->Undo();
+  b.w->Undo();
+  QCOMPARE(Rows(log), Told(b.s()));
+  QCOMPARE(log->windowTitle(), QString("Game log"));
 }
 
 void StoryWindowTest::theCapitalsLineKeepsEachNameWithItsAmount_data() {
@@ -947,4 +1110,29 @@ void StoryWindowTest::theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo() {
   QCOMPARE(b.Card()->Rows().size(), 3u);
   b.Run("newgame");
   QVERIFY(!b.CardShown());
+}
+
+// A finished game opened over another finished one: the card is the opened game's.
+void StoryWindowTest::anOpenedGameBringsItsOwnStandingsCard() {
+  zi::MemorySettings settings;
+  QTemporaryDir folder;
+  const QString saved = folder.path() + "/kraj.zembaron";
+  {
+    Board croatian(settings);
+    croatian.Play(Commands("log-story-hr.zs"));
+    QVERIFY(croatian.s().Over());
+    QCOMPARE(croatian.w->SaveCopy(saved), std::nullopt);
+  }
+  zi::MemorySettings own;
+  Board b(own);
+  b.Play(Commands("log-story.zs"));
+  QVERIFY(b.CardShown());
+  QCOMPARE(b.Card()->accessibleName(), QString("Ana wins"));
+  QCOMPARE(b.w->OpenGame(saved), std::nullopt);
+  QVERIFY(b.s().Over());
+  QVERIFY(b.CardShown());
+  QCOMPARE(b.Card()->accessibleName(), QString::fromUtf8("Ana pobjeđuje"));
+  QStringList notes;
+  for (const auto& row : b.Card()->Rows()) notes << row.note;
+  QCOMPARE(notes, QStringList({"", "bankrot u potezu 4", "bankrot u potezu 3"}));
 }

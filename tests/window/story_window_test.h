@@ -10,6 +10,10 @@ class StoryWindowTest : public QObject {
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
   void theLogReopensOnTheTabItWasLeftOn();
   void theLogSetsTheAmountInBoldWhereItIsThePoint();
+  void theBoldAmountIsTheOneTheEventTells_data();
+  void theBoldAmountIsTheOneTheEventTells();
+  void aWalksFramesTouchTheLogOnlyWhenTheyTellSomething();
+  void aClosedLogIsRightWhenItOpensAndBuiltOnlyWhenTold();
   void theCapitalsLineKeepsEachNameWithItsAmount_data();
   void theCapitalsLineKeepsEachNameWithItsAmount();
   void aLinesHeightFollowsWhateverDecidesIt_data();
@@ -25,4 +29,5 @@ class StoryWindowTest : public QObject {
   void theStandingsCardLaysOutEveryPlayerLegibly();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo_data();
   void theStandingsCardShowsTheEndAndGoesWithNewGameAndUndo();
+  void anOpenedGameBringsItsOwnStandingsCard();
 };
