@@ -18,10 +18,9 @@
 namespace {
 
 struct Table {
-  zi::MemorySettings settings;
   zi::FixedLocale locale;
   zi::SteadyCounter counter;
-  zi::Game g{settings, locale, counter};
+  zi::Game g{locale, counter};
   Table() {
     zi::StartUp(g, 1);
     zi::ShowMainWindow(g);

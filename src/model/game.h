@@ -33,6 +33,7 @@ struct Event {
     PaintBoardStrips,       // the ring's names in `language`
     PaintOwnershipMarkers,  // every square's cells, in `marks` (index 0 unused)
     PaintBuildings,         // the building strip of `square`: `buildings` of them, or none
+    LanguageChosen,         // `language` is the one to remember for the next start
   };
   explicit Event(Kind k, int sq = 0, std::string message = {}) : kind(k), square(sq), text(std::move(message)) {}
 
@@ -49,13 +50,11 @@ inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kLanguageKey = "LangM";
 
 struct Game {
-  Game(SettingsStore& settingsStore, LocaleInfo& localeInfo, PerformanceCounter& counter)
-      : settings(&settingsStore), locale(localeInfo), frameCounter(counter) {}
+  Game(LocaleInfo& localeInfo, PerformanceCounter& counter) : locale(localeInfo), frameCounter(counter) {}
 
   GameState s;
   Random rng;
   std::optional<PerformanceTimer> frameTimer;  // created by start-up
-  SettingsStore* settings;  // a replay reads and writes its own, then hands the real one back
   LocaleInfo& locale;
   PerformanceCounter& frameCounter;
 

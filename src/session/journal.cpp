@@ -136,6 +136,7 @@ bool Session::Undo() {
     Beep(*game_);
     return false;
   }
+  const Language before = game_->s.language;
   redo_.push_back(std::move(history_.back()));
   history_.pop_back();
   Rebuild();
@@ -146,6 +147,8 @@ bool Session::Undo() {
   storyLow_ = std::min(storyLow_, begin);
   // Undo never re-rolls: the roll taken back throws the same dice when it is made again.
   if (redo_.back().rolled) game_->forcedDice = redo_.back().dice;
+  // A language choice taken back takes back the language the next start opens in.
+  if (game_->s.language != before) StoreLanguage();
   return true;
 }
 
@@ -157,11 +160,13 @@ bool Session::Redo() {
   }
   Entry e = std::move(redo_.back());
   redo_.pop_back();
+  const Language before = game_->s.language;
   replaying_ = true;
   std::string error;
   for (const std::string& line : e.lines) RunLine(line, error);
   replaying_ = false;
   history_.push_back(std::move(e));
+  if (game_->s.language != before) StoreLanguage();
   Refresh();
   return true;
 }
@@ -169,8 +174,6 @@ bool Session::Redo() {
 // The game as it was: started up afresh in the language it first started in, then every
 // recorded action replayed without pacing, sounds or paint; then one repaint of everything.
 void Session::Rebuild() {
-  // The replay's own language changes must not move where the next replay starts.
-  replaySettings_ = bootSettings_;
   while (!snapshots_.empty() && snapshots_.back().entries > history_.size()) snapshots_.pop_back();
   std::size_t first = 0;
   if (snapshots_.empty()) {
@@ -178,7 +181,6 @@ void Session::Rebuild() {
   } else {
     const Snapshot& from = snapshots_.back();
     game_ = std::make_unique<Game>(*from.game);
-    game_->settings = &replaySettings_;
     lastWalk_ = from.walk;
     first = from.entries;
   }
@@ -192,7 +194,6 @@ void Session::Rebuild() {
   CollectStory();
   keepStory_ = true;
   replaying_ = false;
-  game_->settings = &settings_;
   Refresh();
 }
 
@@ -213,11 +214,12 @@ void Session::RestackDealtDeck() {
   history_.back().lines.back() = DeckLine(game_->s);
 }
 
-// A game started up and shown with the replay's settings, as the front end once started it.
+// A game started up and shown in the language it first started in, as the front end once
+// started it.
 void Session::StartFresh() {
-  game_ = std::make_unique<Game>(replaySettings_, locale_, counter_);
+  game_ = std::make_unique<Game>(locale_, counter_);
   lastWalk_ = {};
-  zi::StartUp(*game_, seed_);
+  zi::StartUp(*game_, seed_, static_cast<int>(bootLanguage_));
   ShowMainWindow(*game_);
 }
 
@@ -233,13 +235,11 @@ bool Session::Boot(Language language) {
   const Telling telling(*this);
   replaced_ = true;
   snapshots_.clear();
-  bootSettings_.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(language)));
-  replaySettings_ = bootSettings_;
+  bootLanguage_ = language;
   story_.clear();
   storyLow_ = 0;
   StartFresh();
   CollectStory();
-  game_->settings = &settings_;
   firstPrologue_ = {BootLine(language)};
   Refresh();
   return true;
@@ -305,10 +305,13 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
   int actions = 0;
   bool afterStart = false;
   std::string error;
-  const auto failed = [this](int line, std::string reason) {
-    game_->settings = &settings_;
-    return LoadError{line, std::move(reason), std::nullopt};
-  };
+  // A game opened or resumed changes nothing of the user's settings, its language included.
+  loading_ = true;
+  struct Loaded {
+    bool& loading;
+    ~Loaded() { loading = false; }
+  } loaded{loading_};
+  const auto failed = [](int line, std::string reason) { return LoadError{line, std::move(reason), std::nullopt}; };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find('\n', at);
     const std::string_view line = text.substr(at, end - at);
@@ -332,8 +335,6 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
     if (const auto* name = std::get_if<act::TypeName>(&c.action); c.kind == Command::Kind::Act && name != nullptr) {
       if (auto problem = NameProblem(name->text)) return failed(number, std::move(*problem));
     }
-    // A game opened or resumed changes nothing of the user's settings, its language included.
-    game_->settings = &replaySettings_;
     if (!RunCommand(c, error)) {
       if (c.kind != Command::Kind::Act) return failed(number, error);
       // A refused action is told by what it asked for, not by the control the rules refused.
@@ -345,7 +346,6 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
     // Nobody takes the events of a replay while it runs; kept, they would pile up.
     game_->events.clear();
   }
-  game_->settings = &settings_;
   if (tail > kMaxLineBytes) {
     return LoadError{number + 1, "the file ends in " + std::to_string(tail) + " bytes that are no line of a saved game", std::nullopt};
   }

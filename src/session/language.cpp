@@ -36,9 +36,9 @@ int ParseStoredLanguage(const std::optional<std::string>& stored) {
   return (value >= -1 && value <= 1) ? value : 0;
 }
 
-void DetectLanguage(Game& g) {
-  int index = ParseStoredLanguage(g.settings->Read(kAppName, kSettingsSection, kLanguageKey));
-  if (index == -1) {
+void DetectLanguage(Game& g, int stored) {
+  int index = stored;
+  if (index == kSystemLanguage) {
     index = Lower(g.locale.UserLanguage()).find("croatian") != std::string::npos ? 1 : 0;
   }
   SelectLanguage(g, index);
@@ -62,7 +62,9 @@ void ApplyLanguage(Game& g) {
   g.s.buyUnmortgages = false;
   SetMessage(g, std::string(Tr(Text::Greeting, lang)));
   RequestBoardStrips(g);
-  g.settings->Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(lang)));
+  Event chosen{Event::Kind::LanguageChosen};
+  chosen.language = lang;
+  g.events.push_back(std::move(chosen));
 }
 
 }  // namespace zi

@@ -1,6 +1,6 @@
 #pragma once
-// The two languages: choosing one rewrites every fixed text, renames the squares and is
-// remembered for the next start.
+// The two languages: choosing one rewrites every fixed text and renames the squares, and tells
+// the front end to remember it for the next start.
 #include <string_view>
 
 #include "model/game.h"
@@ -10,8 +10,11 @@ namespace zi {
 // English and Croatian, the entries of the language list.
 constexpr int kLanguageCount = 2;
 
-// Fills the language list and selects the stored language, or the system's when none is.
-void DetectLanguage(Game& g);
+// The language list's entry a start takes when nothing is stored: the system's language.
+constexpr int kSystemLanguage = -1;
+
+// Selects the stored entry of the language list, or the system's language for kSystemLanguage.
+void DetectLanguage(Game& g, int stored);
 // Combo1 clicked: applies the selected entry.
 void ApplyLanguage(Game& g);
 // Picks entry `index` of Combo1, as a click on it would.

@@ -123,6 +123,10 @@ struct Handler {
 
 }  // namespace
 
+void Session::StoreLanguage() {
+  settings_.Write(kAppName, kSettingsSection, kLanguageKey, std::to_string(static_cast<int>(game_->s.language)));
+}
+
 void Session::AddListener(SessionListener& listener) { listeners_.push_back(&listener); }
 
 void Session::RemoveListener(SessionListener& listener) {
@@ -130,15 +134,14 @@ void Session::RemoveListener(SessionListener& listener) {
 }
 
 Session::Session(SettingsStore& settings, LocaleInfo& locale, PerformanceCounter& counter)
-    : settings_(settings), locale_(locale), counter_(counter), game_(std::make_unique<Game>(settings, locale, counter)) {}
+    : settings_(settings), locale_(locale), counter_(counter), game_(std::make_unique<Game>(locale, counter)) {}
 
 Session::Session(const Session& other, SettingsStore& settings)
     : settings_(settings),
       locale_(other.locale_),
       counter_(other.counter_),
       seed_(other.seed_),
-      bootSettings_(other.bootSettings_),
-      replaySettings_(other.replaySettings_),
+      bootLanguage_(other.bootLanguage_),
       game_(std::make_unique<Game>(*other.game_)),
       lastWalk_(other.lastWalk_),
       firstPrologue_(other.firstPrologue_),
@@ -147,7 +150,6 @@ Session::Session(const Session& other, SettingsStore& settings)
       story_(other.story_),
       screenStale_(other.startedUp_),
       startedUp_(other.startedUp_) {
-  game_->settings = &settings_;
   for (const Snapshot& s : other.snapshots_) snapshots_.push_back({s.entries, std::make_unique<Game>(*s.game), s.walk});
 }
 
@@ -158,11 +160,11 @@ void Session::StartUp(std::uint64_t seed) {
   replaced_ = true;
   startedUp_ = true;
   seed_ = seed;
-  zi::StartUp(*game_, seed);
+  zi::StartUp(*game_, seed, ParseStoredLanguage(settings_.Read(kAppName, kSettingsSection, kLanguageKey)));
   CollectStory();
   // A replay starts up in the language this start-up found, whatever is stored by then.
-  bootSettings_.Write(kAppName, kSettingsSection, kLanguageKey,
-                      std::to_string(static_cast<int>(game_->s.language)));
+  bootLanguage_ = game_->s.language;
+  StoreLanguage();
 }
 
 ApplyResult Session::Apply(const Action& action) {
@@ -170,8 +172,16 @@ ApplyResult Session::Apply(const Action& action) {
   if (!replaying_) TakeSnapshot(history_.size());
   const long long throwsBefore = game_->throws;
   const std::size_t storyBefore = story_.size();
+  const std::size_t eventsBefore = game_->events.size();
   ApplyResult result = std::visit(Handler{*game_}, action);
   CollectStory();
+  // A language the player chooses is the one the next start opens in; one that a replay or a
+  // game being opened chooses is not.
+  if (!replaying_ && !loading_) {
+    for (std::size_t i = eventsBefore; i < game_->events.size(); ++i) {
+      if (game_->events[i].kind == Event::Kind::LanguageChosen) StoreLanguage();
+    }
+  }
   if (result.outcome == Outcome::Applied && !replaying_) Record(action, throwsBefore, storyBefore);
   return result;
 }

@@ -194,8 +194,10 @@ class Session {
   LocaleInfo& locale_;
   PerformanceCounter& counter_;
   std::uint64_t seed_ = 0;
-  MemorySettings bootSettings_;  // the language stored when the game started up, for replays
-  MemorySettings replaySettings_;
+  Language bootLanguage_ = Language::English;  // the language the game started up in, for replays
+  bool loading_ = false;                      // a journal is being replayed into the session
+  // The language in force is the one the next start opens in.
+  void StoreLanguage();
   std::unique_ptr<Game> game_;
   WalkReport lastWalk_;
   std::vector<std::string> firstPrologue_;

@@ -45,12 +45,12 @@ void NamePlayers(Game& g) {
 
 }  // namespace
 
-void StartUp(Game& g, std::uint64_t seed) {
+void StartUp(Game& g, std::uint64_t seed, int storedLanguage) {
   Request(g, Event::Kind::PaintTitleBar);
   g.frameTimer.emplace(g.frameCounter);
   g.rng.Seed(seed);
   g.s.playerCount = 2;
-  DetectLanguage(g);
+  DetectLanguage(g, storedLanguage);
   NewGame(g);
 }
 

@@ -7,9 +7,10 @@
 
 namespace zi {
 
-// The rules' part of start-up, up to and including the first New Game. The front end then
-// places the window and calls ShowMainWindow.
-void StartUp(Game& g, std::uint64_t seed);
+// The rules' part of start-up, up to and including the first New Game, in the stored language
+// (an entry of the language list, or -1 for the system's). The front end then places the
+// window and calls ShowMainWindow.
+void StartUp(Game& g, std::uint64_t seed, int storedLanguage = -1);
 void ShowMainWindow(Game& g);
 
 void NewGame(Game& g);                              // cmdNewGame

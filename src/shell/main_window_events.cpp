@@ -131,6 +131,7 @@ void MainWindow::DrainEvents() {
       case Event::Kind::PaintBoardStrips: board_->PaintBoardStrips(e.language); repaint = true; break;
       case Event::Kind::PaintOwnershipMarkers: board_->PaintOwnershipMarkers(e.marks); repaint = true; break;
       case Event::Kind::PaintBuildings: board_->PaintBuildings(e.square, e.buildings); repaint = true; break;
+      case Event::Kind::LanguageChosen: break;  // the session has stored it
     }
   }
   if (repaint) update();

@@ -9,6 +9,7 @@
 #include "business/menu.h"
 #include "engine/turn.h"
 #include "model/game.h"
+#include "session/language.h"
 #include "session/screen.h"
 #include "session/setup.h"
 
@@ -42,13 +43,13 @@ struct TestGame {
   MemorySettings settings;
   FixedLocale locale;
   FakeCounter counter;
-  Game g{settings, locale, counter};
+  Game g{locale, counter};
 
   explicit TestGame(std::string localeLanguage = "English") : locale(std::move(localeLanguage)) {}
 
-  // Start-up and a shown window, as the player first sees it.
+  // Start-up in the language `settings` hold and a shown window, as the player first sees it.
   TestGame& Boot(std::uint64_t seed = 1) {
-    StartUp(g, seed);
+    StartUp(g, seed, ParseStoredLanguage(settings.Read(kAppName, kSettingsSection, kLanguageKey)));
     ShowMainWindow(g);
     return *this;
   }
@@ -65,6 +66,15 @@ struct TestGame {
     int n = 0;
     for (const Event& e : g.events) n += e.kind == Event::Kind::Beep;
     return n;
+  }
+
+  // The languages the rules asked to be remembered, in order.
+  std::vector<Language> LanguagesChosen() const {
+    std::vector<Language> out;
+    for (const Event& e : g.events) {
+      if (e.kind == Event::Kind::LanguageChosen) out.push_back(e.language);
+    }
+    return out;
   }
 
   std::vector<std::string> Messages() const {

@@ -103,6 +103,22 @@ TEST(Undo, AnUndoneRollThrowsTheSameDiceAgain) {
   EXPECT_EQ(f.session.State(), after);
 }
 
+TEST(Undo, TakingBackALanguageChoiceTakesBackTheLanguageTheNextStartOpensIn) {
+  Front f;
+  const auto stored = [&f] { return f.settings.Read(kAppName, kSettingsSection, kLanguageKey); };
+  ASSERT_EQ(stored(), "0");
+  f.Run({"language hr"});
+  EXPECT_EQ(stored(), "1");
+  f.Run({"players 3", "undo"});
+  EXPECT_EQ(stored(), "1") << "an undo that leaves the language alone leaves the setting alone";
+  f.Run({"undo"});
+  EXPECT_EQ(f.session.State().language, Language::English);
+  EXPECT_EQ(stored(), "0");
+  f.Run({"redo"});
+  EXPECT_EQ(f.session.State().language, Language::Croatian);
+  EXPECT_EQ(stored(), "1");
+}
+
 TEST(Undo, IsRefusedWithABeepWhileATokenWalks) {
   Front f;
   f.Run({"start"});

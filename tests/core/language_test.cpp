@@ -16,15 +16,15 @@ struct DetectCase {
 
 class Detect : public testing::TestWithParam<DetectCase> {};
 
-TEST_P(Detect, PicksTheStoredLanguageOrTheSystemsAndStoresIt) {
+TEST_P(Detect, PicksTheStoredLanguageOrTheSystemsAndAsksForItToBeStored) {
   const DetectCase c = GetParam();
   TestGame t(c.locale);
   if (c.stored) t.settings.Write(kAppName, kSettingsSection, kLanguageKey, *c.stored);
   t.Boot();
   EXPECT_EQ(static_cast<int>(t.s().language), c.language);
   EXPECT_EQ(t.ui().Combo1.listIndex, c.language);
-  EXPECT_EQ(t.settings.Read(kAppName, kSettingsSection, kLanguageKey),
-            std::optional<std::string>(std::to_string(c.language)));
+  EXPECT_EQ(t.LanguagesChosen(), std::vector<Language>{static_cast<Language>(c.language)});
+  EXPECT_EQ(t.settings.Read(kAppName, kSettingsSection, kLanguageKey), c.stored) << "the rules write no settings";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +60,7 @@ TEST(ApplyLanguage, RewritesEveryFixedTextAndTheSquareNames) {
   SelectLanguage(t.g, 0);
   EXPECT_EQ(t.ui().cmdNewGame.caption, "New Game");
   EXPECT_EQ(t.ui().Zastava[6].toolTip, "Highway     ");
-  EXPECT_EQ(t.settings.Read(kAppName, kSettingsSection, kLanguageKey), std::optional<std::string>("0"));
+  EXPECT_EQ(t.LanguagesChosen().back(), Language::English);
 }
 
 TEST(ApplyLanguage, HelpTextHasFourParagraphs) {

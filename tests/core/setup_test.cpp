@@ -183,7 +183,8 @@ TEST(StartUp, RunsItsStepsInOrderAndEndsWithAnEmptyMessageLine) {
   const std::vector<Event::Kind> expected = {
       Event::Kind::PaintTitleBar,
       Event::Kind::Message,           Event::Kind::PaintBoardStrips,
-      Event::Kind::Message,           Event::Kind::PaintOwnershipMarkers};
+      Event::Kind::LanguageChosen,    Event::Kind::Message,
+      Event::Kind::PaintOwnershipMarkers};
   EXPECT_EQ(kinds, expected);
   EXPECT_EQ(t.Messages(), (std::vector<std::string>{" Roll the dices to start a game!", ""}));
   EXPECT_TRUE(t.g.frameTimer.has_value());
