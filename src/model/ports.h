@@ -7,6 +7,11 @@
 
 namespace zi {
 
+// Where the game's settings are kept.
+inline constexpr std::string_view kAppName = "ZembaronINT";
+inline constexpr std::string_view kSettingsSection = "Settings";
+inline constexpr std::string_view kLanguageKey = "LangM";
+
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;

@@ -186,6 +186,12 @@ ApplyResult Session::Apply(const Action& action) {
   return result;
 }
 
+static_assert(kWalkFrameMicroseconds == kFrameMicroseconds, "the session paces walks as the rules count frames");
+
+int Session::MoveDelayMs() const { return game_->s.moving ? kMoveDelayMs : 0; }
+const std::vector<Event>& Session::PendingEvents() const { return game_->events; }
+const GameState& Session::State() const { return game_->s; }
+
 bool Session::MovePending() const { return game_->s.moving && !game_->s.walkBegun; }
 
 const Screen& Session::Ui() const {

@@ -10,17 +10,21 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/movement.h"
-#include "model/game.h"
+#include "model/event.h"
+#include "model/game_state.h"
+#include "model/ports.h"
 #include "model/screen.h"
+#include "model/stopwatch.h"
+#include "model/story.h"
 #include "session/action.h"
 
 namespace zi {
 
 struct Command;
+struct Game;
 
 // A walk's frames are paced at this length, by the stopwatch.
-constexpr int kWalkFrameMicroseconds = kFrameMicroseconds;
+constexpr int kWalkFrameMicroseconds = 25000;
 
 // A player's place when the game is over: the winner first, then those still in the game by
 // capital, then the bankrupt, the last to go bankrupt first.
@@ -120,7 +124,7 @@ class Session {
 
   // A move has been set up and waits for its first frame (the window waits 50 ms).
   bool MovePending() const;
-  int MoveDelayMs() const { return game_->s.moving ? kMoveDelayMs : 0; }
+  int MoveDelayMs() const;
   // The walk: BeginWalk once, WalkFrame until it answers true, then FinishWalk.
   void BeginWalk();
   bool WalkFrame();
@@ -162,12 +166,12 @@ class Session {
   void RemoveListener(SessionListener& listener);
 
   std::vector<Event> TakeEvents();
-  const std::vector<Event>& PendingEvents() const { return game_->events; }
+  const std::vector<Event>& PendingEvents() const;
 
-  const GameState& State() const { return game_->s; }
+  const GameState& State() const;
   // The screen as the game stands now, every control written from State().
   const Screen& Ui() const;
-  bool Over() const { return game_->s.phase == Phase::Over; }
+  bool Over() const { return State().phase == Phase::Over; }
 
  private:
   // One recorded action: its lines, and where a new journal begins after it.
