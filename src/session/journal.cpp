@@ -114,7 +114,7 @@ std::string Session::StepSaid(bool undone) const {
     what = StoryLine(e);
     if (!what.empty()) break;
   }
-  const int language = static_cast<int>(game_->s.language);
+  const Language language = game_->s.language;
   if (what.empty()) {
     // An action the story does not tell (a menu opened, a name typed): what it asked for.
     Command command;

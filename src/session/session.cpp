@@ -241,7 +241,7 @@ std::vector<WalkReport> Session::RunMoves() {
   return walks;
 }
 
-double Session::FrameElapsedMicroseconds() {
+double Session::StopFrameStopwatch() {
   if (!game_->frameTimer) return 0;
   game_->frameTimer->StopTimer();
   return game_->frameTimer->TimeElapsed(1'000'000);

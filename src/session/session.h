@@ -132,8 +132,9 @@ class Session {
   // Every move that is set up, walked without waiting; one report per walk.
   std::vector<WalkReport> RunMoves();
   const WalkReport& LastWalk() const { return lastWalk_; }
-  // Microseconds since the current frame began, by the stopwatch.
-  double FrameElapsedMicroseconds();
+  // Stops the frame's stopwatch and answers the microseconds since the frame began by it; 0
+  // before start-up has made the stopwatch.
+  double StopFrameStopwatch();
   // The stopwatch's counter reading at which the current frame has lasted its whole
   // kWalkFrameMicroseconds; nothing before start-up made the stopwatch.
   std::optional<std::int64_t> FrameEndReading() const;

@@ -352,15 +352,16 @@ void MainWindow::RunFrame() {
 // armed again.
 void MainWindow::FrameWait() {
   if (!walking_) return;
-  const double elapsed = session_->FrameElapsedMicroseconds();
-  if (elapsed >= kWalkFrameMicroseconds) {
+  const double elapsed = session_->StopFrameStopwatch();
+  const std::optional<std::int64_t> end = session_->FrameEndReading();
+  // Without a stopwatch there is nothing to wait for: the frame runs at once.
+  if (elapsed >= kWalkFrameMicroseconds || !end) {
     frameLengths_.push_back(elapsed);
     RunFrame();
     return;
   }
   // The window's stopwatch reads the steady clock (counter_), so its readings are moments on it.
-  const std::int64_t end = *session_->FrameEndReading();
-  frameWait_.StartAt(std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(end)));
+  frameWait_.StartAt(std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(*end)));
 }
 
 }  // namespace zi::shell
