@@ -43,7 +43,6 @@ void WalkFrame(benchmark::State& state) {
     }
     if (zi::WalkFrame(t.g)) {
       t.g.s.moving = false;
-      t.g.ui.Timer1.interval = 0;
     }
     t.g.events.clear();
     t.g.story.clear();  // as the session collects it; else the story grows for millions of rounds

@@ -46,6 +46,13 @@ foreach(header IN LISTS rule_headers)
   endforeach()
 endforeach()
 list(REMOVE_DUPLICATES rule_functions)
+# A rule the session's header names for the front ends too (whether a square may be picked, the
+# amount box's key filter) is theirs to call.
+file(STRINGS ${SRC}/session/session.h facade_declarations REGEX "^[A-Za-z].*[ &*]([A-Z][A-Za-z0-9_]*)\\(")
+foreach(line IN LISTS facade_declarations)
+  string(REGEX REPLACE "^[^(]*[ &*]([A-Z][A-Za-z0-9_]*)\\(.*" "\\1" name "${line}")
+  list(REMOVE_ITEM rule_functions ${name})
+endforeach()
 set(front_end_method_names StartUp Next Roll NewGame BeginWalk WalkFrame FinishWalk ChooseOption)
 if(NOT rule_functions MATCHES "StartMoveForward")
   message(SEND_ERROR "the rules' functions could not be read from their headers")

@@ -122,12 +122,12 @@ void ShowAmountBox(Game& g, Option option) {
   s.amountShown = true;
   const int price = Board().price[k];
   if (s.mortgaged[k] == 1 && s.owner[k] == s.menuPlayer) {
-    SetAmountText(g, AmountText(UnmortgageAmount(price)));  // fixed: the box stays disabled
+    SetAmountText(g, MoneyText(UnmortgageAmount(price)));  // fixed: the box stays disabled
   } else if (s.mortgaged[k] == 1) {
-    SetAmountText(g, AmountText(MortgagedOfferAmount(price)));
+    SetAmountText(g, MoneyText(MortgagedOfferAmount(price)));
     s.amountEditable = true;
   } else {
-    SetAmountText(g, AmountText(price));
+    SetAmountText(g, MoneyText(price));
     s.amountEditable = true;
   }
 }

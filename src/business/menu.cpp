@@ -47,7 +47,7 @@ Money UnmortgageAmount(int price) { return static_cast<Money>(std::trunc((1.1 * 
 
 Money MortgagedOfferAmount(int price) { return static_cast<Money>(std::trunc((0.1 * 0.5) * price)); }
 
-bool SelectableFor(const GameState& s, int square, int player) {
+bool Pickable(const GameState& s, int square, int player) {
   if (!HasFlag(square) || IsFree(s, square)) return false;
   const int owner = s.owner[square];
   const bool mortgaged = s.mortgaged[square] == 1;
@@ -66,7 +66,7 @@ void OpenPlayerMenu(Game& g, int player) {
   s.menuPlayer = static_cast<std::int16_t>(player);
   s.selectable.fill(0);
   for (int sq = 2; sq <= kSquareCount; ++sq) {
-    if (SelectableFor(s, sq, player)) s.selectable[sq] = 1;
+    if (Pickable(s, sq, player)) s.selectable[sq] = 1;
   }
   s.pickedSquare = 0;
   UpdateOperations(g);
@@ -87,9 +87,9 @@ void ChooseSquare(Game& g, int square) {
   }
 }
 
-int FilterAmountKey(int key) {
+int AmountKeyFilter(int key) {
   const bool digit = key >= '0' && key <= '9';
-  return digit || key == kBackspace ? key : 0;
+  return digit || key == kAmountBackspace ? key : 0;
 }
 
 void SetAmountText(Game& g, std::string_view text) {
@@ -101,9 +101,9 @@ void TypeAmountKeys(Game& g, std::string_view keys) {
   std::string text = g.s.amountText;
   bool selected = true;
   for (char c : keys) {
-    const int key = FilterAmountKey(static_cast<unsigned char>(c));
+    const int key = AmountKeyFilter(static_cast<unsigned char>(c));
     if (key == 0) continue;
-    if (key == kBackspace) {
+    if (key == kAmountBackspace) {
       if (selected) text.clear();
       else if (!text.empty()) text.pop_back();  // the box holds only digits and blanks
     } else if (selected) {

@@ -16,8 +16,8 @@ void UpdateOperations(Game& g);
 void ChooseOption(Game& g, Option option);
 void ShowAmountBox(Game& g, Option option);
 // A key typed into Cifra: answers the key, or 0 to swallow it.
-int FilterAmountKey(int key);
-// Cifra selected whole, then `keys` typed through its key filter; kBackspace deletes.
+int AmountKeyFilter(int key);
+// Cifra selected whole, then `keys` typed through its key filter; kAmountBackspace deletes.
 void TypeAmountKeys(Game& g, std::string_view keys);
 // Cifra's text replaced, as a paste does: no key filter, but no more than the box holds.
 void SetAmountText(Game& g, std::string_view text);
@@ -27,7 +27,7 @@ void SettleDebtsAndReopen(Game& g, int debtor);
 void ExecuteOperation(Game& g);
 
 // Whether `square` may be picked in `player`'s menu now.
-bool SelectableFor(const GameState& s, int square, int player);
+bool Pickable(const GameState& s, int square, int player);
 // Half the price and ten per cent more, in the game's arithmetic: 192 for a price of 350.
 Money UnmortgageAmount(int price);
 // What another player's mortgaged square is offered for: 5 % of its price.
@@ -35,7 +35,5 @@ Money MortgagedOfferAmount(int price);
 // The number at the start of the amount box's text, after any blanks; 0 without digits.
 Money ReadAmount(std::string_view text);
 inline bool ClassicRules(const Game& g) { return g.s.rules == RuleSet::Classic; }
-
-constexpr int kBackspace = 8;
 
 }  // namespace zi

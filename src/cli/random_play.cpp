@@ -269,6 +269,7 @@ class UndoCheck {
       Take();
       return {};
     }
+    if (!session_.ReplayFault().empty()) return "the journal could not tell the game again: " + session_.ReplayFault();
     if (n >= states_.size()) return "after " + command + " the game has " + std::to_string(n) + " actions, never seen";
     const GameState& then = states_[n];
     if (session_.State() == then) return {};

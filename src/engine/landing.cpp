@@ -36,7 +36,7 @@ void ChargeTransportRent(Game& g, int square) {
   }
   TellRent(g, paid, square, rent);
   SetMessage(g, Format(Text::MsgTransportRent, s.language,
-                       {{"name", OwnerName(g, owner)}, {"rent", AmountText(rent)}, {"n", AmountText(n)}}));
+                       {{"name", OwnerName(g, owner)}, {"rent", MoneyText(rent)}, {"n", MoneyText(n)}}));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void ChargeRent(Game& g, int u) {
     case SquareKind::Country: {
       const Money rent = CountryRent(s, u);
       TellRent(g, PayOrOwe(g, rent, u), u, rent);
-      SetMessage(g, Format(Text::MsgCountryRent, lang, {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
+      SetMessage(g, Format(Text::MsgCountryRent, lang, {{"rent", MoneyText(rent)}, {"name", OwnerName(g, owner)}}));
       return;
     }
     case SquareKind::Transport:
@@ -78,7 +78,7 @@ void ChargeRent(Game& g, int u) {
     case SquareKind::Utility: {
       const Money rent = s.owner[kFirstUtility] == s.owner[kSecondUtility] ? 100 : 20;
       TellRent(g, PayOrOwe(g, rent, u), u, rent);
-      SetMessage(g, Format(Text::MsgUtilityRent, lang, {{"rent", AmountText(rent)}, {"name", OwnerName(g, owner)}}));
+      SetMessage(g, Format(Text::MsgUtilityRent, lang, {{"rent", MoneyText(rent)}, {"name", OwnerName(g, owner)}}));
       return;
     }
     default:

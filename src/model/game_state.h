@@ -24,6 +24,8 @@ constexpr int kCardCount = 28;
 // The letters a player's name holds, and the characters of the menu's amount.
 inline constexpr int kNameBoxLength = 8;
 inline constexpr int kAmountBoxLength = 5;
+// The key the amount box takes for backspace.
+inline constexpr int kAmountBackspace = 8;
 
 // Index 0 of every per-player row is the bank; an owner is the bank or a player 1..4.
 using PlayerId = std::int16_t;

@@ -6,7 +6,7 @@ namespace zi {
 
 // Written in place rather than by to_string and an insert: every move of money and every
 // check of the panels writes one.
-std::string AmountText(Money amount) {
+std::string MoneyText(Money amount) {
   char text[24] = {' '};
   char* const digits = text + (amount >= 0 ? 1 : 0);
   return std::string(text, std::to_chars(digits, text + sizeof text, amount).ptr);

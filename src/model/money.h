@@ -3,11 +3,10 @@
 #include <string>
 
 #include "model/game.h"
+#include "model/money_text.h"
 
 namespace zi {
 
-// A blank before a number that is not negative, a minus sign before one that is: " 3500".
-std::string AmountText(Money amount);
 
 void AddMoney(Game& g, Money amount, int player);
 void CreditCurrent(Game& g, Money amount);

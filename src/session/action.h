@@ -8,9 +8,6 @@
 
 namespace zi {
 
-// The key the amount box takes for backspace.
-constexpr int kAmountBackspace = 8;
-
 namespace act {
 struct ChoosePlayers { int count; };            // "N players" on the new-game panel, 2..4
 struct FocusNameBox { int player; };            // a name box takes the focus
@@ -30,13 +27,15 @@ struct ChooseOption { Option option; };         // one of the menu's six options
 struct TypeAmount { std::string keys; };
 struct SetAmount { std::string text; };         // the amount box's text replaced, as by a paste
 struct PressOk {};                              // the menu's OK
+// Escape over the menu: it closes with nothing carried out, whatever option was chosen.
+struct CloseMenu {};
 }  // namespace act
 
 using Action = std::variant<act::ChoosePlayers, act::FocusNameBox, act::TypeName, act::SetRules,
                             act::ChooseLanguage, act::PressStart, act::PressNewGame, act::PressHelp,
                             act::CloseHelp, act::PressRoll, act::PressNext, act::ClickPanel,
                             act::ClickFlag, act::ChooseOption, act::TypeAmount, act::SetAmount,
-                            act::PressOk>;
+                            act::PressOk, act::CloseMenu>;
 
 // What became of an action: carried out, or refused because its control was disabled (a click
 // the window would swallow) or not on the screen at all (which no window click can do).

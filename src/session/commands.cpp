@@ -181,6 +181,7 @@ constexpr ActionCommand kActionCommands[] = {
     {"amount", -1, [](const Line& l) -> Action { return act::TypeAmount{AmountKeys(RestAfterWords(l.text, 1))}; }},
     {"paste", -1, [](const Line& l) -> Action { return act::SetAmount{std::string(RestAfterWords(l.text, 1))}; }},
     {"ok", 0, [](const Line&) -> Action { return act::PressOk{}; }},
+    {"closemenu", 0, [](const Line&) -> Action { return act::CloseMenu{}; }},
 };
 
 }  // namespace
@@ -204,6 +205,7 @@ Text AskOf(const Action& action) {
     Text operator()(const act::TypeAmount&) const { return Text::AskAmount; }
     Text operator()(const act::SetAmount&) const { return Text::AskAmount; }
     Text operator()(const act::PressOk&) const { return Text::AskOk; }
+    Text operator()(const act::CloseMenu&) const { return Text::AskCloseMenu; }
   };
   return std::visit(Ask{}, action);
 }
@@ -298,6 +300,7 @@ struct CommandWriter {
   std::string operator()(const act::TypeAmount& a) const { return "amount " + WrittenKeys(a.keys); }
   std::string operator()(const act::SetAmount& a) const { return "paste " + a.text; }
   std::string operator()(const act::PressOk&) const { return "ok"; }
+  std::string operator()(const act::CloseMenu&) const { return "closemenu"; }
 };
 
 }  // namespace

@@ -25,23 +25,24 @@ void SetSquareNames(Game& g, Language language) {
 
 }  // namespace
 
-int ParseStoredLanguage(const std::optional<std::string>& stored) {
-  if (!stored) return -1;
+std::optional<Language> ParseStoredLanguage(const std::optional<std::string>& stored) {
+  if (!stored) return std::nullopt;
   std::string_view text = *stored;
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return 0;
-  return (value >= -1 && value <= 1) ? value : 0;
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return Language::English;
+  // -1, as a start once stored it, lets the system decide again.
+  if (value == -1) return std::nullopt;
+  return value == 1 ? Language::Croatian : Language::English;
 }
 
-void DetectLanguage(Game& g, int stored) {
-  int index = stored;
-  if (index == kSystemLanguage) {
-    index = Lower(g.locale.UserLanguage()).find("croatian") != std::string::npos ? 1 : 0;
+void DetectLanguage(Game& g, std::optional<Language> stored) {
+  if (!stored) {
+    stored = Lower(g.locale.UserLanguage()).find("croatian") != std::string::npos ? Language::Croatian : Language::English;
   }
-  SelectLanguage(g, index);
+  SelectLanguage(g, static_cast<int>(*stored));
 }
 
 void SelectLanguage(Game& g, int index) {

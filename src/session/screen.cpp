@@ -9,7 +9,7 @@ namespace zi {
 namespace {
 
 // A value label of the information panels: a blank, then the amount with its own blank.
-std::string Value(Money amount) { return ' ' + AmountText(amount); }
+std::string Value(Money amount) { return ' ' + MoneyText(amount); }
 
 // The texts that change only with the language.
 void WriteLanguage(Language lang, Screen& ui) {
@@ -74,7 +74,7 @@ void WritePlayers(const GameState& s, Screen& ui) {
     panel.enabled = PanelEnabled(s, p);
     panel.picture = TokenPic(p);
     panel.imee = named ? s.playerName[p] : "Label1";
-    panel.kapital = named ? AmountText(s.capital[p]) : "Label2";
+    panel.kapital = named ? MoneyText(s.capital[p]) : "Label2";
     panel.jaile = named ? JailCounterText(s.jailTurns[p]) : "# 3";
     Token& token = ui.Igracx[p - 1];
     token.visible = GameControlsShown(s) && p <= s.playerCount && s.bankrupt[p] == 0;
@@ -133,8 +133,8 @@ void WriteMenu(const GameState& s, Screen& ui) {
   ui.Posao_podloga.visible = s.menuOpen;
   ui.Vlasnik_p.picture = TokenPic(m);
   ui.Ime_l.text = s.playerName[m];
-  ui.Gotovina_l.text = m == 0 ? std::string() : AmountText(s.menuCash);
-  ui.Dug_l.text = m == 0 ? std::string() : AmountText(s.menuDebt);
+  ui.Gotovina_l.text = m == 0 ? std::string() : MoneyText(s.menuCash);
+  ui.Dug_l.text = m == 0 ? std::string() : MoneyText(s.menuDebt);
   ui.Odabir_terena.text = s.pickedSquare == 0 ? std::string() : " " + s.squareName[s.pickedSquare];
   for (int o = 1; o <= kOptionCount; ++o) {
     ui.Posao_op[o].enabled = s.offered[o];

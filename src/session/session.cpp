@@ -7,6 +7,7 @@
 #include "engine/movement.h"
 #include "engine/turn.h"
 #include "model/money.h"
+#include "session/journal.h"
 #include "session/language.h"
 #include "session/screen.h"
 #include "session/setup.h"
@@ -119,6 +120,16 @@ struct Handler {
   ApplyResult operator()(const act::PressOk&) const {
     return InMenu(g.s, true, true, "Prihvati_p", [&] { ExecuteOperation(g); });
   }
+  ApplyResult operator()(const act::CloseMenu&) const {
+    // As a click on the menu's own player and its OK: his menu afresh with nothing chosen, and
+    // OK without a choice closes it.
+    const int m = g.s.menuPlayer;
+    const bool chosen = g.s.chosenOption != Option::None;
+    return InMenu(g.s, true, !chosen || PanelEnabled(g.s, m), "Posao_podloga", [&] {
+      if (chosen) OpenPlayerMenu(g, m);
+      ExecuteOperation(g);
+    });
+  }
 };
 
 }  // namespace
@@ -134,7 +145,11 @@ void Session::RemoveListener(SessionListener& listener) {
 }
 
 Session::Session(SettingsStore& settings, LocaleInfo& locale, PerformanceCounter& counter)
-    : settings_(settings), locale_(locale), counter_(counter), game_(std::make_unique<Game>(locale, counter)) {}
+    : settings_(settings),
+      locale_(locale),
+      counter_(counter),
+      game_(std::make_unique<Game>(locale, counter)),
+      journal_(std::make_unique<Journal>()) {}
 
 Session::Session(const Session& other, SettingsStore& settings)
     : settings_(settings),
@@ -142,16 +157,12 @@ Session::Session(const Session& other, SettingsStore& settings)
       counter_(other.counter_),
       seed_(other.seed_),
       bootLanguage_(other.bootLanguage_),
+      startedUp_(other.startedUp_),
       game_(std::make_unique<Game>(*other.game_)),
       lastWalk_(other.lastWalk_),
-      firstPrologue_(other.firstPrologue_),
-      history_(other.history_),
-      redo_(other.redo_),
+      journal_(std::make_unique<Journal>(*other.journal_)),
       story_(other.story_),
-      screenStale_(other.startedUp_),
-      startedUp_(other.startedUp_) {
-  for (const Snapshot& s : other.snapshots_) snapshots_.push_back({s.entries, std::make_unique<Game>(*s.game), s.walk});
-}
+      screenStale_(other.startedUp_) {}
 
 Session::~Session() = default;
 
@@ -169,9 +180,9 @@ void Session::StartUp(std::uint64_t seed) {
 
 ApplyResult Session::Apply(const Action& action) {
   const Telling telling(*this);
-  if (!replaying_) TakeSnapshot(history_.size());
+  if (!replaying_) journal_->Snap(journal_->History().size(), *game_, lastWalk_);
   const long long throwsBefore = game_->throws;
-  const std::size_t storyBefore = story_.size();
+  const std::size_t storyBefore = story_.Size();
   const std::size_t eventsBefore = game_->events.size();
   ApplyResult result = std::visit(Handler{*game_}, action);
   CollectStory();
@@ -267,10 +278,5 @@ std::vector<Event> Session::TakeEvents() {
   return events;
 }
 
-int AmountKeyFilter(int key) { return FilterAmountKey(key); }
-
-bool Pickable(const GameState& s, int square, int player) { return SelectableFor(s, square, player); }
-
-std::string MoneyText(Money amount) { return AmountText(amount); }
 
 }  // namespace zi

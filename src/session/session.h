@@ -12,16 +12,19 @@
 
 #include "model/event.h"
 #include "model/game_state.h"
+#include "model/money_text.h"
 #include "model/ports.h"
 #include "model/screen.h"
 #include "model/stopwatch.h"
 #include "model/story.h"
 #include "session/action.h"
+#include "session/story_book.h"
 
 namespace zi {
 
 struct Command;
 struct Game;
+class Journal;
 
 // A walk's frames are paced at this length, by the stopwatch.
 constexpr int kWalkFrameMicroseconds = 25000;
@@ -85,6 +88,9 @@ class Session {
   // a token walks or when there is nothing to take back or put back.
   bool Undo();
   bool Redo();
+  // What went wrong when the last undo or redo could not be made because the journal could not
+  // tell the game again: the step was refused and the game left as it was. Empty otherwise.
+  const std::string& ReplayFault() const { return fault_; }
   bool CanUndo() const;
   bool CanRedo() const;
   // What the last undo took back (`undone`) or the last redo put back, in a line of the
@@ -92,7 +98,7 @@ class Session {
   // the action, or else what the action asked for; empty when there is no such step.
   std::string StepSaid(bool undone) const;
   // How many recorded actions the game is made of now.
-  std::size_t HistorySize() const { return history_.size(); }
+  std::size_t HistorySize() const;
 
   // The running game's journal: the header, how its set-up panel stood when it began, and a
   // command for every action since, with the dice thrown and the deck dealt. New Game begins
@@ -152,7 +158,7 @@ class Session {
   // action, and a loaded journal tells the same story as the game it records.
   std::span<const StoryEvent> GameStory() const;
   // Everything told since start-up, earlier games included; it only grows, except by undo.
-  std::size_t StorySize() const { return story_.size(); }
+  std::size_t StorySize() const { return story_.Size(); }
   // One event as a line of the game log, in the language in force.
   std::string StoryLine(const StoryEvent& e) const;
   // The same line with where it says the event's amount when money that changed hands or is
@@ -175,68 +181,52 @@ class Session {
   bool Over() const { return State().phase == Phase::Over; }
 
  private:
-  // One recorded action: its lines, and where a new journal begins after it.
-  struct Entry {
-    std::vector<std::string> lines;
-    std::array<int, 2> dice{};  // a roll's dice, kept when it is undone
-    bool rolled = false;
-    bool dealt = false;  // a start: its last line is the deck, which a stacked deck replaces
-    std::vector<std::string> prologue;  // after New Game: how the new journal's panel stands
-    std::size_t storyBegin = 0;         // the story's length before the action
-  };
-
   void Record(const Action& action, long long throwsBefore, std::size_t storyBefore);
-  // Moves what the rules told into the story; a replay for undo tells nothing new.
+  // Moves what the rules told into the story.
   void CollectStory();
-  void TakeSnapshot(std::size_t entries);
   void RestackDealtDeck();
-  std::vector<std::string> Prologue() const;
-  void Rebuild();
+  // Replays lines of the journal; answers what went wrong when one is refused.
+  std::optional<std::string> Replay(std::span<const std::string> lines);
+  std::optional<std::string> Rebuild();
+  std::optional<LoadError> LoadLines(std::string_view text);
+  bool RunCommand(const Command& c, std::string& error);
+  // A replay the journal could not make: said, with a beep, and refused.
+  bool Fail(std::string fault);
   void Refresh();
   void StartFresh();
+  // The language in force is the one the next start opens in.
+  void StoreLanguage();
 
+  // The platform, and how the game started up, for replays.
   SettingsStore& settings_;
   LocaleInfo& locale_;
   PerformanceCounter& counter_;
   std::uint64_t seed_ = 0;
-  Language bootLanguage_ = Language::English;  // the language the game started up in, for replays
-  bool loading_ = false;                      // a journal is being replayed into the session
-  // The language in force is the one the next start opens in.
-  void StoreLanguage();
+  Language bootLanguage_ = Language::English;
+  bool startedUp_ = false;
+
   std::unique_ptr<Game> game_;
   WalkReport lastWalk_;
-  std::vector<std::string> firstPrologue_;
-  std::vector<Entry> history_;
-  std::vector<Entry> redo_;
-  bool RunCommand(const Command& c, std::string& error);
-  bool replaying_ = false;
-  std::vector<StoryEvent> story_;
-  std::vector<StoryEvent> undone_;  // what the last undo took out of the story
-  bool keepStory_ = true;
-  // The game as it stood after every so many actions, so that an undo replays only the rest.
-  struct Snapshot {
-    std::size_t entries = 0;
-    std::unique_ptr<Game> game;
-    WalkReport walk;
-  };
+  std::unique_ptr<Journal> journal_;
+  StoryBook story_;
+  bool replaying_ = false;  // a replay for undo or redo: nothing is recorded anew
+  bool loading_ = false;    // a journal is being replayed into the session
+  std::string fault_;
+
   // Told once the outermost changing call is done; nested calls only widen what is told.
   class Telling;
   std::vector<SessionListener*> listeners_;
   int tellingDepth_ = 0;
   std::size_t storyLow_ = 0;  // the shortest the story was during the call
   bool replaced_ = false;
+
   mutable Screen ui_;
   mutable bool screenStale_ = false;
-  bool startedUp_ = false;
-  static constexpr std::size_t kSnapshotEvery = 64;
-  static constexpr std::size_t kMaxSnapshots = 64;
-  std::vector<Snapshot> snapshots_;
 };
 
-// Whether `square` may be picked in `player`'s menu in this state.
+// Whether `square` may be picked in `player`'s menu in this state (a rule of the menu's, named
+// here for the front ends as well).
 bool Pickable(const GameState& s, int square, int player);
-// Money as the game writes it: " 3500", "-20".
-std::string MoneyText(Money amount);
 
 // The key filter of the amount box, for a front end's own key handling: answers the key, or
 // 0 when the box swallows it.

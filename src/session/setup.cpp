@@ -38,14 +38,14 @@ void NamePlayers(Game& g) {
     const std::string_view typed = TrimBlanks(s.nameBox[p]);
     std::string name(1, ' ');
     name.append(typed.empty() ? std::string_view("Player") : typed);
-    if (typed.empty()) name.append(AmountText(p));
+    if (typed.empty()) name.append(MoneyText(p));
     s.playerName[p] = std::move(name);
   }
 }
 
 }  // namespace
 
-void StartUp(Game& g, std::uint64_t seed, int storedLanguage) {
+void StartUp(Game& g, std::uint64_t seed, std::optional<Language> storedLanguage) {
   Request(g, Event::Kind::PaintTitleBar);
   g.frameTimer.emplace(g.frameCounter);
   g.rng.Seed(seed);

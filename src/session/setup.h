@@ -1,6 +1,7 @@
 #pragma once
 // From nothing to the first roll: start-up, New Game, the set-up panel and Start Game.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/game.h"
@@ -8,9 +9,9 @@
 namespace zi {
 
 // The rules' part of start-up, up to and including the first New Game, in the stored language
-// (an entry of the language list, or -1 for the system's). The front end then places the
-// window and calls ShowMainWindow.
-void StartUp(Game& g, std::uint64_t seed, int storedLanguage = -1);
+// or, with none stored, the system's. The front end then places the window and calls
+// ShowMainWindow.
+void StartUp(Game& g, std::uint64_t seed, std::optional<Language> storedLanguage = std::nullopt);
 void ShowMainWindow(Game& g);
 
 void NewGame(Game& g);                              // cmdNewGame

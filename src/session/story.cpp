@@ -133,17 +133,9 @@ MarkedText Session::StoryLineWithAmount(const StoryEvent& e) const {
   return Line(game_->s, e, e.amount > 0 && AmountIsThePoint(e.kind) ? "amount" : "");
 }
 
-void Session::CollectStory() {
-  if (keepStory_) story_.insert(story_.end(), game_->story.begin(), game_->story.end());
-  game_->story.clear();
-}
+void Session::CollectStory() { story_.Take(game_->story); }
 
-std::span<const StoryEvent> Session::GameStory() const {
-  std::size_t first = story_.size();
-  while (first > 0 && story_[first - 1].kind != StoryKind::NewGame) --first;
-  if (first > 0) --first;  // the set-up panel's opening belongs to it
-  return std::span<const StoryEvent>(story_).subspan(first);
-}
+std::span<const StoryEvent> Session::GameStory() const { return story_.GameStory(); }
 
 std::vector<Standing> Session::Standings() const {
   const GameState& s = game_->s;

@@ -12,7 +12,7 @@ class Session::Telling {
  public:
   explicit Telling(Session& session) : session_(session), outer_(session.tellingDepth_++ == 0) {
     if (!outer_) return;
-    storyBefore_ = session.story_.size();
+    storyBefore_ = session.story_.Size();
     session.storyLow_ = storyBefore_;
     session.replaced_ = false;
     languageBefore_ = session.game_->s.language;
@@ -26,7 +26,7 @@ class Session::Telling {
     SessionNews news;
     news.eventsReady = !session_.game_->events.empty();
     news.storyKept = std::min(storyBefore_, session_.storyLow_);
-    news.storyChanged = news.storyKept != storyBefore_ || session_.story_.size() != storyBefore_;
+    news.storyChanged = news.storyKept != storyBefore_ || session_.story_.Size() != storyBefore_;
     news.languageChanged = session_.game_->s.language != languageBefore_;
     news.gameReplaced = session_.replaced_;
     // A listener may add or remove listeners while it is told.

@@ -130,16 +130,26 @@ std::optional<std::string> JournalFile::ReadCurrent() {
   return std::move(read.text);
 }
 
-void JournalFile::SetAside(const QString& why) {
-  const QString bad = folder_ + QStringLiteral("/current.bad.zembaron");
-  QFile::remove(bad);
-  if (!usable_ || !QFile::rename(CurrentPath(), bad)) {
+bool JournalFile::SetAside(const QString& why) {
+  if (!usable_) {
+    // Nothing is written this run, so the kept game stays as it is; why was said at Open.
     qWarning("zembaron: the kept game cannot be resumed (%s), nor set aside; a new game starts",
              qPrintable(why));
-    return;
+    return false;
+  }
+  const QString bad = folder_ + QStringLiteral("/current.bad.zembaron");
+  QFile::remove(bad);
+  QFile current(CurrentPath());
+  if (!current.rename(bad)) {
+    // Left where it is, the next write of the new game would replace it unseen; given up, the
+    // journal leaves it for the next start and the player hears why.
+    GiveUp(QStringLiteral("the kept game in ") + CurrentPath() + QStringLiteral(" could not be resumed (") + why +
+           QStringLiteral(") nor moved to ") + bad + QStringLiteral(": ") + current.errorString());
+    return false;
   }
   qWarning("zembaron: the kept game cannot be resumed (%s); it is kept as %s and a new game starts",
            qPrintable(why), qPrintable(bad));
+  return true;
 }
 
 bool JournalFile::Append(const std::vector<std::string>& lines) {

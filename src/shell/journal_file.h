@@ -44,8 +44,10 @@ class JournalFile {
 
   // The journal a previous run left, if any; a file that cannot be read is set aside.
   std::optional<std::string> ReadCurrent();
-  // Keeps a journal that could not be resumed as current.bad.zembaron, and says why once.
-  void SetAside(const QString& why);
+  // Keeps a journal that could not be resumed as current.bad.zembaron, and says why once. When
+  // it cannot be moved there, nothing may be written over it: the journal is given up for this
+  // run, Trouble says why, and the answer is false, for the player to be told.
+  bool SetAside(const QString& why);
 
   // Why the journal is not kept, when Open failed or a write did: for the player to read.
   const QString& Trouble() const { return trouble_; }

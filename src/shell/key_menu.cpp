@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "view/geometry.h"
+#include "view/palette.h"
 
 namespace zi::shell {
 namespace {
@@ -134,7 +135,7 @@ void KeyMenu::paintEvent(QPaintEvent* event) {
       blue.setColorAt(1, QColor(0x2C, 0x4F, 0x92));
       painter.fillRect(column.intersected(row), blue);
     } else {
-      painter.fillRect(column.intersected(row), QColor(0xE0, 0xE0, 0xE0));
+      painter.fillRect(column.intersected(row), view::LightGrey());
     }
     const QStringList caps = Caps(action);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -143,11 +144,11 @@ void KeyMenu::paintEvent(QPaintEvent* event) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(QColor(0x90, 0x90, 0x90));  // the cap's foot, a pixel below
       painter.drawRoundedRect(cap.translated(0, 1), 3, 3);
-      painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+      painter.setPen(QPen(view::OutlineGrey(), 1));
       painter.setBrush(QColor(0xF6, 0xF6, 0xF6));
       painter.drawRoundedRect(cap, 3, 3);
       const bool inked = action->isEnabled() || action->property(kKeyList).toBool();
-      painter.setPen(inked ? QColor(0x20, 0x20, 0x20) : QColor(0x6A, 0x6A, 0x6A));
+      painter.setPen(inked ? view::PanelInk() : QColor(0x6A, 0x6A, 0x6A));
       const QRect ink = CapInk(rects[i], caps[i]);
       painter.drawText(QPoint(rects[i].left() + (rects[i].width() - QFontMetrics(font).horizontalAdvance(caps[i]) + 1) / 2,
                               ink.top() - QFontMetrics(font).tightBoundingRect(caps[i]).top()),

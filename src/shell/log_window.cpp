@@ -16,6 +16,7 @@
 #include "view/capital_chart.h"
 #include "view/capital_history.h"
 #include "view/geometry.h"
+#include "view/palette.h"
 #include "view/story_log.h"
 #include "view/screen_reader_text.h"
 
@@ -40,17 +41,20 @@ LogWindow::LogWindow(QWidget* owner, std::function<const Session&()> game)
   setMinimumSize(240, 260);
   setFont(view::GameFont(view::FontKind::Tahoma));
   QPalette grey = palette();
-  grey.setColor(QPalette::Window, view::FromBgr(0xE0E0E0));
-  grey.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+  grey.setColor(QPalette::Window, view::LightGrey());
+  grey.setColor(QPalette::WindowText, view::PanelInk());
   setPalette(grey);
   setAutoFillBackground(true);
   // The board's greys: tabs of the panels' grey in its darker outline, the chosen one lighter.
-  setStyleSheet(QStringLiteral(
-      "QTabWidget#logTabs::pane { border: 1px solid #808080; background: #E0E0E0; top: -1px; }"
-      "QTabWidget#logTabs QTabBar::tab { background: #C0C0C0; color: #202020; border: 1px solid #808080;"
-      " border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 3px 12px; margin-right: 2px; }"
-      "QTabWidget#logTabs QTabBar::tab:selected { background: #E0E0E0; border-bottom-color: #E0E0E0; }"
-      "QTabWidget#logTabs QTabBar::tab:!selected { margin-top: 2px; }"));
+  setStyleSheet(
+      QStringLiteral(
+          "QTabWidget#logTabs::pane { border: 1px solid %3; background: %2; top: -1px; }"
+          "QTabWidget#logTabs QTabBar::tab { background: %1; color: %4; border: 1px solid %3;"
+          " border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 3px 12px; margin-right: 2px; }"
+          "QTabWidget#logTabs QTabBar::tab:selected { background: %2; border-bottom-color: %2; }"
+          "QTabWidget#logTabs QTabBar::tab:!selected { margin-top: 2px; }")
+          .arg(view::PanelGrey().name(), view::LightGrey().name(), view::OutlineGrey().name(),
+               view::PanelInk().name()));
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("logTabs");

@@ -28,6 +28,7 @@
 #include "view/info_panels.h"
 #include "view/first_frame.h"
 #include "view/leaded_label.h"
+#include "view/palette.h"
 #include "view/pictures.h"
 #include "view/player_panel.h"
 #include "view/screen_reader_text.h"
@@ -55,10 +56,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, view::FontKind
   return label;
 }
 
-QLabel* MakeBoxedLabel(QWidget* parent, const char* name, QRect twips, unsigned bgr) {
+QLabel* MakeBoxedLabel(QWidget* parent, const char* name, QRect twips, const QColor& colour) {
   QLabel* label = MakeLabel(parent, name, twips);
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Fill(label, FromBgr(bgr));
+  Fill(label, colour);
   return label;
 }
 
@@ -194,12 +195,12 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   resizeSettle_.setSingleShot(true);
   resizeSettle_.setInterval(300);
   connect(&resizeSettle_, &QTimer::timeout, this, &MainWindow::FitSizeToRoom);
-  Fill(this, FromBgr(0xE0E0E0));
+  Fill(this, view::LightGrey());
   // Options the menu does not offer stay readable, greyed, on the grey panels: 3.4 : 1 on
   // them, still plainly lighter than the black of what is offered.
   QPalette greyed = palette();
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    greyed.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
+    greyed.setColor(QPalette::Disabled, role, view::GreyedInk());
   }
   setPalette(greyed);
   setFont(view::GameFont(view::FontKind::ComicBold));
@@ -245,7 +246,7 @@ void MainWindow::BuildControls() {
   connect(titleBar_, &TitleBar::MenuClicked, this, &MainWindow::ShowGameMenuUnderKnob);
   connect(titleBar_, &TitleBar::DoubleClicked, this, &MainWindow::ToggleLargestSize);
 
-  shape3_ = new RoundedShape(podloga_, "Shape3", {90, 690, 2475, 2115}, FromBgr(0xC0C0C0), FromBgr(0x808080));
+  shape3_ = new RoundedShape(podloga_, "Shape3", {90, 690, 2475, 2115}, view::PanelGrey(), view::OutlineGrey());
   cmdNewGame_ = MakeButton(podloga_, "cmdNewGame", {240, 840, 1095, 360});
   cmdHelp_ = MakeButton(podloga_, "cmdHelp", {1440, 840, 975, 360});
   slikaTekuceg_ = MakeImage(podloga_, "Slika_tekuceg", {465, 1395, 300, 300}, true);
@@ -257,8 +258,8 @@ void MainWindow::BuildControls() {
   drugaKocka_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   cmdRoll_ = MakeButton(podloga_, "cmdRoll", {360, 2295, 1935, 360});
   cmdNext_ = MakeButton(podloga_, "cmdNext", {360, 2295, 1935, 360});
-  poruke_ = new RoundedShape(podloga_, "Poruke", {90, 3360, 7995, 600}, FromBgr(0xC0C0C0), FromBgr(0x808080));
-  tekstPoruke_ = MakeBoxedLabel(podloga_, "Tekst_poruke", {240, 3540, 7695, 255}, 0xE0E0E0);
+  poruke_ = new RoundedShape(podloga_, "Poruke", {90, 3360, 7995, 600}, view::PanelGrey(), view::OutlineGrey());
+  tekstPoruke_ = MakeBoxedLabel(podloga_, "Tekst_poruke", {240, 3540, 7695, 255}, view::LightGrey());
 
   BuildSetupPanel(podloga_);
   BuildHelpPanel(podloga_);
@@ -311,12 +312,12 @@ void MainWindow::BuildSetupPanel(QWidget* board) {
   picture3_ = new QWidget(board);
   picture3_->setObjectName("Picture3");
   picture3_->setGeometry(FromTwips(QRect(710, 690, 3560, 2115)));
-  Fill(picture3_, FromBgr(0xC0C0C0));
+  Fill(picture3_, view::PanelGrey());
   frame1_ = new QGroupBox(picture3_);
   frame1_->setObjectName("Frame1");
   frame1_->setGeometry(FromTwips(QRect(75, -15, 1455, 1095)));
   frame1_->setFont(view::GameFont(view::FontKind::TahomaBold));
-  Fill(frame1_, FromBgr(0xC0C0C0));
+  Fill(frame1_, view::PanelGrey());
   const QRect options[] = {{}, {}, {120, 240, 1215, 285}, {120, 480, 1215, 255}, {120, 695, 1215, 285}};
   for (int n = 2; n <= 4; ++n) {
     auto* option = new QRadioButton(frame1_);
@@ -396,14 +397,14 @@ void MainWindow::BuildMenu(QWidget* board) {
   posao_ = new QWidget(board);
   posao_->setObjectName("Posao_podloga");
   posao_->setGeometry(FromTwips(QRect(4575, 4410, 3525, 3690)));
-  Fill(posao_, FromBgr(0xC0C0C0));
+  Fill(posao_, view::PanelGrey());
   vlasnikP_ = MakeImage(posao_, "Vlasnik_p", {45, 45, 300, 300}, true);
-  imeL_ = MakeBoxedLabel(posao_, "Ime_l", {405, 45, 1335, 255}, 0xE0E0E0);
-  label10_ = MakeBoxedLabel(posao_, "Label10", {45, 480, 990, 255}, 0xC0C0C0);
-  gotovina_ = MakeBoxedLabel(posao_, "Gotovina_l", {1035, 480, 990, 255}, 0xC0FFFF);
-  label12_ = MakeBoxedLabel(posao_, "Label12", {45, 795, 990, 255}, 0xC0C0C0);
-  dug_ = MakeBoxedLabel(posao_, "Dug_l", {1035, 795, 990, 255}, 0xC0FFFF);
-  odabirTerena_ = MakeBoxedLabel(posao_, "Odabir_terena", {2120, 135, 1215, 285}, 0xFFFFFF);
+  imeL_ = MakeBoxedLabel(posao_, "Ime_l", {405, 45, 1335, 255}, view::LightGrey());
+  label10_ = MakeBoxedLabel(posao_, "Label10", {45, 480, 990, 255}, view::PanelGrey());
+  gotovina_ = MakeBoxedLabel(posao_, "Gotovina_l", {1035, 480, 990, 255}, FromBgr(0xC0FFFF));
+  label12_ = MakeBoxedLabel(posao_, "Label12", {45, 795, 990, 255}, view::PanelGrey());
+  dug_ = MakeBoxedLabel(posao_, "Dug_l", {1035, 795, 990, 255}, FromBgr(0xC0FFFF));
+  odabirTerena_ = MakeBoxedLabel(posao_, "Odabir_terena", {2120, 135, 1215, 285}, FromBgr(0xFFFFFF));
   odabirTerena_->setFont(view::GameFont(view::FontKind::TahomaBold));
   frame5_ = new QGroupBox(posao_);
   frame5_->setObjectName("Frame5");
@@ -475,7 +476,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   // The fixed single-line border, only when the repaint reaches it: stroking it, even clipped
   // away, cost a token's step as much again as the rest of its repaint.
   if (rect().adjusted(kBorder, kBorder, -kBorder, -kBorder).contains(event->region().boundingRect())) return;
-  painter.setPen(QPen(FromBgr(0x808080), 1));
+  painter.setPen(QPen(view::OutlineGrey(), 1));
   painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
   painter.setPen(QPen(FromBgr(0xFFFFFF), 1));
   painter.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));

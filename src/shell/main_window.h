@@ -110,7 +110,7 @@ class MainWindow : public QWidget {
  private:
   void BuildGameMenu();
   void BuildSizeMenu();
-  void RefreshSizeMenu(int language);
+  void RefreshSizeMenu(Language language);
   // Maximised or resized from outside: the largest size that fits the new room.
   void FitSizeToRoom();
   void ToggleLargestSize();
@@ -118,7 +118,7 @@ class MainWindow : public QWidget {
   void RefreshGameMenu();
   // The keys of play — Space, 1 to 4, Escape — and the game menu's list of them.
   void BuildKeys();
-  void RefreshKeyItems(int language, bool busy);
+  void RefreshKeyItems(Language language, bool busy);
   void PressRollOrNext();
   void CloseMenuOrHelp();
   void OpenDialog();

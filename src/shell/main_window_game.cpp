@@ -18,6 +18,7 @@
 #include "shell/story_views.h"
 #include "shell/title_bar.h"
 #include "view/geometry.h"
+#include "view/palette.h"
 #include "view/screen_reader_text.h"
 
 namespace zi::shell {
@@ -77,11 +78,19 @@ void MainWindow::ResumeKeptGame() {
   if (!journal_) return;
   // A folder that cannot be written still gives back the game kept there, unkept from now on.
   if (!journal_->Open() && journal_->Resumable()) TellNotKept(journal_->Trouble(), /*forGood=*/true);
+  // A kept game that can be neither resumed nor set aside gives the journal up, so that the new
+  // game is not written over it unseen: the player is told.
+  const bool usable = journal_->Usable();
   const std::optional<std::string> text = journal_->ReadCurrent();
-  if (!text) return;
+  if (!text) {
+    if (usable && !journal_->Usable()) TellNotKept(journal_->Trouble(), /*forGood=*/true);
+    return;
+  }
   std::unique_ptr<Session> fresh = FreshSession();
   if (const auto error = fresh->LoadJournal(*text)) {
-    journal_->SetAside(QStringLiteral("line %1: %2").arg(error->line).arg(Q(error->reason)));
+    if (!journal_->SetAside(QStringLiteral("line %1: %2").arg(error->line).arg(Q(error->reason)))) {
+      TellNotKept(journal_->Trouble(), /*forGood=*/true);  // said once, if Open has not said it
+    }
     return;
   }
   const Phase phase = fresh->State().phase;
@@ -119,7 +128,7 @@ void MainWindow::KeepUp(std::size_t historyBefore, Change change) {
 void MainWindow::TellNotKept(const QString& why, bool forGood) {
   if (toldNotKept_) return;
   toldNotKept_ = true;
-  const int language = static_cast<int>(session_->State().language);
+  const Language language = session_->State().language;
   const Text text = forGood ? Text::JournalNotKeptHere : Text::JournalNotKept;
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zembaron INT"),
                               Q(Format(text, language, {{"reason", why.toStdString()}})), QMessageBox::Ok, this);
@@ -133,6 +142,8 @@ void MainWindow::Undo() {
   if (session_->Undo()) {
     KeepUp(0, Change::Undo);
     SayStep(true);
+  } else if (!session_->ReplayFault().empty()) {
+    qWarning("Zembaron INT: %s", session_->ReplayFault().c_str());
   }
   AfterEvent();
 }
@@ -141,6 +152,8 @@ void MainWindow::Redo() {
   if (session_->Redo()) {
     KeepUp(0, Change::Redo);
     SayStep(false);
+  } else if (!session_->ReplayFault().empty()) {
+    qWarning("Zembaron INT: %s", session_->ReplayFault().c_str());
   }
   AfterEvent();
 }
@@ -152,8 +165,10 @@ void MainWindow::SayStep(bool undone) {
     stepNote_->setObjectName("stepNote");
     stepNote_->setAttribute(Qt::WA_TransparentForMouseEvents);
     stepNote_->setFont(view::GameFont(view::FontKind::Tahoma));
-    stepNote_->setStyleSheet(QStringLiteral(
-        "QLabel { background: #FFF8D8; color: #202020; border: 1px solid #8A7A40; border-radius: 4px; padding: 4px 9px 3px 9px; }"));
+    stepNote_->setStyleSheet(
+        QStringLiteral("QLabel { background: #FFF8D8; color: %1; border: 1px solid #8A7A40; border-radius: 4px;"
+                       " padding: 4px 9px 3px 9px; }")
+            .arg(view::PanelInk().name()));
     stepNoteTimer_.setSingleShot(true);
     stepNoteTimer_.setInterval(3000);
     connect(&stepNoteTimer_, &QTimer::timeout, stepNote_, &QWidget::hide);
@@ -181,7 +196,7 @@ void MainWindow::SayStep(bool undone) {
 bool MainWindow::Busy() const { return walking_ || moveTimer_.isActive() || session_->State().moving; }
 
 std::optional<QString> MainWindow::OpenGame(const QString& path) {
-  const int language = static_cast<int>(session_->State().language);
+  const Language language = session_->State().language;
   const GameFileText read = ReadGameFile(path);
   if (!read.error.isEmpty()) return Q(Format(Text::OpenFailed, language, {{"reason", read.error.toStdString()}}));
   std::unique_ptr<Session> fresh = FreshSession();
@@ -205,7 +220,7 @@ std::optional<QString> MainWindow::OpenGame(const QString& path) {
 std::optional<QString> MainWindow::SaveCopy(const QString& path) {
   QString error;
   if (WriteGameFile(path, session_->Script(), error)) return std::nullopt;
-  return Q(Format(Text::SaveFailed, static_cast<int>(session_->State().language), {{"reason", error.toStdString()}}));
+  return Q(Format(Text::SaveFailed, session_->State().language, {{"reason", error.toStdString()}}));
 }
 
 void MainWindow::OpenDialog() {
@@ -213,7 +228,7 @@ void MainWindow::OpenDialog() {
     QApplication::beep();
     return;
   }
-  const int language = static_cast<int>(session_->State().language);
+  const Language language = session_->State().language;
   QFileDialog dialog(this, Q(Tr(Text::OpenTitle, language)), GamesFolder(), Q(Tr(Text::FileFilter, language)));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -229,7 +244,7 @@ void MainWindow::SaveDialog() {
     QApplication::beep();
     return;
   }
-  const int language = static_cast<int>(session_->State().language);
+  const Language language = session_->State().language;
   QFileDialog dialog(this, Q(Tr(Text::SaveTitle, language)), GamesFolder(), Q(Tr(Text::FileFilter, language)));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(kExtension.mid(1));
@@ -247,13 +262,15 @@ void MainWindow::BuildGameMenu() {
   menu_->setFont(view::GameFont(view::FontKind::Tahoma));
   // In the window's own colours: the grey of its panels, their darker outline, and the title
   // bar's blue for the entry under the pointer; disabled entries stay legible.
-  menu_->setStyleSheet(QStringLiteral(
-      "QMenu#gameMenu { background: #E0E0E0; border: 1px solid #808080; padding: 4px 0px; }"
-      "QMenu#gameMenu::item { padding: 4px 26px 4px 12px; color: #202020; }"
-      "QMenu#gameMenu::item:selected { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-      " stop:0 #4F74B8, stop:1 #2C4F92); }"
-      "QMenu#gameMenu::item:disabled { color: #767676; }"
-      "QMenu#gameMenu::separator { height: 1px; background: #A8A8A8; margin: 3px 8px; }"));
+  menu_->setStyleSheet(
+      QStringLiteral(
+          "QMenu#gameMenu { background: %1; border: 1px solid %2; padding: 4px 0px; }"
+          "QMenu#gameMenu::item { padding: 4px 26px 4px 12px; color: %3; }"
+          "QMenu#gameMenu::item:selected { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+          " stop:0 #4F74B8, stop:1 #2C4F92); }"
+          "QMenu#gameMenu::item:disabled { color: #767676; }"
+          "QMenu#gameMenu::separator { height: 1px; background: #A8A8A8; margin: 3px 8px; }")
+          .arg(view::LightGrey().name(), view::OutlineGrey().name(), view::PanelInk().name()));
   const auto item = [this](const char* name, auto slot, QKeySequence keys = {}) {
     QAction* action = menu_->addAction(QString(), this, slot);
     action->setObjectName(name);
@@ -300,7 +317,7 @@ void MainWindow::BuildGameMenu() {
 }
 
 void MainWindow::RefreshGameMenu() {
-  const int language = static_cast<int>(session_->State().language);
+  const Language language = session_->State().language;
   const Screen& ui = session_->Ui();
   const bool busy = Busy();
   const std::pair<QAction*, Text> texts[] = {

@@ -10,6 +10,7 @@
 #include "shell/key_menu.h"
 #include "shell/main_window.h"
 #include "view/geometry.h"
+#include "view/palette.h"
 #include "view/screen_reader_text.h"
 
 namespace zi::shell {
@@ -50,7 +51,8 @@ void MainWindow::BuildKeys() {
   keysTitle_ = new QLabel(menu_);
   keysTitle_->setObjectName("menuKeys");
   keysTitle_->setFont(view::GameFont(view::FontKind::TahomaBold));
-  keysTitle_->setStyleSheet(QStringLiteral("color: #202020; font-weight: bold; padding: 3px 14px 2px 12px;"));
+  keysTitle_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; padding: 3px 14px 2px 12px;")
+                                .arg(view::PanelInk().name()));
   auto* title = new QWidgetAction(menu_);
   title->setDefaultWidget(keysTitle_);
   title->setEnabled(false);  // nothing to choose; its colour is its own
@@ -69,7 +71,7 @@ void MainWindow::BuildKeys() {
   // F1 is not listed again: the menu's Help entry above already shows it.
 }
 
-void MainWindow::RefreshKeyItems(int language, bool busy) {
+void MainWindow::RefreshKeyItems(Language language, bool busy) {
   const Screen& ui = session_->Ui();
   const QString title = Q(Tr(Text::MenuKeys, language));
   if (keysTitle_->text() != title) {
@@ -107,18 +109,8 @@ void MainWindow::CloseMenuOrHelp() {
     Act(act::CloseHelp{});
     return;
   }
-  if (session_->Ui().Posao_podloga.visible) {
-    // The rules close a menu by its OK with no option chosen. An option once chosen cannot be
-    // unchosen, and OK would carry it out; a click on the menu's own player opens his menu
-    // afresh, with nothing chosen, and then OK only closes it. Should that click be refused,
-    // the menu stays as it is.
-    const int player = session_->State().menuPlayer;
-    if (session_->State().chosenOption != Option::None) {
-      Act(act::ClickPanel{player});
-      if (session_->State().chosenOption != Option::None || !session_->Ui().Posao_podloga.visible) return;
-    }
-    Act(act::PressOk{});
-  }
+  // One action, one step to undo: the menu closes with nothing carried out.
+  if (session_->Ui().Posao_podloga.visible) Act(act::CloseMenu{});
 }
 
 }  // namespace zi::shell

@@ -62,7 +62,7 @@ int MainWindow::LargestOnScreen() const {
   return std::max(sizePercent_, LargestFittingSize(std::min(free.width(), free.height()), kOuter, sizePercent_));
 }
 
-void MainWindow::RefreshSizeMenu(int language) {
+void MainWindow::RefreshSizeMenu(Language language) {
   sizeMenu_->setTitle(Q(Tr(Text::MenuSize, language)));
   const int largest = LargestOnScreen();
   for (std::size_t i = 0; i < sizeItems_.size(); ++i) {
@@ -114,7 +114,7 @@ void MainWindow::ToggleLargestSize() {
 }
 
 void MainWindow::ShowRules() {
-  const int language = static_cast<int>(session_->State().language);
+  const Language language = session_->State().language;
   if (rules_ == nullptr) {
     rules_ = new QWidget(this, Qt::Window);
     rules_->setObjectName("rulesWindow");
@@ -142,7 +142,7 @@ void MainWindow::ShowRules() {
     rules_->move(at);
   }
   // In the game's language at the moment it is asked for.
-  QFile page(language == 1 ? QStringLiteral(":/rules/rules-hr.html") : QStringLiteral(":/rules/rules-en.html"));
+  QFile page(language == Language::Croatian ? QStringLiteral(":/rules/rules-hr.html") : QStringLiteral(":/rules/rules-en.html"));
   if (page.open(QIODevice::ReadOnly)) rules_->findChild<QTextBrowser*>()->setHtml(QString::fromUtf8(page.readAll()));
   rules_->setWindowTitle(Q(Tr(Text::MenuRules, language)));
   rules_->show();
@@ -151,7 +151,7 @@ void MainWindow::ShowRules() {
 }
 
 void MainWindow::ShowAbout() {
-  const int language = static_cast<int>(session_->State().language);
+  const Language language = session_->State().language;
   // The address is the build's own, never from outside.
   const QString address = QStringLiteral(ZEMBARON_HOME_PAGE).toHtmlEscaped();
   const QString home = address.isEmpty() ? QString() : QStringLiteral("<a href=\"%1\">%1</a>").arg(address);

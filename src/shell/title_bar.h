@@ -21,7 +21,6 @@ class TitleBar : public QWidget {
   QLabel* MinimiseButton() const { return min_; }
   QLabel* CloseButton() const { return close_; }
   QLabel* MenuButton() const { return menu_; }
-  const QPixmap& Strip() const { return strip_; }
 
   static constexpr int kWidth = 547;
   static constexpr int kHeight = 25;

@@ -286,6 +286,7 @@ constexpr std::array kTexts = {
     TextPair{"{name} wins", "{name} pobjeđuje"},
     TextPair{"Undone: {what}", "Poništeno: {what}"},
     TextPair{"Redone: {what}", "Ponovljeno: {what}"},
+    TextPair{"close a player's menu", "zatvoriti igračev meni"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");
@@ -294,15 +295,15 @@ static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
 
 const TextPair& TextEntry(Text id) { return kTexts.at(static_cast<std::size_t>(id)); }
 
-std::string_view Tr(Text id, int language) {
+std::string_view Tr(Text id, Language language) {
   const TextPair& pair = TextEntry(id);
-  return language == 1 ? pair.hr : pair.en;
+  return language == Language::Croatian ? pair.hr : pair.en;
 }
 
 namespace {
 
 // Fills a text's placeholders; with `where`, also tells where the last {marked} was filled.
-std::string Fill(Text id, int language, std::initializer_list<TextArg> args, std::string_view marked,
+std::string Fill(Text id, Language language, std::initializer_list<TextArg> args, std::string_view marked,
                  std::optional<TextSpan>* where) {
   const std::string_view source = Tr(id, language);
   std::string out;
@@ -335,11 +336,11 @@ std::string Fill(Text id, int language, std::initializer_list<TextArg> args, std
 
 }  // namespace
 
-std::string Format(Text id, int language, std::initializer_list<TextArg> args) {
+std::string Format(Text id, Language language, std::initializer_list<TextArg> args) {
   return Fill(id, language, args, {}, nullptr);
 }
 
-MarkedText FormatMarked(Text id, int language, std::initializer_list<TextArg> args, std::string_view marked) {
+MarkedText FormatMarked(Text id, Language language, std::initializer_list<TextArg> args, std::string_view marked) {
   MarkedText result;
   result.text = Fill(id, language, args, marked, &result.marked);
   return result;

@@ -228,6 +228,7 @@ enum class Text : int {
   StandingsWinner,
   Undone,
   Redone,
+  AskCloseMenu,
   Count
 };
 
@@ -239,13 +240,13 @@ struct TextPair {
 // The pair of one text; placeholders are written {name}.
 const TextPair& TextEntry(Text id);
 
-// One side of a text: language 1 is Croatian, anything else English.
-std::string_view Tr(Text id, int language);
+// One side of a text.
+std::string_view Tr(Text id, Language language);
 
 using TextArg = std::pair<std::string_view, std::string_view>;
 
 // Tr() with every {key} replaced by its value; unknown keys are left as they stand.
-std::string Format(Text id, int language, std::initializer_list<TextArg> args);
+std::string Format(Text id, Language language, std::initializer_list<TextArg> args);
 
 // Where a formatted text says one of its values: the first byte and the length, in bytes.
 struct TextSpan {
@@ -259,15 +260,7 @@ struct MarkedText {
 };
 // Format() that also answers where the value of `marked` landed, the last place it did: a front
 // end can set it apart without searching the words for it.
-MarkedText FormatMarked(Text id, int language, std::initializer_list<TextArg> args, std::string_view marked);
-
-inline std::string_view Tr(Text id, Language language) { return Tr(id, static_cast<int>(language)); }
-inline std::string Format(Text id, Language language, std::initializer_list<TextArg> args) {
-  return Format(id, static_cast<int>(language), args);
-}
-inline MarkedText FormatMarked(Text id, Language language, std::initializer_list<TextArg> args,
-                               std::string_view marked) {
-  return FormatMarked(id, static_cast<int>(language), args, marked);
-}
+MarkedText FormatMarked(Text id, Language language, std::initializer_list<TextArg> args,
+                        std::string_view marked);
 
 }  // namespace zi

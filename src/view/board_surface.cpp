@@ -43,7 +43,7 @@ QImage NewSurface(int width, int height) {
 BoardSurface::BoardSurface(QSize size, qreal dpr) {
   surface_ = NewSurface(qRound(size.width() * dpr), qRound(size.height() * dpr));
   surface_.setDevicePixelRatio(dpr);
-  surface_.fill(FromBgr(0xE0E0E0));
+  surface_.fill(LightGrey());
   if (std::optional<BoardPictures> prebuilt = PrebuiltBoardPictures(dpr)) {
     pictures_ = std::move(*prebuilt);
     return;

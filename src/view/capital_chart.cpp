@@ -16,14 +16,13 @@
 #include <limits>
 
 #include "view/geometry.h"
+#include "view/palette.h"
 #include "view/pictures.h"
 #include "view/screen_reader_text.h"
 
 namespace zi::view {
 namespace {
 
-const QColor kInk(0x20, 0x20, 0x20);
-const QColor kOutline(0x80, 0x80, 0x80);
 const QColor kGrid(0xE0, 0xE0, 0xE0);
 const QColor kOut(0xB4, 0x14, 0x14);  // a bankrupt's cross: a red that reads as "out" on white
 
@@ -47,11 +46,11 @@ double TickStep(double span, int most) {
 void Style(QValueAxis* axis) {
   axis->setLabelFormat(QStringLiteral("%.0f"));
   axis->setLabelsFont(GameFont(FontKind::Tahoma));
-  axis->setLabelsBrush(kInk);
+  axis->setLabelsBrush(PanelInk());
   axis->setTitleFont(GameFont(FontKind::TahomaBold));
-  axis->setTitleBrush(kInk);
+  axis->setTitleBrush(PanelInk());
   axis->setGridLineColor(kGrid);
-  axis->setLinePenColor(kOutline);
+  axis->setLinePenColor(OutlineGrey());
   axis->setMinorTickCount(0);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0);
@@ -79,7 +78,7 @@ QPixmap EndMark(int player, bool crossed, qreal dpr) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre = CrossCentre();
   const qreal r = CapitalChart::kCross / 2.0 - 0.5;
-  painter.setPen(QPen(kOutline, 1));
+  painter.setPen(QPen(OutlineGrey(), 1));
   painter.setBrush(Qt::white);
   painter.drawEllipse(centre, r, r);
   painter.setPen(QPen(kOut, kCrossPen, Qt::SolidLine, Qt::RoundCap));
@@ -115,7 +114,7 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   view_->setFrameStyle(QFrame::Box | QFrame::Plain);
   view_->setBackgroundBrush(Qt::white);
   QPalette frame = view_->palette();
-  frame.setColor(QPalette::WindowText, kOutline);
+  frame.setColor(QPalette::WindowText, OutlineGrey());
   view_->setPalette(frame);
 
   // A player a row, as a small table under the chart: his token, his name and his capital at
@@ -147,7 +146,8 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   emptyNote_->setAlignment(Qt::AlignCenter);
   emptyNote_->setWordWrap(true);
   emptyNote_->setFont(GameFont(FontKind::Tahoma));
-  emptyNote_->setStyleSheet(QStringLiteral("background: white; border: 1px solid #808080; color: #202020; padding: 12px;"));
+  emptyNote_->setStyleSheet(QStringLiteral("background: white; border: 1px solid %1; color: %2; padding: 12px;")
+                               .arg(OutlineGrey().name(), PanelInk().name()));
   emptyNote_->hide();
   Arrange();
 }

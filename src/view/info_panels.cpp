@@ -6,6 +6,7 @@
 
 #include "view/geometry.h"
 #include "view/leaded_label.h"
+#include "view/palette.h"
 #include "view/pictures.h"
 
 namespace zi::view {
@@ -17,7 +18,7 @@ QWidget* MakePanel(QWidget* board, const char* name, QRect twips) {
   panel->setGeometry(FromTwips(twips));
   panel->setAutoFillBackground(true);
   QPalette grey = panel->palette();
-  grey.setColor(QPalette::Window, FromBgr(0xC0C0C0));
+  grey.setColor(QPalette::Window, PanelGrey());
   panel->setPalette(grey);
   panel->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel->hide();

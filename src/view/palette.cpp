@@ -10,7 +10,13 @@ QColor GroupColour(int group) {
   return QColor(group >= 1 && group <= 8 ? colours[group] : colours[0]);
 }
 
-QColor RingInk() { return QColor(0x20, 0x20, 0x20); }
+QColor RingInk() { return PanelInk(); }
+
+QColor PanelGrey() { return QColor(0xC0, 0xC0, 0xC0); }
+QColor LightGrey() { return QColor(0xE0, 0xE0, 0xE0); }
+QColor OutlineGrey() { return QColor(0x80, 0x80, 0x80); }
+QColor PanelInk() { return QColor(0x20, 0x20, 0x20); }
+QColor GreyedInk() { return QColor(0x60, 0x60, 0x60); }
 
 QColor PlayerColour(int player) {
   // Teal-blue, amber, green and plum: apart from each other, from white and from the greys of

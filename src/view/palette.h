@@ -13,6 +13,17 @@ QColor GroupColour(int group);
 // The ink of the names on the ring.
 QColor RingInk();
 
+// The greys of everything round the board, each named once: the panels themselves; the lighter
+// grey of the window's ground, of the boxes on the panels, of the menus and the log's pages;
+// the darker outline round all of them; and the near-black of the words on them.
+QColor PanelGrey();
+QColor LightGrey();
+QColor OutlineGrey();
+QColor PanelInk();
+// The words of an option the menu does not offer: readable on the panel grey (3.4 : 1), still
+// plainly lighter than the ink of one it offers.
+QColor GreyedInk();
+
 // A player's strong colour, 1..4, for his token and his owner marker; its darker shade draws
 // their outline.
 QColor PlayerColour(int player);

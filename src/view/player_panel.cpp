@@ -28,7 +28,6 @@ const QColor kOutHatch(0xB4, 0xB4, 0xB4);  // light enough for the words to read
 const QColor kOutTag(0xF0, 0xF0, 0xF0);
 const QColor kOutText(0x40, 0x40, 0x40);
 const QColor kOutWords(0x4A, 0x4A, 0x4A);  // faded beside the ink, still above 4.5 : 1 on the grey
-const QColor kInk(0x20, 0x20, 0x20);
 // From the panel's edge: the turn's 3 px ring and 4 px clear of it, and a pixel more for the
 // ring's rounded corner.
 constexpr int kTagEdge = 8;
@@ -55,7 +54,7 @@ QFont TagFont() {
 void PaintBank(QPainter& painter, const QRectF& box) {
   painter.save();
   painter.setPen(Qt::NoPen);
-  painter.setBrush(kInk);
+  painter.setBrush(PanelInk());
   const qreal l = box.left(), t = box.top(), w = box.width(), h = box.height();
   painter.drawPolygon(QPolygonF({QPointF(l + w / 2, t), QPointF(l + w, t + h * 0.35), QPointF(l, t + h * 0.35)}));
   for (int i = 0; i < 3; ++i) painter.drawRect(QRectF(l + 1.5 + i * (w - 4) / 2.5, t + h * 0.42, 1.5, h * 0.4));

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "view/palette.h"
+
 class QLabel;
 class QPainter;
 class QToolButton;
@@ -99,7 +101,7 @@ class PlayerPanel : public QWidget {
   void Fade();
 
   QColor backColor_;
-  QColor accent_{0x20, 0x20, 0x20};
+  QColor accent_ = PanelInk();
   PanelMarks marks_;
   bool enabled_ = false;
   QFont font_;

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "view/geometry.h"
+#include "view/palette.h"
 
 namespace zi::view {
 namespace {
 
-const QColor kInk(0x20, 0x20, 0x20);
 
 QFont RingFont(int pixels, int stretch, qreal dpr) {
   QFont font = GameFont(FontKind::TahomaBold);
@@ -42,7 +42,7 @@ QRect LineInk(const QFont& font, const QString& line, qreal dpr) {
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
-    p.setPen(kInk);
+    p.setPen(RingInk());
     p.drawText(origin, line);
   }
   int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
@@ -118,7 +118,7 @@ void DrawRingName(QPainter& p, const RingName& name, int centreX, int baseline, 
   if (name.lines.isEmpty()) return;
   p.save();
   p.setFont(name.font);
-  p.setPen(kInk);
+  p.setPen(RingInk());
   p.setRenderHint(QPainter::TextAntialiasing);
   const int left = centreX - name.ink.width() / 2 - name.ink.left();
   int widest = 0;

@@ -13,10 +13,7 @@
 namespace zi::view {
 namespace {
 
-const QColor kInk(0x20, 0x20, 0x20);
 const QColor kSoftInk(0x30, 0x30, 0x30);
-const QColor kOutline(0x80, 0x80, 0x80);
-const QColor kPanel(0xC0, 0xC0, 0xC0);
 
 // A 1 px line's rectangle on whole pixels.
 QRectF Crisp(const QRect& r) { return QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5); }
@@ -95,8 +92,8 @@ StandingsCard::Layout StandingsCard::LaidOut() const {
 void StandingsCard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(kOutline, 1));
-  painter.setBrush(kPanel);
+  painter.setPen(QPen(OutlineGrey(), 1));
+  painter.setBrush(PanelGrey());
   painter.drawRoundedRect(Crisp(rect()), 10, 10);
   const Layout layout = LaidOut();
 
@@ -137,10 +134,10 @@ void StandingsCard::paintEvent(QPaintEvent*) {
   for (std::size_t i = 0; i < rows_.size() && i < layout.rows.size(); ++i) {
     const Row& row = rows_[i];
     const RowLayout& r = layout.rows[i];
-    painter.setPen(QPen(r.bold ? PlayerOutline(row.player) : kOutline, 1));
+    painter.setPen(QPen(r.bold ? PlayerOutline(row.player) : OutlineGrey(), 1));
     painter.setBrush(PanelPastel(row.player));
     painter.drawRoundedRect(Crisp(r.band), 4, 4);
-    painter.setPen(kInk);
+    painter.setPen(PanelInk());
     painter.setFont(r.bold ? bold : plain);
     painter.drawText(QRect(placeX, r.name.top(), tokenX - placeX, r.name.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("%1.").arg(row.place));

@@ -16,12 +16,12 @@
 #include "session/types.h"
 #include "view/capital_history.h"
 #include "view/geometry.h"
+#include "view/palette.h"
 #include "view/pictures.h"
 
 namespace zi::view {
 namespace {
 
-const QColor kInk(0x20, 0x20, 0x20);
 const QColor kQuiet(0x5A, 0x5A, 0x5A);  // the capitals' lines: set back, still 6.9 : 1 on white
 const QColor kRule(0xA0, 0xA0, 0xA0);
 const QColor kChosen(0x2C, 0x4F, 0x92);  // the title bar's blue
@@ -274,7 +274,7 @@ void StoryLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawPixmap(QPoint(area.left() + 5, area.top() + (area.height() - 16) / 2), token);
   }
   painter->setFont(turn ? heading_ : line_);
-  painter->setPen(chosen ? QColor(Qt::white) : row.kind == StoryLogModel::Kind::Capitals ? kQuiet : kInk);
+  painter->setPen(chosen ? QColor(Qt::white) : row.kind == StoryLogModel::Kind::Capitals ? kQuiet : PanelInk());
   QTextLayout layout;
   const int height = LayOut(layout, row, turn ? heading_ : line_, std::max(TextWidth(), 40));
   layout.draw(painter, QPointF(area.left() + kIndent, area.top() + (area.height() - height) / 2));
@@ -295,8 +295,8 @@ StoryLogList::StoryLogList(QWidget* parent) : QListView(parent), model_(new Stor
   setFont(GameFont(FontKind::Tahoma));
   QPalette colours = palette();
   colours.setColor(QPalette::Base, Qt::white);
-  colours.setColor(QPalette::Text, kInk);
-  colours.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));  // the frame, in the board's outline grey
+  colours.setColor(QPalette::Text, PanelInk());
+  colours.setColor(QPalette::WindowText, OutlineGrey());  // the frame
   setPalette(colours);
   setFrameStyle(QFrame::Box | QFrame::Plain);
 }

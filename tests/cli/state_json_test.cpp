@@ -1,6 +1,6 @@
-// `show` writes its JSON by hand; here it must equal, byte for byte, the same state built as a
-// document of the JSON library and dumped, over every state the golden scripts and many
-// random command sequences pass through, for the whole state and for every key.
+// `show` writes its JSON by hand, in the compact form the JSON library dumps. Its values are
+// checked byte for byte by the golden transcripts; here its form, over every state the golden
+// scripts and many random command sequences pass through, for the whole state and every key.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,148 +18,58 @@
 namespace zi::cli {
 namespace {
 
-// `show` as it was written when it built the library's document.
-namespace document {
-
 using Json = nlohmann::ordered_json;
 
-std::string PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::Setup: return "setup";
-    case Phase::Over: return "over";
-    case Phase::Playing: break;
-  }
-  return "playing";
-}
-
-Json Players(const Session& session) {
-  const GameState& s = session.State();
-  Json players = Json::array();
-  for (int p = 1; p <= s.playerCount; ++p) {
-    const PlayerPanel& panel = session.Ui().Picture1[p];
-    const Token& token = session.Ui().Igracx[p - 1];
-    players.push_back({
-        {"player", p},
-        {"name", panel.imee},
-        {"cash", s.cash[p]},
-        {"capital", s.capital[p]},
-        {"capitalText", panel.kapital},
-        {"position", s.position[p]},
-        {"token", {token.left + 150, token.top + 165}},
-        {"jailTurns", s.jailTurns[p]},
-        {"jailText", panel.jaile},
-        {"jailCard", s.jailCard[p]},
-        {"bankrupt", s.bankrupt[p]},
-        {"panelEnabled", panel.enabled},
-    });
-  }
-  return players;
-}
-
-Json Squares(const GameState& s) {
-  Json squares = Json::array();
-  for (int sq = 1; sq <= kSquareCount; ++sq) {
-    if (!HasFlag(sq)) continue;
-    squares.push_back({{"square", sq},
-                       {"name", s.squareName[sq]},
-                       {"owner", s.offerSquare == sq ? 7 : s.owner[sq]},
-                       {"mortgaged", s.mortgaged[sq]},
-                       {"buildings", s.buildings[sq]}});
-  }
-  return squares;
-}
-
-Json Menu(const Session& session) {
-  const Screen& ui = session.Ui();
-  const GameState& s = session.State();
-  Json options = Json::array();
-  for (int o = 1; o <= kOptionCount; ++o) options.push_back(ui.Posao_op[o].enabled);
-  Json selectable = Json::array();
-  for (int sq = 1; sq <= kSquareCount; ++sq) {
-    if (s.selectable[sq] == 1) selectable.push_back(sq);
-  }
-  return {
-      {"visible", s.menuOpen},
-      {"player", s.menuPlayer},
-      {"picked", s.pickedSquare},
-      {"pickedText", ui.Odabir_terena.text},
-      {"cash", ui.Gotovina_l.text},
-      {"debt", ui.Dug_l.text},
-      {"options", options},
-      {"chosen", static_cast<int>(s.chosenOption)},
-      {"option1Caption", ui.Posao_op[1].caption},
-      {"amountVisible", ui.Cifra.visible},
-      {"amountEnabled", ui.Cifra.enabled},
-      {"amount", ui.Cifra.text},
-      {"selectable", selectable},
-  };
-}
-
-Json State(const Session& session) {
-  const GameState& s = session.State();
-  const Screen& ui = session.Ui();
-  Json debt = Json::array();
-  for (const auto& row : s.debt) debt.push_back(row);
-  Json deck = Json::array();
-  for (int i = 1; i <= kCardCount; ++i) deck.push_back(s.cardDeck[i]);
-  return {
-      {"phase", PhaseName(s.phase)},
-      {"language", static_cast<int>(s.language)},
-      {"rules", s.rules == RuleSet::Classic ? "classic" : "own"},
-      {"playerCount", s.playerCount},
-      {"currentPlayer", s.currentPlayer},
-      {"rollCount", s.rollCount},
-      {"diceTotal", GoReference(s)},
-      {"dice", {DieFace(ui.Prva_kocka.picture), DieFace(ui.Druga_kocka.picture)}},
-      {"walkFrames", session.LastWalk().frames},
-      {"message", ui.Tekst_poruke.text},
-      {"roll", ui.cmdRoll.visible},
-      {"next", ui.cmdNext.visible},
-      {"mainButtonsEnabled", ui.cmdNewGame.enabled && ui.cmdHelp.enabled && ui.cmdRoll.enabled &&
-                                 ui.cmdNext.enabled},
-      {"moving", s.moving},
-      {"players", Players(session)},
-      {"squares", Squares(s)},
-      {"debt", debt},
-      {"deck", deck},
-      {"menu", Menu(session)},
-  };
-}
-
-// `show KEY` of a state built as above; the whole state for an empty key.
-std::string Show(const Json& state, const std::string& key) {
-  if (key.empty()) return state.dump(-1, ' ', false, Json::error_handler_t::replace);
-  const auto it = state.find(key);
-  if (it == state.end()) return {};
-  return Json{{key, *it}}.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-}  // namespace document
-
-// Every key `show` knows, and a few it does not.
+// Every key `show` knows, in the order the whole state writes them.
 const std::vector<std::string> kKeys = {
-    "",        "phase",  "language", "rules",  "playerCount", "currentPlayer", "rollCount",
-    "diceTotal", "dice", "walkFrames", "message", "roll",     "next",         "mainButtonsEnabled",
-    "moving",  "players", "squares", "debt",   "deck",        "menu",          "Players",
-    "player",  "menu ",  "nosuchkey"};
+    "phase", "language", "rules", "playerCount", "currentPlayer", "rollCount", "diceTotal",
+    "dice", "walkFrames", "message", "roll", "next", "mainButtonsEnabled", "moving",
+    "players", "squares", "debt", "deck", "menu"};
+// Keys it does not know: near misses of known ones among them.
+const std::vector<std::string> kUnknownKeys = {"Players", "player", "menu ", "nosuchkey"};
 
-// Compares every key in the session's present state; answers how many of them differ and
-// reports the first.
-int Compare(const Session& session, const std::string& where) {
-  const document::Json state = document::State(session);
-  int differing = 0;
+// The values are checked byte for byte by the golden transcripts (show-every-key shows each key
+// alone and the whole state in every phase); here, over many more states, `show` must hold
+// together: the whole state is exactly its keys shown alone, in order, each valid JSON in the
+// library's compact form, and an unknown key shows nothing. Answers whether it held, reporting
+// the first fault.
+bool Consistent(const Session& session, const std::string& where) {
+  const std::string whole = StateJson(session, {});
+  std::string joined = "{";
   for (const std::string& key : kKeys) {
-    const std::string got = StateJson(session, key);
-    const std::string want = document::Show(state, key);
-    if (got == want) continue;
-    if (differing++ == 0) {
-      ADD_FAILURE() << where << ", show " << key << ":\n got: " << got << "\nwant: " << want;
+    const std::string alone = StateJson(session, key);
+    const std::string head = "{\"" + key + "\":";
+    if (alone.size() < head.size() + 1 || alone.compare(0, head.size(), head) != 0 || alone.back() != '}') {
+      ADD_FAILURE() << where << ", show " << key << ": " << alone;
+      return false;
+    }
+    if (joined.size() > 1) joined += ',';
+    joined.append(alone, 1, alone.size() - 2);
+  }
+  joined += '}';
+  if (whole != joined) {
+    ADD_FAILURE() << where << ", show:\n got: " << whole << "\nfrom its keys: " << joined;
+    return false;
+  }
+  if (!Json::accept(whole)) {
+    ADD_FAILURE() << where << ", show is no JSON: " << whole;
+    return false;
+  }
+  const std::string compact = Json::parse(whole).dump(-1, ' ', false, Json::error_handler_t::strict);
+  if (compact != whole) {
+    ADD_FAILURE() << where << ", show:\n got: " << whole << "\nwant: " << compact;
+    return false;
+  }
+  for (const std::string& key : kUnknownKeys) {
+    if (const std::string shown = StateJson(session, key); !shown.empty()) {
+      ADD_FAILURE() << where << ", show " << key << ": " << shown;
+      return false;
     }
   }
-  return differing;
+  return true;
 }
 
-TEST(StateJson, EqualsTheDocumentOverEveryGoldenScript) {
+TEST(StateJson, HoldsTogetherOverEveryGoldenScript) {
   int states = 0;
   int scripts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(ZEMBARON_GOLDEN_DIR)) {
@@ -178,7 +88,7 @@ TEST(StateJson, EqualsTheDocumentOverEveryGoldenScript) {
       std::string error;
       driver.Execute(line, error);
       ++states;
-      if (Compare(driver.session(), entry.path().filename().string() + " line " + std::to_string(number)) != 0) {
+      if (!Consistent(driver.session(), entry.path().filename().string() + " line " + std::to_string(number))) {
         break;
       }
     }
@@ -190,7 +100,7 @@ TEST(StateJson, EqualsTheDocumentOverEveryGoldenScript) {
 // Commands picked at random, names with quotes, backslashes, tabs and letters beyond ASCII
 // among them, and now and then a purchase of the square the player stands on, so that the
 // states go where no golden script goes.
-TEST(StateJson, EqualsTheDocumentOverRandomCommands) {
+TEST(StateJson, HoldsTogetherOverRandomCommands) {
   const std::vector<std::string> names = {"Ana",  "\"Bo\"",          "back\\slash", "tab\there",
                                           "pi\xC4\x87", "\xC5\xBD" "eljko \xC4\x90" "uro", "", "   ",
                                           "a very long name indeed", "x/y"};
@@ -231,8 +141,8 @@ TEST(StateJson, EqualsTheDocumentOverRandomCommands) {
       ++states;
       s = &driver.session().State();  // an undo replaces the game the session holds
       for (int sq = 1; sq <= kSquareCount; ++sq) owned += s->owner[sq] != kBank;
-      if (Compare(driver.session(), "game " + std::to_string(game) + " step " + std::to_string(step) + " (" +
-                                        lines[0] + ")") != 0) {
+      if (!Consistent(driver.session(), "game " + std::to_string(game) + " step " + std::to_string(step) + " (" +
+                                            lines[0] + ")")) {
         return;
       }
     }

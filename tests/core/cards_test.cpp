@@ -27,11 +27,11 @@ class Cards : public testing::TestWithParam<CardCase> {};
 
 TEST_P(Cards, ApplyTheirEffectAndShowTheirMessage) {
   const CardCase c = GetParam();
-  for (int language : {0, 1}) {
+  for (const Language language : {Language::English, Language::Croatian}) {
     TestGame t;
     t.Play(2);
     GameState& s = t.s();
-    s.language = static_cast<Language>(language);
+    s.language = language;
     s.cash[1] = 1000;
     s.owner[2] = 1;
     s.buildings[2] = 3;
@@ -43,7 +43,7 @@ TEST_P(Cards, ApplyTheirEffectAndShowTheirMessage) {
     s.cardDeck[1] = static_cast<std::int16_t>(c.card);
     DrawCard(t.g);
     EXPECT_EQ(s.cash[1], 1000 + c.cash);
-    EXPECT_EQ(t.ui().Tekst_poruke.text, language == 0 ? c.english : c.croatian);
+    EXPECT_EQ(t.ui().Tekst_poruke.text, language == Language::English ? c.english : c.croatian);
     EXPECT_EQ(s.jailCard[1], c.card == 9 || c.card == 26 ? 1 : 0);
     EXPECT_EQ(s.jailTurns[1], c.jailed ? 4 : 0);
     if (c.target == 0) {

@@ -32,7 +32,7 @@ void ExpectCapitalRule(const TestGame& t) {
       worth += s.buildings[sq] * (Board().houseCost[sq] / 2);
     }
     EXPECT_EQ(s.capital[p], worth) << "player " << p;
-    EXPECT_EQ(t.ui().Picture1[p].kapital, AmountText(s.capital[p])) << "player " << p;
+    EXPECT_EQ(t.ui().Picture1[p].kapital, MoneyText(s.capital[p])) << "player " << p;
   }
 }
 
@@ -64,7 +64,7 @@ TEST_P(MoneyEffects, MoveCashAndCapitalAsTheRulesSay) {
       if (mortgaged == 0) s.capital[p] += Board().price[sq] / 2;
       s.capital[p] += buildings * (Board().houseCost[sq] / 2);
     }
-    t.ui().Picture1[p].kapital = AmountText(s.capital[p]);
+    t.ui().Picture1[p].kapital = MoneyText(s.capital[p]);
   }
   const auto cash = s.cash;
   const auto capital = s.capital;

@@ -3,30 +3,14 @@
 #include <algorithm>
 
 #include "fixture.h"
+#include "front.h"
 #include "session/commands.h"
 #include "session/session.h"
 
 namespace zi {
 namespace {
 
-// A session as a front end has it, in the language the machine's settings hold.
-struct Front {
-  MemorySettings settings;
-  FixedLocale locale;
-  test::FakeCounter counter;
-  Session session{settings, locale, counter};
-  explicit Front(const char* systemLanguage = "English", std::uint64_t seed = 5) : locale(systemLanguage) {
-    session.StartUp(seed);
-    session.ShowWindow();
-    session.TakeEvents();
-  }
-  void Run(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) {
-      std::string error;
-      ASSERT_TRUE(session.RunLine(line, error)) << line << ": " << error;
-    }
-  }
-};
+using test::Front;
 
 struct RecordCase {
   const char* name;
@@ -117,6 +101,50 @@ TEST(Undo, TakingBackALanguageChoiceTakesBackTheLanguageTheNextStartOpensIn) {
   f.Run({"redo"});
   EXPECT_EQ(f.session.State().language, Language::Croatian);
   EXPECT_EQ(stored(), "1");
+}
+
+// A deck stacked in the middle of a game (the text driver allows it, a saved game does not)
+// is no part of the journal, so the journal can no longer tell that game: the jail card drawn
+// here is not the card a replay draws, and leaving jail is refused on the replay.
+void JailByAStackedDeck(Front& f) {
+  std::string deck = "deck 11";  // the card that sends the token to jail, on top
+  for (int card = 1; card <= kCardCount; ++card) {
+    if (card != 11) deck += " " + std::to_string(card);
+  }
+  // Not right after the start, where the deck would be the one the game was dealt.
+  f.Run({"start", "flag 2"});
+  f.Run({deck.c_str(), "dice 3 4", "roll", "panel 1", "option 6"});
+  ASSERT_GT(f.session.State().jailTurns[1], 0) << "the stacked deck's card sent the token to jail";
+}
+
+TEST(Undo, AReplayTheJournalCannotMakeIsAFaultThatLeavesTheGameAsItWas) {
+  Front f;
+  JailByAStackedDeck(f);
+  f.Run({"ok"});
+  const GameState before = f.session.State();
+  const std::size_t history = f.session.HistorySize();
+  f.session.TakeEvents();
+  EXPECT_FALSE(f.session.Undo());
+  EXPECT_NE(f.session.ReplayFault().find("option 6"), std::string::npos) << f.session.ReplayFault();
+  EXPECT_EQ(f.session.State(), before);
+  EXPECT_EQ(f.session.HistorySize(), history);
+  EXPECT_FALSE(f.session.CanRedo());
+  bool beeped = false;
+  for (const Event& e : f.session.TakeEvents()) beeped |= e.kind == Event::Kind::Beep;
+  EXPECT_TRUE(beeped);
+}
+
+TEST(Redo, AReplayTheJournalCannotMakeIsAFaultThatLeavesTheGameAsItWas) {
+  Front f;
+  JailByAStackedDeck(f);
+  ASSERT_TRUE(f.session.Undo()) << f.session.ReplayFault();  // the replay draws another card
+  const GameState before = f.session.State();
+  const std::size_t story = f.session.StorySize();
+  EXPECT_FALSE(f.session.Redo());
+  EXPECT_NE(f.session.ReplayFault().find("option 6"), std::string::npos) << f.session.ReplayFault();
+  EXPECT_EQ(f.session.State(), before);
+  EXPECT_EQ(f.session.StorySize(), story);
+  EXPECT_TRUE(f.session.CanRedo()) << "the step stays to be redone";
 }
 
 TEST(Undo, IsRefusedWithABeepWhileATokenWalks) {

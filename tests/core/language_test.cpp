@@ -11,7 +11,7 @@ using test::TestGame;
 struct DetectCase {
   std::optional<std::string> stored;
   std::string locale;
-  int language;
+  Language language;
 };
 
 class Detect : public testing::TestWithParam<DetectCase> {};
@@ -21,24 +21,29 @@ TEST_P(Detect, PicksTheStoredLanguageOrTheSystemsAndAsksForItToBeStored) {
   TestGame t(c.locale);
   if (c.stored) t.settings.Write(kAppName, kSettingsSection, kLanguageKey, *c.stored);
   t.Boot();
-  EXPECT_EQ(static_cast<int>(t.s().language), c.language);
-  EXPECT_EQ(t.ui().Combo1.listIndex, c.language);
-  EXPECT_EQ(t.LanguagesChosen(), std::vector<Language>{static_cast<Language>(c.language)});
+  EXPECT_EQ(t.s().language, c.language);
+  // The list holds the languages in their order.
+  EXPECT_EQ(t.ui().Combo1.listIndex, static_cast<int>(c.language));
+  EXPECT_EQ(t.LanguagesChosen(), std::vector<Language>{c.language});
   EXPECT_EQ(t.settings.Read(kAppName, kSettingsSection, kLanguageKey), c.stored) << "the rules write no settings";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Language, Detect,
-    testing::Values(DetectCase{std::nullopt, "Croatian", 1}, DetectCase{std::nullopt, "English", 0},
-                    DetectCase{std::nullopt, "", 0},  // the locale could not be had
-                    DetectCase{std::nullopt, "CROATIAN (Bosnia)", 1},
-                    DetectCase{std::nullopt, "Serbo-croatian", 1},
-                    DetectCase{std::string("1"), "English", 1}, DetectCase{std::string("0"), "Croatian", 0},
-                    DetectCase{std::string("-1"), "Croatian", 1},
+    testing::Values(DetectCase{std::nullopt, "Croatian", Language::Croatian},
+                    DetectCase{std::nullopt, "English", Language::English},
+                    DetectCase{std::nullopt, "", Language::English},  // the locale could not be had
+                    DetectCase{std::nullopt, "CROATIAN (Bosnia)", Language::Croatian},
+                    DetectCase{std::nullopt, "Serbo-croatian", Language::Croatian},
+                    DetectCase{std::string("1"), "English", Language::Croatian},
+                    DetectCase{std::string("0"), "Croatian", Language::English},
+                    DetectCase{std::string("-1"), "Croatian", Language::Croatian},
                     // Anything else falls back to English and is written over.
-                    DetectCase{std::string("2"), "Croatian", 0}, DetectCase{std::string("x"), "Croatian", 0},
-                    DetectCase{std::string(""), "Croatian", 0}, DetectCase{std::string("1x"), "Croatian", 0},
-                    DetectCase{std::string(" 1 "), "English", 1}));
+                    DetectCase{std::string("2"), "Croatian", Language::English},
+                    DetectCase{std::string("x"), "Croatian", Language::English},
+                    DetectCase{std::string(""), "Croatian", Language::English},
+                    DetectCase{std::string("1x"), "Croatian", Language::English},
+                    DetectCase{std::string(" 1 "), "English", Language::Croatian}));
 
 TEST(ApplyLanguage, RewritesEveryFixedTextAndTheSquareNames) {
   TestGame t;

@@ -33,9 +33,9 @@ TEST(Amounts, TheBoxIsReadByItsLeadingDigits) {
 TEST(Amounts, TheKeyFilterPassesDigitsAndBackspaceOnly) {
   for (int key = 0; key < 256; ++key) {
     const bool passes = (key >= '0' && key <= '9') || key == 8;
-    EXPECT_EQ(FilterAmountKey(key), passes ? key : 0) << key;
+    EXPECT_EQ(AmountKeyFilter(key), passes ? key : 0) << key;
   }
-  EXPECT_EQ(FilterAmountKey(0x0661), 0) << "other scripts' digits are swallowed too";
+  EXPECT_EQ(AmountKeyFilter(0x0661), 0) << "other scripts' digits are swallowed too";
 }
 
 // One selection case: the board, the rules and the menu player's cash, then whether
@@ -62,7 +62,7 @@ TEST_P(Selection, FollowsTheRuleSet) {
   t.s().cash[1] = c.cash;
   OpenPlayerMenu(t.g, 1);
   EXPECT_EQ(t.s().selectable[c.square], c.selectable ? 1 : 0);
-  EXPECT_EQ(SelectableFor(t.s(), c.square, 1), c.selectable);
+  EXPECT_EQ(Pickable(t.s(), c.square, 1), c.selectable);
 }
 
 INSTANTIATE_TEST_SUITE_P(

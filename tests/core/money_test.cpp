@@ -10,16 +10,16 @@ namespace {
 
 using test::TestGame;
 
-TEST(AmountText, HasABlankBeforeNumbersThatAreNotNegative) {
-  EXPECT_EQ(AmountText(3500), " 3500");
-  EXPECT_EQ(AmountText(0), " 0");
-  EXPECT_EQ(AmountText(-50), "-50");
-  EXPECT_EQ(AmountText(1234567890123), " 1234567890123");
+TEST(MoneyText, HasABlankBeforeNumbersThatAreNotNegative) {
+  EXPECT_EQ(MoneyText(3500), " 3500");
+  EXPECT_EQ(MoneyText(0), " 0");
+  EXPECT_EQ(MoneyText(-50), "-50");
+  EXPECT_EQ(MoneyText(1234567890123), " 1234567890123");
 }
 
-TEST(AmountText, WritesTheWidestAmountsWhole) {
-  EXPECT_EQ(AmountText(std::numeric_limits<Money>::max()), " 9223372036854775807");
-  EXPECT_EQ(AmountText(std::numeric_limits<Money>::min()), "-9223372036854775808");
+TEST(MoneyText, WritesTheWidestAmountsWhole) {
+  EXPECT_EQ(MoneyText(std::numeric_limits<Money>::max()), " 9223372036854775807");
+  EXPECT_EQ(MoneyText(std::numeric_limits<Money>::min()), "-9223372036854775808");
 }
 
 TEST(AddMoney, MovesCashAndCapitalAndShowsTheCapital) {

@@ -1,31 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "front.h"
 #include "session/session.h"
 
 namespace zi {
 namespace {
 
-// A session as a front end sees it: started up, its window shown.
-struct Front {
-  MemorySettings settings;
-  FixedLocale locale{"English"};
-  test::FakeCounter counter;
-  Session session{settings, locale, counter};
-  Front() {
-    session.StartUp(5);
-    session.ShowWindow();
-    session.TakeEvents();
-  }
-  Outcome Do(const Action& a) { return session.Apply(a).outcome; }
-  // Started, and player 1's first roll walked: the panels come alive after a walk.
-  void Started() {
-    Do(act::PressStart{});
-    session.ForceDice(1, 2);
-    Do(act::PressRoll{});
-    session.RunMoves();
-  }
-};
+using test::Front;
 
 struct RefusalCase {
   std::string what;
@@ -153,6 +135,26 @@ TEST(Session, PaintRequestsCarryTheStateTheRulesMeant) {
   }
 }
 
+
+TEST(Session, ClosingTheMenuIsOneActionThatCarriesNothingOutAndOneUndoStep) {
+  Front f;
+  f.Started();
+  ASSERT_EQ(f.Do(act::ClickPanel{1}), Outcome::Applied);
+  ASSERT_EQ(f.Do(act::ClickFlag{2}), Outcome::Applied);
+  ASSERT_EQ(f.Do(act::ChooseOption{Option::Bankrupt}), Outcome::Applied);
+  const GameState chosen = f.session.State();
+  const std::size_t steps = f.session.HistorySize();
+  ASSERT_EQ(f.Do(act::CloseMenu{}), Outcome::Applied);
+  EXPECT_FALSE(f.session.State().menuOpen);
+  EXPECT_EQ(f.session.State().bankrupt[1], 0) << "the chosen option is not carried out";
+  EXPECT_EQ(f.session.State().cash, chosen.cash);
+  EXPECT_EQ(f.session.HistorySize(), steps + 1);
+  EXPECT_EQ(f.session.LastEntryLines(), std::vector<std::string>{"closemenu"});
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_EQ(f.session.State(), chosen) << "one undo brings back the menu as the player left it";
+  EXPECT_EQ(f.Do(act::CloseMenu{}), Outcome::Applied);
+  EXPECT_EQ(f.Do(act::CloseMenu{}), Outcome::NotShown) << "no menu, nothing to close";
+}
 
 // Keeps every piece of news it is told.
 struct Ear : SessionListener {

@@ -25,7 +25,7 @@ TEST_P(StartingMoney, EveryPlayerGetsItAndPlayerOneRollsFirst) {
     if (in) {
       EXPECT_EQ(t.s().cash[p], money);
       EXPECT_EQ(t.s().capital[p], money);
-      EXPECT_EQ(t.ui().Picture1[p].kapital, AmountText(money));
+      EXPECT_EQ(t.ui().Picture1[p].kapital, MoneyText(money));
       EXPECT_EQ(t.s().position[p], 1);
       EXPECT_EQ(t.ui().Picture1[p].jaile, "");
       // On GO: the control's corner is 150 and 165 twips up and left of the token's point.
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Setup, StartingMoney,
 
 struct NameCase {
   std::string typed;
-  int language;
+  Language language;
   std::string panel;
 };
 
@@ -61,7 +61,7 @@ TEST_P(PanelNames, AreTrimmedWithOneBlankInFrontOrFallBack) {
   const NameCase c = GetParam();
   TestGame t;
   t.Boot();
-  t.s().language = static_cast<Language>(c.language);
+  t.s().language = c.language;
   NameBoxFocus(t.g, 2);
   SetNameBoxText(t.g, 2, c.typed);
   StartGame(t.g);
@@ -69,10 +69,13 @@ TEST_P(PanelNames, AreTrimmedWithOneBlankInFrontOrFallBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Setup, PanelNames,
-                         testing::Values(NameCase{"Ana", 0, " Ana"}, NameCase{"  Ana M ", 0, " Ana M"},
-                                         NameCase{"", 0, " Player 2"}, NameCase{"    ", 1, " Player 2"},
-                                         NameCase{"Ivan Ivanović", 0, " Ivan Iva"},  // 8 characters fit
-                                         NameCase{"Đurđica", 1, " Đurđica"}));
+                         testing::Values(NameCase{"Ana", Language::English, " Ana"},
+                                         NameCase{"  Ana M ", Language::English, " Ana M"},
+                                         NameCase{"", Language::English, " Player 2"},
+                                         NameCase{"    ", Language::Croatian, " Player 2"},
+                                         // 8 characters fit
+                                         NameCase{"Ivan Ivanović", Language::English, " Ivan Iva"},
+                                         NameCase{"Đurđica", Language::Croatian, " Đurđica"}));
 
 TEST(NameEditState, MovesFromFocusToChangeAndBackOnlyWithNewGame) {
   TestGame t;

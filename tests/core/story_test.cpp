@@ -7,43 +7,13 @@
 #include <vector>
 
 #include "fixture.h"
+#include "front.h"
 #include "session/session.h"
 
 namespace zi {
 namespace {
 
-struct Front {
-  MemorySettings settings;
-  FixedLocale locale;
-  test::FakeCounter counter;
-  Session session{settings, locale, counter};
-  explicit Front(const char* systemLanguage = "English", std::uint64_t seed = 5) : locale(systemLanguage) {
-    session.StartUp(seed);
-    session.ShowWindow();
-    session.TakeEvents();
-  }
-  void Run(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) {
-      std::string error;
-      ASSERT_TRUE(session.RunLine(line, error)) << line << ": " << error;
-    }
-  }
-  std::vector<StoryEvent> Story() const {
-    const auto story = session.GameStory();
-    return {story.begin(), story.end()};
-  }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    for (const StoryEvent& e : session.GameStory()) lines.push_back(session.StoryLine(e));
-    return lines;
-  }
-  bool Told(StoryKind kind) const {
-    for (const StoryEvent& e : session.GameStory()) {
-      if (e.kind == kind) return true;
-    }
-    return false;
-  }
-};
+using test::Front;
 
 // Three players: a purchase, a trade, a mortgage, rent owed, two bankruptcies and the end.
 void PlayToTheEnd(Front& f) {

@@ -43,35 +43,43 @@ TEST(Texts, MessagesBeginWithOneBlank) {
 }
 
 TEST(Texts, FormatFillsEveryPlaceholderInTheChosenLanguage) {
-  EXPECT_EQ(Format(Text::MsgTransportRent, 0, {{"name", "Ana"}, {"rent", " 50"}, {"n", " 2"}}),
+  EXPECT_EQ(Format(Text::MsgTransportRent, Language::English,
+                   {{"name", "Ana"}, {"rent", " 50"}, {"n", " 2"}}),
             " Player Ana has charged 50 for 2 facilities.");
-  EXPECT_EQ(Format(Text::MsgTransportRent, 1, {{"name", "Ana"}, {"rent", " 50"}, {"n", " 2"}}),
+  EXPECT_EQ(Format(Text::MsgTransportRent, Language::Croatian,
+                   {{"name", "Ana"}, {"rent", " 50"}, {"n", " 2"}}),
             " Igrač Ana naplaćuje 50 za 2 sredstva.");
-  EXPECT_EQ(Format(Text::MsgPayDebts, 0, {{"name", "x"}}), " Pay debts!");
+  EXPECT_EQ(Format(Text::MsgPayDebts, Language::English, {{"name", "x"}}), " Pay debts!");
 }
 
 TEST(Texts, FormatMarkedTellsWhereTheMarkedValueLanded) {
   // The same digits come earlier in a name: the mark is where the value was put, in bytes, past
   // the Croatian letters before it.
-  const MarkedText en = FormatMarked(Text::MsgTransportRent, 0, {{"name", "50"}, {"rent", " 50"}, {"n", " 2"}}, "rent");
+  const MarkedText en = FormatMarked(Text::MsgTransportRent, Language::English,
+                                     {{"name", "50"}, {"rent", " 50"}, {"n", " 2"}}, "rent");
   EXPECT_EQ(en.text, " Player 50 has charged 50 for 2 facilities.");
   EXPECT_EQ(en.marked, (TextSpan{22, 3}));
-  const MarkedText hr = FormatMarked(Text::MsgTransportRent, 1, {{"name", "Ćiro"}, {"rent", " 50"}, {"n", " 2"}}, "rent");
-  EXPECT_EQ(hr.text, Format(Text::MsgTransportRent, 1, {{"name", "Ćiro"}, {"rent", " 50"}, {"n", " 2"}}));
+  const MarkedText hr = FormatMarked(Text::MsgTransportRent, Language::Croatian,
+                                     {{"name", "Ćiro"}, {"rent", " 50"}, {"n", " 2"}}, "rent");
+  EXPECT_EQ(hr.text, Format(Text::MsgTransportRent, Language::Croatian,
+                            {{"name", "Ćiro"}, {"rent", " 50"}, {"n", " 2"}}));
   ASSERT_TRUE(hr.marked.has_value());
   EXPECT_EQ(hr.text.substr(hr.marked->at, hr.marked->length), " 50");
   EXPECT_EQ(hr.text.substr(0, hr.marked->at), " Igrač Ćiro naplaćuje");
   // A key the text does not say, or one not given, marks nothing; the text is as Format's.
-  EXPECT_EQ(FormatMarked(Text::MsgTransportRent, 0, {{"name", "Ana"}, {"rent", " 5"}, {"n", " 2"}}, "amount").marked,
+  EXPECT_EQ(FormatMarked(Text::MsgTransportRent, Language::English,
+                         {{"name", "Ana"}, {"rent", " 5"}, {"n", " 2"}}, "amount")
+                .marked,
             std::nullopt);
-  const MarkedText missing = FormatMarked(Text::MsgTransportRent, 0, {{"name", "Ana"}}, "rent");
+  const MarkedText missing =
+      FormatMarked(Text::MsgTransportRent, Language::English, {{"name", "Ana"}}, "rent");
   EXPECT_EQ(missing.text, " Player Ana has charged{rent} for{n} facilities.");
   EXPECT_EQ(missing.marked, std::nullopt);
 }
 
 TEST(Texts, CroatianLettersAreStoredAsUtf8) {
-  EXPECT_EQ(Tr(Text::CmdHelp, 1), "Pomoć");
-  EXPECT_EQ(CharacterCount(Tr(Text::CmdHelp, 1)), 5u);
+  EXPECT_EQ(Tr(Text::CmdHelp, Language::Croatian), "Pomoć");
+  EXPECT_EQ(CharacterCount(Tr(Text::CmdHelp, Language::Croatian)), 5u);
 }
 
 }  // namespace

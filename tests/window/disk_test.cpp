@@ -64,6 +64,8 @@ class DiskTest : public QObject {
   void saveACopyToAFullDiskLeavesTheOldFileAndSaysWhy();
   void aFolderThatCannotBeWrittenStillGivesBackTheKeptGame();
   void aKeptGameThatIsABrokenLinkIsSetAsideWithItsReason();
+  void aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver_data();
+  void aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver();
   void aLinkLoopIsNamedAsSuch();
 };
 
@@ -160,6 +162,52 @@ void DiskTest::aKeptGameThatIsABrokenLinkIsSetAsideWithItsReason() {
   QVERIFY(!g.w->Resumed());
   QVERIFY(!QFileInfo(current).isSymLink());
   QVERIFY(QFileInfo(folder.path() + QStringLiteral("/current.bad.zembaron")).isSymLink());
+}
+
+void DiskTest::aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver_data() {
+  QTest::addColumn<bool>("brokenLink");
+  QTest::newRow("a journal the game refuses") << false;
+  QTest::newRow("a file that cannot be read") << true;
+}
+
+// A folder in the way of the set-aside name fails the move whoever runs the test, root too.
+void DiskTest::aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver() {
+  QFETCH(bool, brokenLink);
+  QTemporaryDir folder;
+  const QString current = folder.path() + QStringLiteral("/current.zembaron");
+  const QString bad = folder.path() + QStringLiteral("/current.bad.zembaron");
+  const QByteArray refused = "no game at all\n";
+  if (brokenLink) {
+    QVERIFY(QFile::link(folder.path() + QStringLiteral("/gone.zembaron"), current));
+  } else {
+    QFile file(current);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(refused), refused.size());
+  }
+  const auto keptAsItWas = [&] {
+    return brokenLink ? QFileInfo(current).isSymLink() : ReadAll(current) == refused;
+  };
+  QVERIFY(QDir(folder.path()).mkpath(bad + QStringLiteral("/in-the-way")));
+  {
+    Game g(folder.path());
+    QVERIFY(!g.w->Resumed());
+    QVERIFY(keptAsItWas());
+    QVERIFY2(Notice(g) != nullptr, "nothing said in the window about the kept game");
+    QVERIFY2(Notice(g)->text().contains(bad), qPrintable(Notice(g)->text()));
+    Notice(g)->close();
+    g.Click("cmdStartGame");
+    g.Roll(3, 4);
+    g.Click("cmdNext");
+    QVERIFY(g.s().State().phase == zi::Phase::Playing);  // play goes on, unkept
+    QVERIFY2(keptAsItWas(), "the new game was written over the kept one");
+  }
+  // The way clear, the next start sets it aside as it should have been.
+  QVERIFY(QDir(bad).removeRecursively());
+  Game g(folder.path());
+  QVERIFY(!g.w->Resumed());
+  QVERIFY(Notice(g) == nullptr);
+  QVERIFY(brokenLink ? QFileInfo(bad).isSymLink() : ReadAll(bad) == refused);
+  QVERIFY(!QFileInfo(current).exists() && !QFileInfo(current).isSymLink());
 }
 
 void DiskTest::aLinkLoopIsNamedAsSuch() {

@@ -181,14 +181,13 @@ QImage NameAlone(const RingName& name, qreal dpr) {
 }  // namespace
 
 void RingTest::namesStayClearOfEveryTokenPlace_data() {
-  QTest::addColumn<int>("language");
-  QTest::newRow("English") << static_cast<int>(zi::Language::English);
-  QTest::newRow("Croatian") << static_cast<int>(zi::Language::Croatian);
+  QTest::addColumn<zi::Language>("lang");
+  QTest::newRow("English") << zi::Language::English;
+  QTest::newRow("Croatian") << zi::Language::Croatian;
 }
 
 void RingTest::namesStayClearOfEveryTokenPlace() {
-  QFETCH(int, language);
-  const auto lang = static_cast<zi::Language>(language);
+  QFETCH(zi::Language, lang);
   int named = 0;
   for (int square = 1; square <= zi::kSquareCount; ++square) {
     const SquareLayout l = LayoutOf(square);
