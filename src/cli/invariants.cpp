@@ -98,8 +98,8 @@ class Checker {
       }
       Expect(ui_.Igracx[p - 1].visible, "player ", p, "'s token is hidden");
       const int sq = s_.position[p];
-      Expect(ui_.Igracx[p - 1].left + 150 == zi::Board().tokenX[p][sq] &&
-                 ui_.Igracx[p - 1].top + 165 == zi::Board().tokenY[p][sq],
+      Expect(ui_.Igracx[p - 1].left + zi::kTokenAnchorX == zi::Board().tokenX[p][sq] &&
+                 ui_.Igracx[p - 1].top + zi::kTokenAnchorY == zi::Board().tokenY[p][sq],
              "player ", p, "'s token is not on its place on square ", sq);
     }
   }

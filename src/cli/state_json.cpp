@@ -110,8 +110,8 @@ void Players(Writer& w, const Session& session) {
     // The point the token stands on, as the rules gave it.
     w.Key("token");
     w.Open('[');
-    w.Value(token.left + 150);
-    w.Value(token.top + 165);
+    w.Value(token.left + kTokenAnchorX);
+    w.Value(token.top + kTokenAnchorY);
     w.Close(']');
     w.Field("jailTurns", s.jailTurns[p]);
     w.Field("jailText", panel.jaile);

@@ -78,7 +78,7 @@ Money HighwayCharge(const GameState& s) {
   Money total = 0;
   for (int sq = 1; sq <= kSquareCount; ++sq) {
     if (s.owner[sq] != s.currentPlayer || s.buildings[sq] <= 0) continue;
-    total += s.buildings[sq] == 5 ? 100 : 25 * s.buildings[sq];
+    total += s.buildings[sq] == kHotel ? 100 : 25 * s.buildings[sq];
   }
   return total;
 }

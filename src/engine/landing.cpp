@@ -111,7 +111,7 @@ Landing ResolveLanding(Game& g) {
     case SquareKind::Tax: {
       const bool paid = ChargeCurrent(g, square.tax);
       Tell(g, {.kind = paid ? StoryKind::TaxPaid : StoryKind::TaxOwed, .square = u, .amount = square.tax});
-      SetMessage(g, std::string(Tr(u == 5 ? Text::MsgPropertyTax : Text::MsgLuxuryTax, s.language)));
+      SetMessage(g, std::string(Tr(u == kPropertyTaxSquare ? Text::MsgPropertyTax : Text::MsgLuxuryTax, s.language)));
       return {};
     }
     case SquareKind::Country:

@@ -113,8 +113,6 @@ struct GameState {
   bool operator==(const GameState&) const = default;
 };
 
-// The square's owner is this player (not the bank).
-inline bool OwnedBy(const GameState& s, int square, int player) { return s.owner[square] == player; }
 // Nobody owns it and nobody has been offered it.
 inline bool IsFree(const GameState& s, int square) {
   return HasFlag(square) && s.owner[square] == kBank && s.offerSquare != square;

@@ -7,9 +7,9 @@ namespace zi {
 // The controls as the window is designed, before start-up has run.
 Screen::Screen() {
   Timer1.enabled = false;
-  for (int i = 0; i < 4; ++i) Igracx[i].picture = TokenPic(i + 1);
+  for (int i = 0; i < kMaxPlayers; ++i) Igracx[i].picture = TokenPic(i + 1);
   Odabir[2].value = true;
-  for (int p = 1; p <= 4; ++p) {
+  for (int p = 1; p <= kMaxPlayers; ++p) {
     Ime_ID[p].text = "Player " + std::to_string(p);
     Ime_ID[p].maxLength = kNameBoxLength;
   }

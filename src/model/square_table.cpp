@@ -95,7 +95,7 @@ constexpr void FillTokenPlaces(SquareTable& t) {
       set(p, n + 30, 320 - out, back[p]);
     }
   }
-  for (int c = 0; c < 4; ++c) {
+  for (std::size_t c = 0; c < kCornerPlaces.size(); ++c) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       const Point pt = kCornerPlaces[c][p - 1];
       set(p, c * 10 + 1, pt.x, pt.y);

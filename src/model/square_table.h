@@ -33,6 +33,7 @@ constexpr int kUtilityGroup = 10;
 constexpr bool TakesBuildings(int group) { return group >= 1 && group < kTransportGroup; }
 
 constexpr int kGoSquare = 1;
+constexpr int kPropertyTaxSquare = 5;  // the other tax square is the luxury tax
 constexpr int kJailSquare = 11;
 // The two utilities: one owner of both charges the higher rent.
 constexpr int kFirstUtility = 13;

@@ -20,7 +20,7 @@ std::string SquareLabel(int square, Language language) {
   switch (f.kind) {
     case SquareKind::Go: own = Text::SquareGo; break;
     case SquareKind::Card: own = Text::SquareCard; break;
-    case SquareKind::Tax: own = square == 5 ? Text::SquarePropertyTax : Text::SquareLuxuryTax; break;
+    case SquareKind::Tax: own = square == kPropertyTaxSquare ? Text::SquarePropertyTax : Text::SquareLuxuryTax; break;
     case SquareKind::Jail: own = Text::SquareJail; break;
     case SquareKind::FreeParking: own = Text::SquareFreeParking; break;
     case SquareKind::GoToJail: own = Text::SquarePoliceman; break;
@@ -68,8 +68,8 @@ Text LineText(const StoryEvent& e) {
     case StoryKind::Bought: return bank ? Text::LogBoughtFromBank : Text::LogBoughtFromPlayer;
     case StoryKind::PurchaseRefused: return Text::LogPurchaseRefused;
     case StoryKind::Unmortgaged: return Text::LogUnmortgaged;
-    case StoryKind::Built: return e.detail == 5 ? Text::LogBuiltHotel : Text::LogBuiltHouse;
-    case StoryKind::SoldBuilding: return e.detail == 4 ? Text::LogSoldHotel : Text::LogSoldHouse;
+    case StoryKind::Built: return e.detail == kHotel ? Text::LogBuiltHotel : Text::LogBuiltHouse;
+    case StoryKind::SoldBuilding: return e.detail == kHotel - 1 ? Text::LogSoldHotel : Text::LogSoldHouse;
     case StoryKind::Mortgaged: return Text::LogMortgaged;
     case StoryKind::DebtPaid: return bank ? Text::LogDebtPaidToBank : Text::LogDebtPaidToPlayer;
     case StoryKind::DebtOpen: return bank ? Text::LogDebtOpenToBank : Text::LogDebtOpenToPlayer;
