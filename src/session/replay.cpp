@@ -30,6 +30,7 @@ void Session::Record(const Action& action, long long throwsBefore, std::size_t s
   }
   if (std::holds_alternative<act::PressNewGame>(action)) e.prologue = Prologue(game_->s);
   journal_->Record(std::move(e));
+  journalNews_.actionRecorded = true;
 }
 
 std::string Session::Script() const { return journal_->Script(); }
@@ -111,6 +112,7 @@ bool Session::Undo() {
   if (undone.rolled) game_->forcedDice = undone.dice;
   // A language choice taken back takes back the language the next start opens in.
   if (game_->s.language != before) StoreLanguage();
+  journalNews_.undone = true;
   return true;
 }
 
@@ -139,6 +141,7 @@ bool Session::Redo() {
   journal_->PutBack(std::move(e));
   if (game_->s.language != before) StoreLanguage();
   Refresh();
+  journalNews_.redone = true;
   return true;
 }
 

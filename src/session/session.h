@@ -54,6 +54,10 @@ struct SessionNews {
   std::size_t storyKept = 0;
   bool storyChanged = false;
   bool languageChanged = false;
+  // The journal: an action was recorded, or the last one taken back (undo) or put back (redo).
+  bool actionRecorded = false;
+  bool undone = false;
+  bool redone = false;
   // A whole game was loaded or started afresh in the session: nothing shown of it before holds.
   bool gameReplaced = false;
 };
@@ -219,6 +223,7 @@ class Session {
   int tellingDepth_ = 0;
   std::size_t storyLow_ = 0;  // the shortest the story was during the call
   bool replaced_ = false;
+  SessionNews journalNews_;  // what the call did to the journal
 
   mutable Screen ui_;
   mutable bool screenStale_ = false;

@@ -15,6 +15,7 @@ class Session::Telling {
     storyBefore_ = session.story_.Size();
     session.storyLow_ = storyBefore_;
     session.replaced_ = false;
+    session.journalNews_ = {};
     languageBefore_ = session.game_->s.language;
   }
   ~Telling() {
@@ -29,6 +30,9 @@ class Session::Telling {
     news.storyChanged = news.storyKept != storyBefore_ || session_.story_.Size() != storyBefore_;
     news.languageChanged = session_.game_->s.language != languageBefore_;
     news.gameReplaced = session_.replaced_;
+    news.actionRecorded = session_.journalNews_.actionRecorded;
+    news.undone = session_.journalNews_.undone;
+    news.redone = session_.journalNews_.redone;
     // A listener may add or remove listeners while it is told.
     const std::vector<SessionListener*> told = session_.listeners_;
     for (SessionListener* listener : told) listener->SessionChanged(news);

@@ -213,6 +213,7 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   moveTimer_.setTimerType(Qt::PreciseTimer);
   connect(&moveTimer_, &QTimer::timeout, this, &MainWindow::FirstTick);
   connect(&frameWait_, &PreciseWait::timeout, this, &MainWindow::FrameWait);
+  session_->AddListener(journalKeeper_);
   BuildControls();
   BuildBindings();
   story_ = std::make_unique<StoryViews>(this, settings_, podloga_, std::vector<QWidget*>{picHelp_, posao_}, *session_);
@@ -221,13 +222,11 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
 
 void MainWindow::Act(const Action& action) {
   // A refused click changes nothing: the window shows the control as the rules have it.
-  const std::size_t before = session_->HistorySize();
   session_->Apply(action);
-  KeepUp(before, Change::Action);
   AfterEvent();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { session_->RemoveListener(journalKeeper_); }
 
 void MainWindow::BuildControls() {
   // Client coordinates sit inside the border.

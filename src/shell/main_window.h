@@ -131,7 +131,13 @@ class MainWindow : public QWidget {
   void ResumeKeptGame();
   // After an action or an undo: the journal on the disk follows the game.
   enum class Change { Action, Undo, Redo };
-  void KeepUp(std::size_t historyBefore, Change change);
+  void KeepUp(Change change);
+  // Keeps the journal file as the session's journal changes, told by the session.
+  struct JournalKeeper final : SessionListener {
+    explicit JournalKeeper(MainWindow& w) : window(w) {}
+    void SessionChanged(const SessionNews& news) override;
+    MainWindow& window;
+  };
   // The game is not kept: for now (a write failed) or for this run (the folder cannot be written).
   void TellNotKept(const QString& why, bool forGood = false);
   void BuildControls();
@@ -163,6 +169,7 @@ class MainWindow : public QWidget {
   LocaleInfo& locale_;
   SteadyCounter counter_;
   std::unique_ptr<Session> session_;
+  JournalKeeper journalKeeper_{*this};
   std::uint64_t seed_ = 0;
   std::unique_ptr<JournalFile> journal_;
   bool resumed_ = false;

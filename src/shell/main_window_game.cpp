@@ -70,6 +70,8 @@ void MainWindow::SwapIn(std::unique_ptr<Session> loaded) {
   frameWait_.Stop();
   walking_ = false;
   story_->Replace(*loaded);  // while the session it leaves still exists
+  session_->RemoveListener(journalKeeper_);
+  loaded->AddListener(journalKeeper_);
   session_ = std::move(loaded);
   AfterEvent();
 }
@@ -102,9 +104,18 @@ void MainWindow::ResumeKeptGame() {
   resumed_ = true;
 }
 
-void MainWindow::KeepUp(std::size_t historyBefore, Change change) {
+void MainWindow::JournalKeeper::SessionChanged(const SessionNews& news) {
+  if (news.actionRecorded) {
+    window.KeepUp(Change::Action);
+  } else if (news.undone) {
+    window.KeepUp(Change::Undo);
+  } else if (news.redone) {
+    window.KeepUp(Change::Redo);
+  }
+}
+
+void MainWindow::KeepUp(Change change) {
   if (!journal_ || !journal_->Usable()) return;
-  if (change == Change::Action && session_->HistorySize() <= historyBefore) return;  // nothing recorded
   const bool began = session_->LastEntryBeganJournal() && change != Change::Undo;
   bool written = false;
   if (began || (!journalWritten_ && keepPreviousFirst_)) {
@@ -140,7 +151,6 @@ void MainWindow::TellNotKept(const QString& why, bool forGood) {
 
 void MainWindow::Undo() {
   if (session_->Undo()) {
-    KeepUp(0, Change::Undo);
     SayStep(true);
   } else if (!session_->ReplayFault().empty()) {
     qWarning("Zembaron INT: %s", session_->ReplayFault().c_str());
@@ -150,7 +160,6 @@ void MainWindow::Undo() {
 
 void MainWindow::Redo() {
   if (session_->Redo()) {
-    KeepUp(0, Change::Redo);
     SayStep(false);
   } else if (!session_->ReplayFault().empty()) {
     qWarning("Zembaron INT: %s", session_->ReplayFault().c_str());

@@ -170,6 +170,7 @@ TEST(SessionNews, EachCallIsToldOnceWithWhatItChanged) {
   ASSERT_EQ(ear.heard.size(), 1U);
   EXPECT_TRUE(ear.heard[0].storyChanged);
   EXPECT_FALSE(ear.heard[0].gameReplaced);
+  EXPECT_TRUE(ear.heard[0].actionRecorded);
   const std::size_t afterStart = f.session.StorySize();
   EXPECT_EQ(ear.heard[0].storyKept, afterStart - 3) << "the start, the capitals and the first turn are new";
 
@@ -187,6 +188,14 @@ TEST(SessionNews, EachCallIsToldOnceWithWhatItChanged) {
   EXPECT_TRUE(ear.heard[0].storyChanged);
   EXPECT_EQ(ear.heard[0].storyKept, afterStart);
   EXPECT_EQ(f.session.StorySize(), afterStart);
+  EXPECT_TRUE(ear.heard[0].undone);
+  EXPECT_FALSE(ear.heard[0].actionRecorded) << "the replay records nothing anew";
+  ear.heard.clear();
+  ASSERT_TRUE(f.session.Redo());
+  ASSERT_EQ(ear.heard.size(), 1U);
+  EXPECT_TRUE(ear.heard[0].redone);
+  EXPECT_FALSE(ear.heard[0].actionRecorded);
+  ASSERT_TRUE(f.session.Undo());
 
   // A refused click changes no story, but its beep waits to be taken.
   ear.heard.clear();
@@ -194,6 +203,7 @@ TEST(SessionNews, EachCallIsToldOnceWithWhatItChanged) {
   f.Do(act::PressNext{});
   ASSERT_EQ(ear.heard.size(), 1U);
   EXPECT_FALSE(ear.heard[0].storyChanged);
+  EXPECT_FALSE(ear.heard[0].actionRecorded) << "a refused click is not recorded";
 
   f.session.RemoveListener(ear);
   f.Do(act::PressNewGame{});
