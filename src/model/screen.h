@@ -174,8 +174,11 @@ struct Screen {
   Label Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label11;
   std::array<Label, 16> Label2;
 
-  // The language the texts were last written in; -1 before they ever were.
+  // What the texts and the information panel were last written for, so that a screen read
+  // again and again is written anew only where the game changed: the language, -1 before any;
+  // the information panel's square, owner, mortgage, language and whether it could show.
   int textsIn = -1;
+  std::array<int, 5> infoShows{-1, -1, -1, -1, -1};
 
   Screen();
   bool operator==(const Screen&) const = default;

@@ -11,8 +11,9 @@ namespace {
 // A value label of the information panels: a blank, then the amount with its own blank.
 std::string Value(Money amount) { return ' ' + MoneyText(amount); }
 
-// The texts that change only with the language.
-void WriteLanguage(Language lang, Screen& ui) {
+// The texts that change only with the language, the squares' names among them.
+void WriteLanguage(const GameState& s, Screen& ui) {
+  const Language lang = s.language;
   auto tr = [lang](Text id) { return std::string(Tr(id, lang)); };
   ui.Combo1.items = {"English", "Hrvatski"};
   ui.cmdNewGame.caption = tr(Text::CmdNewGame);
@@ -59,6 +60,9 @@ void WriteLanguage(Language lang, Screen& ui) {
     ui.Picture1[p].t1 = tr(Text::TipPlayersMenu);
     ui.Picture1[p].t2 = tr(Text::TipTotalCapital);
     ui.Picture1[p].t3 = tr(Text::TipInJail);
+  }
+  for (int sq = 2; sq <= kSquareCount; ++sq) {
+    if (HasFlag(sq)) ui.Zastava[sq].toolTip = s.squareName[sq];
   }
   ui.textsIn = static_cast<int>(lang);
 }
@@ -109,9 +113,6 @@ void WriteBoardControls(const GameState& s, Screen& ui) {
   ui.Poruke.visible = shown;
   ui.Tekst_poruke.visible = shown;
   ui.Tekst_poruke.text = s.message;
-  for (int sq = 2; sq <= kSquareCount; ++sq) {
-    if (HasFlag(sq)) ui.Zastava[sq].toolTip = s.squareName[sq];
-  }
 }
 
 void WriteSetupAndHelp(const GameState& s, Screen& ui) {
@@ -146,15 +147,8 @@ void WriteMenu(const GameState& s, Screen& ui) {
   ui.Cifra.text = s.amountText;
 }
 
-// The information panel of the square last clicked, as it stands now; the panels of the other
-// kinds stand empty.
-void WriteSquareInfo(const GameState& s, Screen& ui) {
-  const int sq = s.infoSquare;
-  const SquareKind kind = sq > 0 ? Square(sq).kind : SquareKind::Go;
-  const bool shown = GameControlsShown(s) && sq > 0;
-  ui.Info_terena.visible = shown && kind == SquareKind::Country;
-  ui.Info_sredstva.visible = shown && kind == SquareKind::Transport;
-  ui.Info_VS.visible = shown && kind == SquareKind::Utility;
+// The information panels of the kinds the square is not stand empty.
+void ClearOtherPanels(SquareKind kind, Screen& ui) {
   if (kind != SquareKind::Country) {
     for (Label* l : {&ui.Grad_ID, &ui.Teren_v, &ui.Kuca_v, &ui.Hotel_v, &ui.Teren_r, &ui.Grupa_r, &ui.Kuca1_r,
                      &ui.Kuca2_r, &ui.Kuca3_r, &ui.Kuca4_r, &ui.Hotel_r}) {
@@ -173,6 +167,22 @@ void WriteSquareInfo(const GameState& s, Screen& ui) {
     ui.Vlasnik_VS = {};
     ui.Hipoteka_VS = {};
   }
+}
+
+// The information panel of the square last clicked, as it stands now.
+void WriteSquareInfo(const GameState& s, Screen& ui) {
+  const int sq = s.infoSquare;
+  // Written every time the screen is read, it is written anew only when what it shows changed.
+  const std::array<int, 5> shows = {sq, sq > 0 ? s.owner[sq] : 0, sq > 0 ? s.mortgaged[sq] : 0,
+                                     static_cast<int>(s.language), GameControlsShown(s) ? 1 : 0};
+  if (shows == ui.infoShows) return;
+  ui.infoShows = shows;
+  const SquareKind kind = sq > 0 ? Square(sq).kind : SquareKind::Go;
+  const bool shown = GameControlsShown(s) && sq > 0;
+  ui.Info_terena.visible = shown && kind == SquareKind::Country;
+  ui.Info_sredstva.visible = shown && kind == SquareKind::Transport;
+  ui.Info_VS.visible = shown && kind == SquareKind::Utility;
+  ClearOtherPanels(kind, ui);
   if (sq == 0) return;
   const std::string name = " " + s.squareName[sq];
   const Pic owner = OwnerPic(s.owner[sq]);
@@ -185,7 +195,7 @@ void WriteSquareInfo(const GameState& s, Screen& ui) {
       ui.Hipoteka_ID.picture = mortgage;
       ui.Teren_v.text = Value(b.price[sq]);
       ui.Kuca_v.text = Value(b.houseCost[sq]);
-      ui.Hotel_v.text = Value(5 * Money{b.houseCost[sq]});
+      ui.Hotel_v.text = Value(kHotel * Money{b.houseCost[sq]});
       ui.Teren_r.text = Value(b.rent[0][sq]);
       ui.Grupa_r.text = Value(2 * Money{b.rent[0][sq]});
       ui.Kuca1_r.text = Value(b.rent[1][sq]);
@@ -211,7 +221,7 @@ void WriteSquareInfo(const GameState& s, Screen& ui) {
 }  // namespace
 
 void WriteScreen(const GameState& s, Screen& ui) {
-  if (ui.textsIn != static_cast<int>(s.language)) WriteLanguage(s.language, ui);
+  if (ui.textsIn != static_cast<int>(s.language)) WriteLanguage(s, ui);
   ui.frmZembaron.visible = s.startUpDone;
   ui.Timer1.interval = s.moving ? kMoveDelayMs : 0;
   ui.Timer1.enabled = !s.walkBegun;

@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 #include "front.h"
+#include "session/screen.h"
 #include "session/session.h"
 
 namespace zi {
@@ -154,6 +155,24 @@ TEST(Session, ClosingTheMenuIsOneActionThatCarriesNothingOutAndOneUndoStep) {
   EXPECT_EQ(f.session.State(), chosen) << "one undo brings back the menu as the player left it";
   EXPECT_EQ(f.Do(act::CloseMenu{}), Outcome::Applied);
   EXPECT_EQ(f.Do(act::CloseMenu{}), Outcome::NotShown) << "no menu, nothing to close";
+}
+
+TEST(Session, TheScreenIsWrittenFromTheStateAloneWhateverItShowedBefore) {
+  // The session writes only what changed since its screen was last read; a screen written
+  // afresh from the state must be the same after every step, language changes and info
+  // panels of every kind included.
+  Front f;
+  const auto same = [&f](const char* step) {
+    Screen fresh;
+    WriteScreen(f.session.State(), fresh);
+    EXPECT_TRUE(f.session.Ui() == fresh) << "after " << step;
+  };
+  for (const char* line : {"language hr", "players 3", "language en", "start", "dice 2 3", "roll", "flag 6",
+                           "panel 1", "flag 13", "flag 6", "option 1", "ok", "flag 2", "undo", "redo", "next",
+                           "newgame", "language hr"}) {
+    f.Run({line});
+    same(line);
+  }
 }
 
 // Keeps every piece of news it is told.
