@@ -6,10 +6,16 @@ namespace zi {
 
 // Written in place rather than by to_string and an insert: every move of money and every
 // check of the panels writes one.
-std::string MoneyText(Money amount) {
+void WriteMoneyText(std::string& to, Money amount) {
   char text[24] = {' '};
   char* const digits = text + (amount >= 0 ? 1 : 0);
-  return std::string(text, std::to_chars(digits, text + sizeof text, amount).ptr);
+  to.assign(text, std::to_chars(digits, text + sizeof text, amount).ptr);
+}
+
+std::string MoneyText(Money amount) {
+  std::string text;
+  WriteMoneyText(text, amount);
+  return text;
 }
 
 void AddMoney(Game& g, Money amount, int player) {

@@ -67,7 +67,16 @@ void WriteLanguage(const GameState& s, Screen& ui) {
   ui.textsIn = static_cast<int>(lang);
 }
 
-std::string JailCounterText(int turns) { return turns < 1 ? std::string() : "# " + std::to_string(turns - 1); }
+// The screen is written after every command a script or random play gives, so its texts are
+// written in place: no string is made only to be copied.
+void WriteJailCounter(std::string& to, int turns) {
+  if (turns < 1) {
+    to.clear();
+  } else {
+    to.assign("# ").append(std::to_string(turns - 1));
+  }
+}
+
 
 void WritePlayers(const GameState& s, Screen& ui) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -77,9 +86,15 @@ void WritePlayers(const GameState& s, Screen& ui) {
     panel.visible = PanelShown(s, p);
     panel.enabled = PanelEnabled(s, p);
     panel.picture = TokenPic(p);
-    panel.imee = named ? s.playerName[p] : "Label1";
-    panel.kapital = named ? MoneyText(s.capital[p]) : "Label2";
-    panel.jaile = named ? JailCounterText(s.jailTurns[p]) : "# 3";
+    if (named) {
+      panel.imee = s.playerName[p];
+      WriteMoneyText(panel.kapital, s.capital[p]);
+      WriteJailCounter(panel.jaile, s.jailTurns[p]);
+    } else {
+      panel.imee = "Label1";
+      panel.kapital = "Label2";
+      panel.jaile = "# 3";
+    }
     Token& token = ui.Igracx[p - 1];
     token.visible = GameControlsShown(s) && p <= s.playerCount && s.bankrupt[p] == 0;
     token.picture = TokenPic(p);
@@ -134,8 +149,13 @@ void WriteMenu(const GameState& s, Screen& ui) {
   ui.Posao_podloga.visible = s.menuOpen;
   ui.Vlasnik_p.picture = TokenPic(m);
   ui.Ime_l.text = s.playerName[m];
-  ui.Gotovina_l.text = m == 0 ? std::string() : MoneyText(s.menuCash);
-  ui.Dug_l.text = m == 0 ? std::string() : MoneyText(s.menuDebt);
+  if (m == 0) {
+    ui.Gotovina_l.text.clear();
+    ui.Dug_l.text.clear();
+  } else {
+    WriteMoneyText(ui.Gotovina_l.text, s.menuCash);
+    WriteMoneyText(ui.Dug_l.text, s.menuDebt);
+  }
   ui.Odabir_terena.text = s.pickedSquare == 0 ? std::string() : " " + s.squareName[s.pickedSquare];
   for (int o = 1; o <= kOptionCount; ++o) {
     ui.Posao_op[o].enabled = s.offered[o];
