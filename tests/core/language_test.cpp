@@ -71,7 +71,7 @@ TEST(ApplyLanguage, RewritesEveryFixedTextAndTheSquareNames) {
 TEST(ApplyLanguage, HelpTextHasFourParagraphs) {
   TestGame t;
   t.Boot();
-  const std::string& help = t.ui().lblHelp.text;
+  const std::string help = t.ui().lblHelp.text;
   std::vector<std::string> paragraphs;
   std::size_t start = 0;
   for (std::size_t at; (at = help.find("\r\n", start)) != std::string::npos; start = at + 2) {

@@ -48,9 +48,9 @@ TEST(Walk, NeverShowsTheTokenOffItsPath) {
   int frames = 0;
   while (!WalkFrame(t.g)) {
     ++frames;
-    const Token& token = t.ui().Igracx[0];
-    const int x = token.left + 150;
-    const int y = token.top + 165;
+    const Token token = t.ui().Igracx[0];
+    const int x = token.left + kTokenAnchorX;
+    const int y = token.top + kTokenAnchorY;
     // Every point shown lies inside the ring of token places.
     EXPECT_GE(x, 186);
     EXPECT_LE(x, 10090);
