@@ -234,18 +234,27 @@ void StoryWindowTest::theLogFollowsEveryActionFrameUndoAndRedo() {
   QCOMPARE(resets, 0);  // lines taken away and added again, the rest left standing
 }
 
-void StoryWindowTest::aWalkIsToldWhileTheTokenWalks() {
-  zi::MemorySettings settings;
-  Board b(settings);
-  b.CtrlL();
-  // Up to the card that sends Player 2 round to Denmark: GO's money is told in the middle of
-  // that walk, in one of its frames.
+namespace {
+
+// Up to the roll that draws the card sending Player 2 round the board to Denmark: a long walk
+// with GO's money told in the middle of it, in one of its frames.
+void PlayUpToTheLongWalk(Board& b) {
   const std::vector<std::string> commands = Commands("go-money.zs");
   const std::size_t card = static_cast<std::size_t>(
       std::find_if(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("deck 27"); }) -
       commands.begin());
   b.Play(commands, 0, card + 2);
   QCOMPARE(commands[card + 2], std::string("roll"));
+}
+
+}  // namespace
+
+void StoryWindowTest::aWalkIsToldWhileTheTokenWalks() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  PlayUpToTheLongWalk(b);
+  if (QTest::currentTestFailed()) return;
   const QString go = QStringLiteral("Player 2 collects 200 at GO.");
   const int before = static_cast<int>(Rows(b.Log()).count(go));
   b.w->findChild<zi::shell::SkinButton*>("cmdRoll")->Click();
@@ -461,13 +470,8 @@ void StoryWindowTest::aWalksFramesTouchTheLogOnlyWhenTheyTellSomething() {
   zi::MemorySettings settings;
   Board b(settings);
   b.CtrlL();
-  // The card that sends Player 2 round the board to Denmark: a long walk, GO's money told in
-  // the middle of it.
-  const std::vector<std::string> commands = Commands("go-money.zs");
-  const std::size_t card = static_cast<std::size_t>(
-      std::find_if(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("deck 27"); }) -
-      commands.begin());
-  b.Play(commands, 0, card + 2);
+  PlayUpToTheLongWalk(b);
+  if (QTest::currentTestFailed()) return;
   RowChanges changes;
   changes.Watch(this, b.Log()->List()->Model());
   Notices notices(b.s());
