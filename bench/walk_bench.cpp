@@ -190,6 +190,7 @@ int main(int argc, char** argv) {
   zi::FixedLocale locale("English");
   QTemporaryDir state;  // made before the window, so that it outlives the journal's lock in it
   zi::shell::MainWindow window(settings, locale);
+  window.RecordFrameLengths();
   // With --journal the game is kept in a folder of its own, every action flushed to the disk,
   // to show that the journal's writes cost no frame.
   // With --slow-disk every write of that journal takes 20 ms more.

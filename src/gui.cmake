@@ -32,10 +32,18 @@ add_library(zembaron_gui STATIC
   shell/quit_on_signal.cpp
   shell/window_size.cpp
   shell/main_window.cpp
-  shell/main_window_events.cpp
-  shell/main_window_game.cpp
-  shell/main_window_keys.cpp
-  shell/main_window_views.cpp
+  shell/part_widgets.cpp
+  shell/game_controls.cpp
+  shell/setup_panel.cpp
+  shell/help_panel.cpp
+  shell/player_menu.cpp
+  shell/board_pieces.cpp
+  shell/walk_pacer.cpp
+  shell/kept_game.cpp
+  shell/size_choice.cpp
+  shell/game_menu.cpp
+  platform/walk_clock_tmp.cpp
+  platform/walk_clock.h
   shell/key_menu.cpp
   shell/panel_marks.cpp
   shell/log_window.cpp

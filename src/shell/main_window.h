@@ -1,59 +1,59 @@
 #pragma once
-// The game's one window, frmZembaron: every control in its place, the one game, and the handlers
-// that turn clicks and keys into calls of the rules, then show what the rules left on screen.
-#include <QTimer>
+// The game's one window, frmZembaron: a frame round the board that holds the game and the parts
+// of the window — the controls of play, the set-up panel, the help, the player's menu, what lies
+// on the board, the walk's pacing, the kept game, the size and the game menu. Each part owns its
+// widgets and what its controls do; the frame carries out what the rules ask for after every
+// change and hands the screen model to every part.
 #include <QWidget>
-#include <array>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "platform/walk_clock.h"
 #include "session/session.h"
-#include "shell/precise_wait.h"
+#include "shell/window_part.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QAction;
-class QRadioButton;
-class QGroupBox;
-class QShortcut;
 
 namespace zi::view {
 class BoardSurface;
-class PlayerPanel;
-class TokenWidget;
-class InfoPanels;
 }  // namespace zi::view
 
 namespace zi::shell {
 
+class BoardPieces;
+class GameControls;
+class GameMenu;
+class HelpPanel;
 class JournalFile;
-class SkinButton;
+class KeptGame;
+class PlayerMenu;
+class SetupPanel;
+class SizeChoice;
 class StoryViews;
 class TitleBar;
+class WalkPacer;
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, private WindowHost {
   Q_OBJECT
 
  public:
-  // The window over the platform's settings and locale; tests hand in their own.
-  MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* parent = nullptr);
+  // The window over the platform's settings and locale; tests hand in their own. A walk is paced
+  // on `clock`, the platform's own unless a test hands in one that needs no real time.
+  MainWindow(SettingsStore& settings, LocaleInfo& locale, std::unique_ptr<platform::WalkClock> clock = nullptr);
   ~MainWindow() override;
 
   // Start-up: the rules' steps, then the window's place on the screen; shows the window. With a
   // journal kept (KeepJournal before StartUp), an unfinished game kept there comes back.
   void StartUp(std::uint64_t seed);
   void KeepJournal(std::unique_ptr<JournalFile> journal);
-  bool Resumed() const { return resumed_; }
+  bool Resumed() const;
   // The kept game comes back also when it was being set up or had ended (before StartUp).
-  void ResumeInAnyPhase() { resumeInAnyPhase_ = true; }
+  void ResumeInAnyPhase();
 
   // The game menu's work, also reached by keys. Undo and Redo beep when refused.
-  void Undo();
-  void Redo();
+  void Undo() override;
+  void Redo() override;
   // Replaces the running game with the one in `path` once the whole file has loaded; otherwise
   // leaves the game untouched and answers why, as the message the window shows.
   std::optional<QString> OpenGame(const QString& path);
@@ -74,13 +74,15 @@ class MainWindow : public QWidget {
   void SyncWithRules() { AfterEvent(); }
   const view::BoardSurface& board() const { return *board_; }
 
-  // The paced frames of the walks so far and how long each lasted by the stopwatch, in µs.
-  const std::vector<double>& FrameLengths() const { return frameLengths_; }
-  bool Walking() const { return walking_; }
+  // From now on, the paced frames of the walks and how long each lasted by the stopwatch, in
+  // µs, for tests and benchmarks; nothing is kept unless asked for.
+  void RecordFrameLengths();
+  const std::vector<double>& FrameLengths() const;
+  bool Walking() const;
 
   // The window's size in per cent, as the game menu and the keys choose it; the choice is
   // stored and SizeChosen asks for the window to be built again at it. Refused during a walk.
-  int SizePercent() const { return sizePercent_; }
+  int SizePercent() const;
   void ChooseSize(int percent);
   // The rules of play and the about box, from the game menu.
   void ShowRules();
@@ -95,7 +97,6 @@ class MainWindow : public QWidget {
   void WalkEnded();
 
  public:
-
   static constexpr int kClient = 682;  // 10230 twips
   static constexpr int kBorder = 2;
   static constexpr int kOuter = kClient + 2 * kBorder;  // the window's side at 100 %
@@ -103,137 +104,58 @@ class MainWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void BuildGameMenu();
-  void BuildSizeMenu();
-  void RefreshSizeMenu(Language language);
-  // Maximised or resized from outside: the largest size that fits the new room.
-  void FitSizeToRoom();
-  void ToggleLargestSize();
-  int LargestOnScreen() const;
-  void RefreshGameMenu();
-  // The keys of play — Space, 1 to 4, Escape — and the game menu's list of them.
-  void BuildKeys();
-  void RefreshKeyItems(Language language, bool busy);
-  void PressRollOrNext();
-  void CloseMenuOrHelp();
-  void OpenDialog();
-  void SaveDialog();
-  QString GamesFolder();
-  void RememberGamesFolder(const QString& file);
-  bool Busy() const;
-  std::unique_ptr<Session> FreshSession();
-  void SwapIn(std::unique_ptr<Session> loaded);
-  void ResumeKeptGame();
-  // After an action or an undo: the journal on the disk follows the game.
-  enum class Change { Action, Undo, Redo };
-  void KeepUp(Change change);
-  // Keeps the journal file as the session's journal changes, told by the session.
-  struct JournalKeeper final : SessionListener {
-    explicit JournalKeeper(MainWindow& w) : window(w) {}
-    void SessionChanged(const SessionNews& news) override;
-    MainWindow& window;
-  };
-  // The game is not kept: for now (a write failed) or for this run (the folder cannot be written).
-  void TellNotKept(const QString& why, bool forGood = false);
-  void BuildControls();
-  void BuildSetupPanel(QWidget* board);
-  void BuildHelpPanel(QWidget* board);
-  void BuildMenu(QWidget* board);
-  void BuildFlags();
-  void BuildPlayers();
-  void BuildBindings();
-  // A player's action from one of the window's controls, then what the rules left.
-  void Act(const Action& action);
+  // What the parts reach of the frame.
+  Session& Running() override { return *session_; }
+  void Act(const Action& action) override;
+  bool Busy() const override;
+  QWidget& Window() override { return *this; }
+  QWidget& Centre() override { return *centre_; }
+  std::unique_ptr<Session> FreshGame() override;
+  void ReplaceGame(std::unique_ptr<Session> game) override;
+  void Listen(SessionListener& listener) override;
 
+  void BuildFrame();
+  void BuildParts();
   // After every event: carry out what the rules asked for, mirror the screen model, and
   // start a move that has been set up.
   void AfterEvent();
   void DrainEvents();
   void Mirror();
   void KeepKeysLive();
-  void MirrorPlayer(int player, const Screen& ui);
-  void MirrorFrame();
-  void ScheduleMove();
-  void FirstTick();
-  void RunFrame();
-  void FrameWait();
-
-  void OnHomePageLink();
+  // A walk's frame: what it can change, shown at once.
+  void ShowWalkFrame();
+  void SayStep(bool undone);
 
   SettingsStore& settings_;
   LocaleInfo& locale_;
-  SteadyCounter counter_;
+  std::unique_ptr<platform::WalkClock> clock_;
   std::unique_ptr<Session> session_;
-  JournalKeeper journalKeeper_{*this};
+  std::vector<SessionListener*> listeners_;
   std::uint64_t seed_ = 0;
-  std::unique_ptr<JournalFile> journal_;
-  bool resumed_ = false;
-  bool resumeInAnyPhase_ = false;
-  bool toldNotKept_ = false;
-  bool journalWritten_ = false;   // the file holds this game's journal and may be appended to
-  bool keepPreviousFirst_ = false;  // the file holds a finished game, kept as the previous one
-  QMenu* menu_ = nullptr;
-  QAction *newGameItem_ = nullptr, *undoItem_ = nullptr, *redoItem_ = nullptr, *saveItem_ = nullptr;
-  QAction *openItem_ = nullptr, *helpItem_ = nullptr, *quitItem_ = nullptr;
-  QShortcut* spaceKey_ = nullptr;
-  QLabel* keysTitle_ = nullptr;
-  QAction *rollOrNextItem_ = nullptr, *playerMenuItem_ = nullptr, *closeItem_ = nullptr;
-  QAction* logItem_ = nullptr;
-  QMenu* sizeMenu_ = nullptr;
-  std::vector<QAction*> sizeItems_;
-  QAction *rulesItem_ = nullptr, *aboutItem_ = nullptr;
-  int sizePercent_ = 100;
-  QTimer resizeSettle_;
-  // What an undo or a redo did, said for a moment under the message line, whose own texts stay.
-  QLabel* stepNote_ = nullptr;
-  QTimer stepNoteTimer_;
-  void SayStep(bool undone);  // a window manager resizes in many steps; the size is chosen once they end
-  QWidget* rules_ = nullptr;
-
-  TitleBar* titleBar_ = nullptr;
-  QWidget* podloga_ = nullptr;
   std::unique_ptr<view::BoardSurface> board_;
-  std::array<view::PlayerPanel*, 5> panels_{};
-  std::array<view::TokenWidget*, 4> tokens_{};
-  std::array<QWidget*, 41> flags_{};
-  SkinButton *cmdNewGame_ = nullptr, *cmdHelp_ = nullptr, *cmdRoll_ = nullptr, *cmdNext_ = nullptr;
-  SkinButton *cmdStartGame_ = nullptr, *zatvok_ = nullptr, *prihvati_ = nullptr;
-  QWidget* shape3_ = nullptr;
-  QLabel *slikaTekuceg_ = nullptr, *imeTekuceg_ = nullptr, *prvaKocka_ = nullptr, *drugaKocka_ = nullptr;
-  QWidget* poruke_ = nullptr;
-  QLabel* tekstPoruke_ = nullptr;
-  QWidget* picture3_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  std::array<QRadioButton*, 5> odabir_{};
-  QComboBox* combo1_ = nullptr;
-  QCheckBox* pravila_ = nullptr;
-  QLabel* homeLink_ = nullptr;
-  std::array<QLabel*, 5> slicica_{};
-  std::array<QLineEdit*, 5> imeId_{};
-  QWidget* picHelp_ = nullptr;
-  QLabel* lblHelp_ = nullptr;
-  QWidget* posao_ = nullptr;
-  QLabel *vlasnikP_ = nullptr, *imeL_ = nullptr, *label10_ = nullptr, *gotovina_ = nullptr;
-  QLabel *label12_ = nullptr, *dug_ = nullptr, *odabirTerena_ = nullptr, *label13_ = nullptr;
-  QGroupBox* frame5_ = nullptr;
-  std::array<QRadioButton*, 7> posaoOp_{};
-  QLineEdit* cifra_ = nullptr;
-  std::unique_ptr<view::InfoPanels> info_;
+  TitleBar* titleBar_ = nullptr;
+  QWidget* centre_ = nullptr;
 
-  bool mirroring_ = false;
-  // The screen model's controls, each bound to the widget that shows it.
-  std::vector<std::function<void(const Screen&)>> bindings_;
-  bool walking_ = false;
-  QTimer moveTimer_;   // the 50 ms from setting a move up to its first frame
-  PreciseWait frameWait_;  // the rest of a frame's 25 ms
-  std::vector<double> frameLengths_;
-  // The log window and the standings card; last, so that it goes before the widgets it uses.
+  // The parts, in the order they are made, which is the order their widgets stack in: the
+  // panels that open over the board's centre above its controls, the players' panels and
+  // tokens above the board.
+  std::unique_ptr<GameControls> controls_;
+  std::unique_ptr<SetupPanel> setup_;
+  std::unique_ptr<HelpPanel> help_;
+  std::unique_ptr<PlayerMenu> playerMenu_;
+  std::unique_ptr<BoardPieces> pieces_;
+  std::unique_ptr<WalkPacer> pacer_;
+  std::unique_ptr<KeptGame> kept_;
+  std::unique_ptr<SizeChoice> size_;
+  // The log window and the standings card.
   std::unique_ptr<StoryViews> story_;
+  std::unique_ptr<shell::GameMenu> menu_;
+  // Every part that copies the screen model, in the order it is handed the screen.
+  std::vector<WindowPart*> mirrored_;
 };
 
 }  // namespace zi::shell

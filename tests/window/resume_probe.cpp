@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   zi::MemorySettings settings;
   zi::FixedLocale locale("English");
   MainWindow w(settings, locale);
+  w.RecordFrameLengths();  // the kill waits for frames of a walk
   w.KeepJournal(std::make_unique<zi::shell::JournalFile>(zi::shell::UserStateFolder()));
   w.StartUp(std::strcmp(argv[1], "play") == 0 ? 7 : 99);
   if (!QTest::qWaitForWindowExposed(&w)) return 3;

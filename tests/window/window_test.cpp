@@ -210,6 +210,7 @@ void WindowTest::aRollWalksFrameByFramePacedOnTheStopwatch() {
   Window t;
   t.Click("cmdStartGame");
   t.w->session().ForceDice(2, 4);
+  t.w->RecordFrameLengths();
   QElapsedTimer clock;
   clock.start();
   t.Click("cmdRoll");
@@ -272,6 +273,7 @@ void WindowTest::aStepIsRepaintedOnceAndAsksForNoMore() {
     walking = requests.count;
     t.w->removeEventFilter(&requests);
   });
+  t.w->RecordFrameLengths();
   const std::size_t before = t.w->FrameLengths().size();
   t.Click("cmdRoll");
   t.WaitForRest();
