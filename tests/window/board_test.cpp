@@ -9,6 +9,7 @@
 #include "view/board_layout.h"
 #include "view/board_surface.h"
 #include "view/geometry.h"
+#include "instant_walk_clock.h"
 
 using zi::view::BoardSurface;
 
@@ -19,7 +20,7 @@ struct Game {
   zi::FixedLocale locale;
   std::unique_ptr<zi::shell::MainWindow> w;
   explicit Game(const char* language = "English") : locale(language) {
-    w = std::make_unique<zi::shell::MainWindow>(settings, locale);
+    w = std::make_unique<zi::shell::MainWindow>(settings, locale, std::make_unique<window_test::InstantWalkClock>());
     w->StartUp(3);
   }
   void Act(const zi::Action& action) {

@@ -22,6 +22,7 @@
 #include "view/palette.h"
 #include "view/player_panel.h"
 #include "view/screen_reader_text.h"
+#include "instant_walk_clock.h"
 
 using zi::shell::MainWindow;
 using zi::view::PlayerPanel;
@@ -34,7 +35,7 @@ struct Game {
   std::unique_ptr<MainWindow> w;
 
   explicit Game(std::string language = "English") : locale(std::move(language)) {
-    w = std::make_unique<MainWindow>(settings, locale);
+    w = std::make_unique<MainWindow>(settings, locale, std::make_unique<window_test::InstantWalkClock>());
     w->StartUp(7);
     if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
     w->activateWindow();

@@ -34,6 +34,7 @@
 #include "view/capital_chart.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
+#include "instant_walk_clock.h"
 
 using zi::shell::MainWindow;
 
@@ -55,7 +56,7 @@ class Player {
   Player() : folder_(QDir::home().filePath(QStringLiteral("play-through"))) {
     QDir(folder_).removeRecursively();
     QDir().mkpath(folder_);
-    w_ = std::make_unique<MainWindow>(settings_, locale_);
+    w_ = std::make_unique<MainWindow>(settings_, locale_, std::make_unique<window_test::InstantWalkClock>());
     w_->KeepJournal(std::make_unique<zi::shell::JournalFile>(folder_));
     w_->StartUp(20261213);
     if (!QTest::qWaitForWindowExposed(w_.get())) qWarning("the window was not exposed");

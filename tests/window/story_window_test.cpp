@@ -22,6 +22,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "shell/journal_file.h"
@@ -33,6 +34,7 @@
 #include "view/pictures.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
+#include "instant_walk_clock.h"
 
 Q_DECLARE_METATYPE(zi::view::CapitalHistory)
 Q_DECLARE_METATYPE(std::vector<zi::view::StoryLogModel::Row>)
@@ -87,7 +89,7 @@ struct Board {
 
   // With `state`, the game is kept there as the game keeps it, and resumed from there.
   explicit Board(zi::SettingsStore& settings, const QString& state = {}) {
-    w = std::make_unique<MainWindow>(settings, locale);
+    w = std::make_unique<MainWindow>(settings, locale, std::make_unique<window_test::InstantWalkClock>());
     if (!state.isEmpty()) w->KeepJournal(std::make_unique<zi::shell::JournalFile>(state));
     w->StartUp(7);
     if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
@@ -257,10 +259,17 @@ void StoryWindowTest::aWalkIsToldWhileTheTokenWalks() {
   if (QTest::currentTestFailed()) return;
   const QString go = QStringLiteral("Player 2 collects 200 at GO.");
   const int before = static_cast<int>(Rows(b.Log()).count(go));
+  // Whether the token was still walking when the log first showed GO's money.
+  std::optional<bool> walkingWhenTold;
+  const QMetaObject::Connection told =
+      QObject::connect(b.Log()->List()->Model(), &QAbstractItemModel::rowsInserted, b.w.get(), [&] {
+        if (!walkingWhenTold && Rows(b.Log()).count(go) > before) walkingWhenTold = b.w->Walking();
+      });
   b.w->findChild<zi::shell::SkinButton*>("cmdRoll")->Click();
-  QTRY_VERIFY_WITH_TIMEOUT(Rows(b.Log()).count(go) > before, 20000);
-  QVERIFY(b.w->Walking());  // told while the token still walks on to Denmark
   QTRY_VERIFY_WITH_TIMEOUT(!b.s().State().moving && !b.w->Walking(), 20000);
+  QObject::disconnect(told);
+  QVERIFY(walkingWhenTold.has_value());
+  QVERIFY(*walkingWhenTold);  // told while the token still walks on to Denmark
   QCOMPARE(Rows(b.Log()), Told(b.s()));
 }
 

@@ -9,6 +9,7 @@
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
+#include "instant_walk_clock.h"
 
 namespace window_test {
 
@@ -18,7 +19,7 @@ struct Game {
   std::unique_ptr<zi::shell::MainWindow> w;
 
   explicit Game(const QString& folder = {}, std::string language = "English") : locale(std::move(language)) {
-    w = std::make_unique<zi::shell::MainWindow>(settings, locale);
+    w = std::make_unique<zi::shell::MainWindow>(settings, locale, std::make_unique<window_test::InstantWalkClock>());
     if (!folder.isNull()) w->KeepJournal(std::make_unique<zi::shell::JournalFile>(folder));
     w->StartUp(7);
     if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");

@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 
 #include "shell/main_window.h"
@@ -28,6 +31,7 @@
 #include "view/geometry.h"
 #include "view/info_panels.h"
 #include "view/player_panel.h"
+#include "instant_walk_clock.h"
 
 using zi::shell::MainWindow;
 using zi::shell::SkinButton;
@@ -40,8 +44,10 @@ struct Window {
   zi::FixedLocale locale{"English"};
   std::unique_ptr<MainWindow> w;
 
-  explicit Window(std::string language = "English") : locale(std::move(language)) {
-    w = std::make_unique<MainWindow>(settings, locale);
+  // Walks take no real time unless the test watches their pacing in `realTime`.
+  explicit Window(std::string language = "English", bool realTime = false) : locale(std::move(language)) {
+    w = std::make_unique<MainWindow>(settings, locale,
+                                     realTime ? nullptr : std::make_unique<window_test::InstantWalkClock>());
     w->StartUp(7);
     if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
   }
@@ -207,7 +213,7 @@ void WindowTest::controlsStandWhereTheBoardPutsThem() {
 }
 
 void WindowTest::aRollWalksFrameByFramePacedOnTheStopwatch() {
-  Window t;
+  Window t("English", /*realTime=*/true);
   t.Click("cmdStartGame");
   t.w->session().ForceDice(2, 4);
   t.w->RecordFrameLengths();
@@ -260,7 +266,7 @@ class RepaintRequests : public QObject {
 // A step repaints the places the token leaves and takes at once; moving the token asks for
 // no second repaint, which would wake the event loop once more every frame.
 void WindowTest::aStepIsRepaintedOnceAndAsksForNoMore() {
-  Window t;
+  Window t("English", /*realTime=*/true);
   t.Click("cmdStartGame");
   t.w->session().ForceDice(2, 4);
   RepaintRequests requests;
@@ -695,37 +701,35 @@ void WindowTest::closingDuringAWalkEndsCleanly() {
   QTest::qWait(100);  // no timer of the walk fires into a window that is gone
 }
 
+// Every class, or with `--class NAME` only that one, so that each has a test of its own that
+// names it when it fails; the rest of the arguments are Qt Test's.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zi::view::LoadGameFonts();
+  std::vector<char*> args(argv, argv + argc);
+  QString only;
+  if (args.size() >= 3 && std::strcmp(args[1], "--class") == 0) {
+    only = QString::fromLocal8Bit(args[2]);
+    args.erase(args.begin() + 1, args.begin() + 3);
+  }
+  const auto count = static_cast<int>(args.size());
   int status = 0;
-  {
-    SkinButtonTest buttons;
-    status |= QTest::qExec(&buttons, argc, argv);
-  }
-  {
-    WindowTest window;
-    status |= QTest::qExec(&window, argc, argv);
-  }
-  {
-    BoardTest board;
-    status |= QTest::qExec(&board, argc, argv);
-  }
-  {
-    RingTest ring;
-    status |= QTest::qExec(&ring, argc, argv);
-  }
-  {
-    PanelTest panels;
-    status |= QTest::qExec(&panels, argc, argv);
-  }
-  {
-    JournalTest journal;
-    status |= QTest::qExec(&journal, argc, argv);
-  }
-  {
-    StoryWindowTest story;
-    status |= QTest::qExec(&story, argc, argv);
+  bool found = false;
+  const auto run = [&](auto&& test) {
+    if (!only.isEmpty() && only != QString::fromLatin1(test.metaObject()->className())) return;
+    found = true;
+    status |= QTest::qExec(&test, count, args.data());
+  };
+  run(SkinButtonTest());
+  run(WindowTest());
+  run(BoardTest());
+  run(RingTest());
+  run(PanelTest());
+  run(JournalTest());
+  run(StoryWindowTest());
+  if (!found) {
+    std::fprintf(stderr, "no test class named %s\n", qPrintable(only));
+    return 2;
   }
   return status;
 }
