@@ -8,6 +8,10 @@
 
 class QLabel;
 
+namespace zi::view {
+class PictureLabel;
+}
+
 namespace zi::shell {
 
 class SkinButton;
@@ -24,7 +28,8 @@ class GameControls final : public QObject, public WindowPart {
   WindowHost& host_;
   QWidget* shape_ = nullptr;
   SkinButton *newGame_ = nullptr, *help_ = nullptr, *roll_ = nullptr, *next_ = nullptr;
-  QLabel *playerPicture_ = nullptr, *playerName_ = nullptr, *firstDie_ = nullptr, *secondDie_ = nullptr;
+  view::PictureLabel *playerPicture_ = nullptr, *firstDie_ = nullptr, *secondDie_ = nullptr;
+  QLabel* playerName_ = nullptr;
   QWidget* messages_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* stepNote_ = nullptr;

@@ -38,8 +38,11 @@ QLabel* MakeBoxedLabel(QWidget* parent, const char* name, QRect twips, const QCo
   return label;
 }
 
-QLabel* MakeImage(QWidget* parent, const char* name, QRect twips, bool border) {
-  QLabel* image = MakeLabel(parent, name, twips);
+view::PictureLabel* MakeImage(QWidget* parent, const char* name, QRect twips, bool border) {
+  auto* image = new view::PictureLabel(parent);
+  image->setObjectName(name);
+  image->setGeometry(FromTwips(twips));
+  image->setFont(view::GameFont(view::FontKind::Tahoma));
   image->setAlignment(Qt::AlignCenter);
   if (border) image->setFrameStyle(QFrame::Box | QFrame::Plain);
   return image;
@@ -141,10 +144,10 @@ Binding BindShown(QLabel* w, const Label Screen::*label) {
   };
 }
 
-Binding Bind(QLabel* w, const Image Screen::*image, bool shown) {
+Binding Bind(view::PictureLabel* w, const Image Screen::*image, bool shown) {
   return [w, image, shown](const Screen& ui) {
     if (shown) SetShown(w, ui.*image);
-    view::ShowPicture(w, (ui.*image).picture, w->devicePixelRatioF());
+    w->ShowPicture((ui.*image).picture, w->devicePixelRatioF());
   };
 }
 

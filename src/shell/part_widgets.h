@@ -11,6 +11,7 @@
 
 #include "shell/window_part.h"
 #include "view/geometry.h"
+#include "view/pictures.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +27,7 @@ inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), 
 void Fill(QWidget* w, QColor colour);
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, view::FontKind font = view::FontKind::Tahoma);
 QLabel* MakeBoxedLabel(QWidget* parent, const char* name, QRect twips, const QColor& colour);
-QLabel* MakeImage(QWidget* parent, const char* name, QRect twips, bool border);
+view::PictureLabel* MakeImage(QWidget* parent, const char* name, QRect twips, bool border);
 SkinButton* MakeButton(QWidget* parent, const char* name, QRect twips);
 
 // A filled rounded rectangle behind a group of controls.
@@ -62,7 +63,7 @@ Binding Bind(QLabel* w, const Label Screen::*label);
 // A label that also comes and goes with its control.
 Binding BindShown(QLabel* w, const Label Screen::*label);
 // A picture, shown and hidden with its control when `shown`.
-Binding Bind(QLabel* w, const Image Screen::*image, bool shown);
+Binding Bind(view::PictureLabel* w, const Image Screen::*image, bool shown);
 // A panel that opens over the board comes to the front: the help above an open menu and
 // information panel, and the other way round.
 Binding BindRaised(QWidget* w, const Control Screen::*control);

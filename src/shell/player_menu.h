@@ -11,6 +11,10 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace zi::view {
+class PictureLabel;
+}
+
 namespace zi::shell {
 
 class SkinButton;
@@ -30,7 +34,8 @@ class PlayerMenu final : public QObject, public WindowPart {
 
   WindowHost& host_;
   QWidget* panel_ = nullptr;
-  QLabel *owner_ = nullptr, *name_ = nullptr, *cashTitle_ = nullptr, *cash_ = nullptr;
+  view::PictureLabel* owner_ = nullptr;
+  QLabel *name_ = nullptr, *cashTitle_ = nullptr, *cash_ = nullptr;
   QLabel *debtTitle_ = nullptr, *debt_ = nullptr, *square_ = nullptr, *amountTitle_ = nullptr;
   QGroupBox* options_ = nullptr;
   std::array<QRadioButton*, 7> option_{};

@@ -109,7 +109,7 @@ void SetupPanel::BuildBindings() {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     bindings_.push_back([w = pictures_[p], p](const Screen& ui) {
       SetShown(w, ui.Slicica[p]);
-      view::ShowPicture(w, ui.Slicica[p].picture, w->devicePixelRatioF());
+      w->ShowPicture(ui.Slicica[p].picture, w->devicePixelRatioF());
     });
     bindings_.push_back([w = names_[p], p](const Screen& ui) { MirrorLineEdit(w, ui.Ime_ID[p]); });
   }

@@ -13,6 +13,10 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace zi::view {
+class PictureLabel;
+}
+
 namespace zi::shell {
 
 class SkinButton;
@@ -36,7 +40,7 @@ class SetupPanel final : public QObject, public WindowPart {
   QComboBox* language_ = nullptr;
   QCheckBox* rules_ = nullptr;
   QLabel* homeLink_ = nullptr;
-  std::array<QLabel*, 5> pictures_{};
+  std::array<view::PictureLabel*, 5> pictures_{};
   std::array<QLineEdit*, 5> names_{};
   SkinButton* start_ = nullptr;
 };

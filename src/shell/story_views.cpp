@@ -1,13 +1,14 @@
 #include "shell/story_views.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 #include "shell/log_window.h"
 #include "texts/texts.h"
+#include "view/first_frame.h"
 #include "view/standings_card.h"
 
 namespace zi::shell {
@@ -55,22 +56,11 @@ void StoryViews::SessionChanged(const SessionNews& news) {
 }
 
 void StoryViews::StartUp() {
-  if (settings_.Read(kAppName, kSettingsSection, kLogKey) == std::optional<std::string>("1")) {
-    window_->installEventFilter(this);
-  }
-}
-
-bool StoryViews::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::Paint) {
-    window_->removeEventFilter(this);
-    // After the board's first frame and whatever that frame set going.
-    QTimer::singleShot(0, this, [this] {
-      QTimer::singleShot(0, this, [this] {
-        if (log_ == nullptr) ShowLog(true);
-      });
-    });
-  }
-  return false;
+  if (settings_.Read(kAppName, kSettingsSection, kLogKey) != std::optional<std::string>("1")) return;
+  // After the board's first frame and the rest of the work that waits for it.
+  view::AfterFirstFrame(*window_, [views = QPointer<StoryViews>(this)] {
+    if (views != nullptr && views->log_ == nullptr) views->ShowLog(true);
+  });
 }
 
 void StoryViews::Follow() {

@@ -51,9 +51,6 @@ class StoryViews : public QObject, private SessionListener {
   // The log's tab the player last chose: "0" the events, "1" the capital chart.
   static constexpr std::string_view kTabKey = "LogTab";
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void SessionChanged(const SessionNews& news) override;
   void ShowLog(bool open);

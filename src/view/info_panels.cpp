@@ -30,9 +30,9 @@ QWidget* MakePanel(QWidget* board, const char* name, QRect twips) {
 // A framed picture cell drawn on whole device pixels: its frame as many pixels wide as the
 // scale makes one, the picture centred inside it. Qt's own frame of one logical pixel would
 // fall between pixels at 125 % and 150 % and the picture would run over it.
-class PictureCell : public QLabel {
+class PictureCell : public PictureLabel {
  public:
-  using QLabel::QLabel;
+  using PictureLabel::PictureLabel;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -63,14 +63,13 @@ QLabel* InfoPanels::Add(QWidget* parent, const char* name, QRect px) {
   return label;
 }
 
-QLabel* InfoPanels::AddPicture(QWidget* parent, const char* name, QPoint at) {
+PictureLabel* InfoPanels::AddPicture(QWidget* parent, const char* name, QPoint at) {
   auto* label = new PictureCell(parent);
   label->setObjectName(name);
   label->setGeometry(QRect(at - QPoint(1, 1), QSize(18, 18)));
   label->setFont(GameFont(FontKind::Tahoma));
   label->setFrameStyle(QFrame::Box | QFrame::Plain);  // a blank cell still shows its place
   label->setAlignment(Qt::AlignCenter);
-  label->setProperty("pic", -1);
   return label;
 }
 
@@ -141,8 +140,8 @@ void InfoPanels::Mirror(const Screen& ui, qreal dpr) {
   show(sredstva, ui.Info_sredstva.visible);
   show(vs, ui.Info_VS.visible);
   ShowText(gradId_, ui.Grad_ID.text);
-  ShowPicture(vlasnikId_, ui.Vlasnik_ID.picture, dpr);
-  ShowPicture(hipotekaId_, ui.Hipoteka_ID.picture, dpr);
+  vlasnikId_->ShowPicture(ui.Vlasnik_ID.picture, dpr);
+  hipotekaId_->ShowPicture(ui.Hipoteka_ID.picture, dpr);
   ShowText(terenV_, ui.Teren_v.text);
   ShowText(kucaV_, ui.Kuca_v.text);
   ShowText(hotelV_, ui.Hotel_v.text);
@@ -154,11 +153,11 @@ void InfoPanels::Mirror(const Screen& ui, qreal dpr) {
   ShowText(kuca4R_, ui.Kuca4_r.text);
   ShowText(hotelR_, ui.Hotel_r.text);
   ShowText(sredstvoSr_, ui.Sredstvo_SR.text);
-  ShowPicture(vlasnikSr_, ui.Vlasnik_SR.picture, dpr);
-  ShowPicture(hipotekaSr_, ui.Hipoteka_SR.picture, dpr);
+  vlasnikSr_->ShowPicture(ui.Vlasnik_SR.picture, dpr);
+  hipotekaSr_->ShowPicture(ui.Hipoteka_SR.picture, dpr);
   ShowText(nazivVs_, ui.Naziv_VS.text);
-  ShowPicture(vlasnikVs_, ui.Vlasnik_VS.picture, dpr);
-  ShowPicture(hipotekaVs_, ui.Hipoteka_VS.picture, dpr);
+  vlasnikVs_->ShowPicture(ui.Vlasnik_VS.picture, dpr);
+  hipotekaVs_->ShowPicture(ui.Hipoteka_VS.picture, dpr);
   ShowText(frame2_, ui.Frame2.text);
   ShowText(frame3_, ui.Frame3.text);
   ShowText(frame4_, ui.Frame4.text);

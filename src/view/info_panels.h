@@ -9,6 +9,8 @@ class QLabel;
 
 namespace zi::view {
 
+class PictureLabel;
+
 class InfoPanels {
  public:
   explicit InfoPanels(QWidget* board);
@@ -20,11 +22,12 @@ class InfoPanels {
 
  private:
   QLabel* Add(QWidget* parent, const char* name, QRect px);
-  QLabel* AddPicture(QWidget* parent, const char* name, QPoint at);
+  PictureLabel* AddPicture(QWidget* parent, const char* name, QPoint at);
 
-  QLabel *gradId_, *vlasnikId_, *hipotekaId_, *terenV_, *kucaV_, *hotelV_, *terenR_, *grupaR_;
+  QLabel *gradId_, *terenV_, *kucaV_, *hotelV_, *terenR_, *grupaR_;
   QLabel *kuca1R_, *kuca2R_, *kuca3R_, *kuca4R_, *hotelR_;
-  QLabel *sredstvoSr_, *vlasnikSr_, *hipotekaSr_, *nazivVs_, *vlasnikVs_, *hipotekaVs_;
+  QLabel *sredstvoSr_, *nazivVs_;
+  PictureLabel *vlasnikId_, *hipotekaId_, *vlasnikSr_, *hipotekaSr_, *vlasnikVs_, *hipotekaVs_;
   QLabel *frame2_, *frame3_, *frame4_, *label3_, *label4_, *label5_, *label6_, *label7_, *label8_,
       *label9_, *label11_;
   std::array<QLabel*, 16> label2_{};

@@ -157,14 +157,11 @@ void ShowText(QLabel* label, const std::string& text) {
   SetAccessibleName(label, q);
 }
 
-void ShowPicture(QLabel* label, Pic picture, qreal dpr) {
-  const int key = static_cast<int>(picture);
-  if (label->property("pic").isValid() && label->property("pic").toInt() == key &&
-      label->property("dpr").toReal() == dpr) {
-    return;
-  }
-  label->setProperty("pic", key);
-  label->setProperty("dpr", dpr);
+void PictureLabel::ShowPicture(Pic picture, qreal dpr) {
+  if (picture_ == picture && dpr_ == dpr) return;
+  picture_ = picture;
+  dpr_ = dpr;
+  QLabel* label = this;
   // In a framed place of 20 px the token's dark rim would meet the frame's line and read as
   // cut by it: two clear pixels round it.
   int mark = 0;

@@ -2,8 +2,10 @@
 // The game's built-in pictures, drawn from their SVG sources at the screen's pixel density so
 // they stay sharp at 150 % and 200 %.
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -29,9 +31,19 @@ QString PictureResource(Pic picture);
 // tokens and markers at `markSize` where that is given.
 QPixmap PicturePixmap(Pic picture, qreal dpr, int markSize = 0);
 
-// Shows a screen-model picture on a label, drawing it only when it changes. A label with a
-// frame of its own gets its token or marker small enough to keep clear of the frame.
-void ShowPicture(QLabel* label, Pic picture, qreal dpr);
+// A label that shows a screen-model picture, drawing it only when the picture or the pixel
+// ratio changes. With a frame of its own it gets its token or marker small enough to keep
+// clear of the frame.
+class PictureLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void ShowPicture(Pic picture, qreal dpr);
+
+ private:
+  // What it shows now; nothing before it is first asked.
+  std::optional<Pic> picture_;
+  qreal dpr_ = 0;
+};
 
 // Shows a screen-model text on a label, which screen readers also read, when it changes.
 void ShowText(QLabel* label, const std::string& text);

@@ -607,15 +607,14 @@ void RingTest::framedPicturesStayInsideTheirFrames_data() {
 void RingTest::framedPicturesStayInsideTheirFrames() {
   QFETCH(int, cell);
   QFETCH(double, ratio);
-  QLabel label;
+  zi::view::PictureLabel label;
   label.resize(cell, cell);
   label.setFrameStyle(QFrame::Box | QFrame::Plain);
   // The frame as wide as the scale makes a pixel, on whole device pixels.
   const int room = qRound(cell * ratio) - 2 * std::max(1, qRound(ratio));
   for (int value : {1, 4, 20, 21, 24, 31}) {  // tokens, the bank's and the players' owner marks, a mortgage
     const auto picture = static_cast<zi::Pic>(value);
-    label.setProperty("pic", QVariant());
-    ShowPicture(&label, picture, ratio);
+    label.ShowPicture(picture, ratio);
     const QPixmap shown = label.pixmap();
     QVERIFY(!shown.isNull());
     QVERIFY2(shown.width() <= room && shown.height() <= room,
