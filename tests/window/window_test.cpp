@@ -99,6 +99,7 @@ class WindowTest : public QObject {
   void controlsStandWhereTheBoardPutsThem();
   void aRollWalksFrameByFramePacedOnTheStopwatch();
   void aStepIsRepaintedOnceAndAsksForNoMore();
+  void aWalkIsPacedOnTheClockItIsGiven();
   void aMenuOperationByClicks();
   void languageSwitchAndItsSetting();
   void settingsThatCannotBeUsedNeverStopTheGame_data();
@@ -288,6 +289,38 @@ void WindowTest::aStepIsRepaintedOnceAndAsksForNoMore() {
   // One for each frame in which the token moves on, at most one a frame; a second request per
   // move would make twice as many.
   QVERIFY2(walking > 0 && walking <= frames, qPrintable(QString::number(walking)));
+}
+
+// On a clock that needs no real time a walk still waits the move's delay and every frame's
+// 25 ms by the stopwatch, all of it on that clock; and its frames are counted only when asked.
+void WindowTest::aWalkIsPacedOnTheClockItIsGiven() {
+  zi::MemorySettings settings;
+  zi::FixedLocale locale("English");
+  auto owned = std::make_unique<window_test::InstantWalkClock>();
+  zi::PerformanceCounter& counter = owned->Counter();
+  MainWindow w(settings, locale, std::move(owned));
+  w.StartUp(7);
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  const auto rest = [&w] { QTRY_VERIFY_WITH_TIMEOUT(!w.session().State().moving && !w.Walking(), 20000); };
+  w.findChild<SkinButton*>("cmdStartGame")->Click();
+  w.session().ForceDice(2, 4);
+  w.findChild<SkinButton*>("cmdRoll")->Click();
+  rest();
+  QVERIFY(w.FrameLengths().empty());  // nobody asked
+  QCOMPARE(w.session().State().position[1], 7);
+  w.findChild<SkinButton*>("cmdNext")->Click();
+  w.RecordFrameLengths();
+  w.session().ForceDice(1, 2);
+  const std::int64_t before = counter.Read();
+  w.findChild<SkinButton*>("cmdRoll")->Click();
+  rest();
+  const std::int64_t nanoseconds = counter.Read() - before;
+  const std::vector<double>& frames = w.FrameLengths();
+  QCOMPARE(static_cast<int>(frames.size()), 16);
+  for (double us : frames) QVERIFY2(us >= 25000.0 && us < 25001.0, qPrintable(QString::number(us)));
+  // The move's 50 ms, then each frame's 25 ms but the last, which ends on the landing.
+  QVERIFY2(nanoseconds >= (50 + 16 * 25) * 1'000'000LL && nanoseconds < (50 + 17 * 25) * 1'000'000LL,
+           qPrintable(QString::number(nanoseconds)));
 }
 
 void WindowTest::aMenuOperationByClicks() {
