@@ -40,6 +40,27 @@ LogWindow::LogWindow(QWidget* owner, std::function<const Session&()> game)
   resize(kSize);
   setMinimumSize(240, 260);
   setFont(view::GameFont(view::FontKind::Tahoma));
+  WearBoardGreys();
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("logTabs");
+  tabs_->setDocumentMode(false);
+  tabs_->tabBar()->setFont(view::GameFont(view::FontKind::Tahoma));
+  tabs_->addTab(BuildEventsPage(), QString());
+  tabs_->addTab(BuildChartPage(), QString());
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { RefreshChart(); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(tabs_);
+
+  // The log's key closes it from inside too; the window's Ctrl+C is the list's copy.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
+          &LogWindow::ToggleRequested);
+  Reword(game_().State().language);
+}
+
+void LogWindow::WearBoardGreys() {
   QPalette grey = palette();
   grey.setColor(QPalette::Window, view::LightGrey());
   grey.setColor(QPalette::WindowText, view::PanelInk());
@@ -55,12 +76,9 @@ LogWindow::LogWindow(QWidget* owner, std::function<const Session&()> game)
           "QTabWidget#logTabs QTabBar::tab:!selected { margin-top: 2px; }")
           .arg(view::PanelGrey().name(), view::LightGrey().name(), view::OutlineGrey().name(),
                view::PanelInk().name()));
+}
 
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("logTabs");
-  tabs_->setDocumentMode(false);
-  tabs_->tabBar()->setFont(view::GameFont(view::FontKind::Tahoma));
-
+QWidget* LogWindow::BuildEventsPage() {
   auto* events = new QWidget();
   events->setObjectName("logEvents");
   list_ = new view::StoryLogList(events);
@@ -77,23 +95,15 @@ LogWindow::LogWindow(QWidget* owner, std::function<const Session&()> game)
   eventsLayout->setSpacing(6);
   eventsLayout->addWidget(list_, 1);
   eventsLayout->addLayout(buttons);
-  tabs_->addTab(events, QString());
+  return events;
+}
 
+QWidget* LogWindow::BuildChartPage() {
   chartPage_ = new QWidget();
   chartPage_->setObjectName("logCapital");
   chartLayout_ = new QVBoxLayout(chartPage_);
   chartLayout_->setContentsMargins(6, 6, 6, 6);
-  tabs_->addTab(chartPage_, QString());
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] { RefreshChart(); });
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 6, 6, 6);
-  layout->addWidget(tabs_);
-
-  // The log's key closes it from inside too; the window's Ctrl+C is the list's copy.
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
-          &LogWindow::ToggleRequested);
-  Reword(game_().State().language);
+  return chartPage_;
 }
 
 LogWindow::~LogWindow() = default;

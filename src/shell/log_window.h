@@ -53,6 +53,9 @@ class LogWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void WearBoardGreys();
+  QWidget* BuildEventsPage();
+  QWidget* BuildChartPage();  // empty until the chart's tab is first shown
   void Rebuild(const Session& s);
   void Append(const Session& s, std::span<const StoryEvent> events);
   void Reword(Language language);

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "view/geometry.h"
 #include "view/palette.h"
@@ -87,10 +89,96 @@ QPixmap EndMark(int player, bool crossed, qreal dpr) {
   return mark;
 }
 
+// The least and the most capital any player had; both nothing while no one has a line.
+std::pair<Money, Money> CapitalRange(const CapitalHistory& h) {
+  Money low = std::numeric_limits<Money>::max(), high = std::numeric_limits<Money>::min();
+  bool any = false;
+  for (int p = 1; p <= h.players && p <= kMaxPlayers; ++p) {
+    for (const Money capital : h.capital[static_cast<std::size_t>(p)]) {
+      low = std::min(low, capital);
+      high = std::max(high, capital);
+      any = true;
+    }
+  }
+  return any ? std::pair(low, high) : std::pair<Money, Money>(0, 0);
+}
+
+struct CapitalScale {
+  double low, high;  // round capitals the axis reaches a little past
+  double step;       // between its ticks
+};
+
+CapitalScale ScaleOf(std::pair<Money, Money> range) {
+  // The capital axis spans the capitals the players had, from a round amount below the least
+  // to one above the most: between 1,700 and 2,600 there is nothing to see of the way down to
+  // nothing. Once someone falls to nothing or into debt, though, the axis shows 0 and the
+  // fall to it.
+  const auto [dataLow, dataHigh] = range;
+  double low = static_cast<double>(dataLow), high = static_cast<double>(dataHigh);
+  if (low <= 0) high = std::max(high, 0.0);
+  // Where all stand alike, as at the start, a tenth of the amount still makes a scale.
+  const double least = std::max(10.0, std::abs(high) / 10);
+  if (high - low < least) {
+    const double grow = (least - (high - low)) / 2;
+    low -= grow;
+    high += grow;
+    if (dataLow > 0 && low < 0) {
+      high -= low;
+      low = 0;
+    }
+  }
+  const double step = TickStep(high - low, 6);
+  const double roundLow = std::floor(low / step) * step;
+  return {roundLow, std::max(roundLow + step, std::ceil(high / step) * step), step};
+}
+
+// Where marks `pitch` apart stand between `top` and `bottom`, in order from the top, each as
+// near the height it wants as the others let it.
+std::vector<qreal> Stack(const std::vector<qreal>& wants, qreal top, qreal bottom, qreal pitch) {
+  // Runs of marks that stand edge to edge, each run as near its members' ends as it may be:
+  // a run's first mark at the mean of where each member would put it.
+  struct Run {
+    int first, size;
+    qreal y;  // its first mark's middle
+  };
+  std::vector<Run> runs;
+  const auto settle = [&](Run& run) {
+    qreal sum = 0;
+    for (int i = 0; i < run.size; ++i) {
+      sum += wants[static_cast<std::size_t>(run.first + i)] - i * pitch;
+    }
+    run.y = std::clamp(std::round(sum / run.size), top, bottom - (run.size - 1) * pitch);
+  };
+  for (int i = 0; i < static_cast<int>(wants.size()); ++i) {
+    runs.push_back({i, 1, 0});
+    settle(runs.back());
+    while (runs.size() > 1) {
+      Run& before = runs[runs.size() - 2];
+      if (before.y + before.size * pitch <= runs.back().y) break;
+      before.size += runs.back().size;
+      runs.pop_back();
+      settle(runs.back());
+    }
+  }
+  std::vector<qreal> middles;
+  for (const Run& run : runs) {
+    for (int i = 0; i < run.size; ++i) middles.push_back(run.y + i * pitch);
+  }
+  return middles;
+}
+
 }  // namespace
 
 CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   setObjectName("capitalChart");
+  BuildChart();
+  BuildView();
+  BuildKey();
+  BuildEmptyNote();
+  Arrange();
+}
+
+void CapitalChart::BuildChart() {
   chart_ = new QChart();
   chart_->setObjectName("capitalChartChart");
   chart_->setAnimationOptions(QChart::NoAnimation);
@@ -107,7 +195,9 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   chart_->addAxis(turnAxis_, Qt::AlignBottom);
   chart_->addAxis(capitalAxis_, Qt::AlignLeft);
   connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceTokens(); });
+}
 
+void CapitalChart::BuildView() {
   view_ = new QChartView(chart_, this);
   view_->setObjectName("capitalChartView");
   view_->setRenderHint(QPainter::Antialiasing);
@@ -116,7 +206,9 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   QPalette frame = view_->palette();
   frame.setColor(QPalette::WindowText, OutlineGrey());
   view_->setPalette(frame);
+}
 
+void CapitalChart::BuildKey() {
   // A player a row, as a small table under the chart: his token, his name and his capital at
   // the chart's end, so the page says the figures the lines end at, not only their shapes.
   key_ = new QWidget(this);
@@ -139,6 +231,9 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
     key->addWidget(keyNames_[p], p - 1, 1);
     key->addWidget(keyCapitals_[p], p - 1, 2);
   }
+}
+
+void CapitalChart::BuildEmptyNote() {
   // With no game under way a chart would be axes without lines, laid out in a corner: a line of
   // text says what the page will show instead.
   emptyNote_ = new QLabel(this);
@@ -149,7 +244,6 @@ CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
   emptyNote_->setStyleSheet(QStringLiteral("background: white; border: 1px solid %1; color: %2; padding: 12px;")
                                .arg(OutlineGrey().name(), PanelInk().name()));
   emptyNote_->hide();
-  Arrange();
 }
 
 QSize CapitalChart::sizeHint() const {
@@ -175,60 +269,22 @@ void CapitalChart::Arrange() {
 void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
   const qreal dpr = devicePixelRatioF();
   QString said;
-  Money dataLow = std::numeric_limits<Money>::max(), dataHigh = std::numeric_limits<Money>::min();
   bool anyCrossed = false;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     const bool playing = p <= h.players;
-    QLineSeries*& line = lines_[p];
-    if (playing && line == nullptr) {
-      line = new QLineSeries();
-      line->setObjectName(QStringLiteral("capital(%1)").arg(p));
-      line->setPen(QPen(TokenHue(p), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      chart_->addSeries(line);
-      line->attachAxis(turnAxis_);
-      line->attachAxis(capitalAxis_);
-      tokens_[p] = new QGraphicsPixmapItem(chart_);
-      tokens_[p]->setZValue(100);
-      leaders_[p] = new QGraphicsPathItem(chart_);
-      leaders_[p]->setZValue(99);
-      QPen dotted(TokenHue(p), 1, Qt::CustomDashLine, Qt::FlatCap);
-      dotted.setDashPattern({2, 2});
-      leaders_[p]->setPen(dotted);
-      drawnCrossed_[p] = !crossed_[p];  // a new item has no picture yet, whatever was drawn before
-    } else if (!playing && line != nullptr) {
-      chart_->removeSeries(line);
-      delete line;
-      line = nullptr;
-      delete tokens_[p];
-      tokens_[p] = nullptr;
-      delete leaders_[p];
-      leaders_[p] = nullptr;
-      crossed_[p] = false;
+    if (playing && lines_[p] == nullptr) {
+      AddLine(p);
+    } else if (!playing && lines_[p] != nullptr) {
+      DropLine(p);
     }
     keyTokens_[p]->setVisible(playing);
     keyNames_[p]->setVisible(playing);
     keyCapitals_[p]->setVisible(playing);
     if (!playing) continue;
-    QList<QPointF> points;
     const std::vector<Money>& capital = h.capital[static_cast<std::size_t>(p)];
-    for (std::size_t i = 0; i < capital.size(); ++i) {
-      points.append(QPointF(h.turns[i], static_cast<double>(capital[i])));
-      dataLow = std::min(dataLow, capital[i]);
-      dataHigh = std::max(dataHigh, capital[i]);
-    }
-    line->replace(points);
-    line->setName(captions.names[p]);
-    crossed_[p] = h.outInTurn[p] != 0;
+    DrawLine(p, h, captions.names[p], dpr);
     anyCrossed = anyCrossed || crossed_[p];
-    if (tokenRatio_ != dpr || drawnCrossed_[p] != crossed_[p]) {
-      tokens_[p]->setPixmap(EndMark(p, crossed_[p], dpr));
-      drawnCrossed_[p] = crossed_[p];
-    }
-    keyTokens_[p]->setPixmap(PicturePixmap(TokenPic(p), dpr));
-    keyNames_[p]->setText(captions.names[p]);
-    keyCapitals_[p]->setText(!captions.now[p].isEmpty() ? captions.now[p]
-                             : capital.empty()         ? QString()
-                                                       : QString::number(capital.back()));
+    FillKey(p, capital, captions, dpr);
     if (!capital.empty()) said += QStringLiteral("%1 %2; ").arg(captions.names[p]).arg(capital.back());
   }
   tokenRatio_ = dpr;
@@ -241,27 +297,10 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
   chart_->setMargins(QMargins(4, 10, kLead + MarkWidth(anyCrossed) + 4, 4));
   lastTurn_ = std::max(1, h.lastTurn());
   turnStep_ = TickStep(lastTurn_, 8);
-  // The capital axis spans the capitals the players had, from a round amount below the least
-  // to one above the most: between 1,700 and 2,600 there is nothing to see of the way down to
-  // nothing. Once someone falls to nothing or into debt, though, the axis shows 0 and the
-  // fall to it.
-  if (!anyLine) dataLow = dataHigh = 0;
-  double low = static_cast<double>(dataLow), high = static_cast<double>(dataHigh);
-  if (low <= 0) high = std::max(high, 0.0);
-  // Where all stand alike, as at the start, a tenth of the amount still makes a scale.
-  const double least = std::max(10.0, std::abs(high) / 10);
-  if (high - low < least) {
-    const double grow = (least - (high - low)) / 2;
-    low -= grow;
-    high += grow;
-    if (dataLow > 0 && low < 0) {
-      high -= low;
-      low = 0;
-    }
-  }
-  capitalStep_ = TickStep(high - low, 6);
-  low_ = std::floor(low / capitalStep_) * capitalStep_;
-  high_ = std::max(low_ + capitalStep_, std::ceil(high / capitalStep_) * capitalStep_);
+  const CapitalScale scale = ScaleOf(CapitalRange(h));
+  low_ = scale.low;
+  high_ = scale.high;
+  capitalStep_ = scale.step;
   FitAxes();
   turnAxis_->setTitleText(captions.turn);
   capitalAxis_->setTitleText(captions.capital);
@@ -269,6 +308,60 @@ void CapitalChart::Show(const CapitalHistory& h, const Captions& captions) {
   SetAccessibleDescription(view_, said.chopped(said.isEmpty() ? 0 : 2));
   Arrange();
   PlaceTokens();
+}
+
+void CapitalChart::AddLine(int player) {
+  QLineSeries*& line = lines_[player];
+  line = new QLineSeries();
+  line->setObjectName(QStringLiteral("capital(%1)").arg(player));
+  line->setPen(QPen(TokenHue(player), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  chart_->addSeries(line);
+  line->attachAxis(turnAxis_);
+  line->attachAxis(capitalAxis_);
+  tokens_[player] = new QGraphicsPixmapItem(chart_);
+  tokens_[player]->setZValue(100);
+  leaders_[player] = new QGraphicsPathItem(chart_);
+  leaders_[player]->setZValue(99);
+  QPen dotted(TokenHue(player), 1, Qt::CustomDashLine, Qt::FlatCap);
+  dotted.setDashPattern({2, 2});
+  leaders_[player]->setPen(dotted);
+  // A new item has no picture yet, whatever was drawn before.
+  drawnCrossed_[player] = !crossed_[player];
+}
+
+void CapitalChart::DropLine(int player) {
+  chart_->removeSeries(lines_[player]);
+  delete lines_[player];
+  lines_[player] = nullptr;
+  delete tokens_[player];
+  tokens_[player] = nullptr;
+  delete leaders_[player];
+  leaders_[player] = nullptr;
+  crossed_[player] = false;
+}
+
+void CapitalChart::DrawLine(int player, const CapitalHistory& h, const QString& name, qreal dpr) {
+  QList<QPointF> points;
+  const std::vector<Money>& capital = h.capital[static_cast<std::size_t>(player)];
+  for (std::size_t i = 0; i < capital.size(); ++i) {
+    points.append(QPointF(h.turns[i], static_cast<double>(capital[i])));
+  }
+  lines_[player]->replace(points);
+  lines_[player]->setName(name);
+  crossed_[player] = h.outInTurn[player] != 0;
+  if (tokenRatio_ != dpr || drawnCrossed_[player] != crossed_[player]) {
+    tokens_[player]->setPixmap(EndMark(player, crossed_[player], dpr));
+    drawnCrossed_[player] = crossed_[player];
+  }
+}
+
+void CapitalChart::FillKey(int player, const std::vector<Money>& capital, const Captions& captions,
+                           qreal dpr) {
+  keyTokens_[player]->setPixmap(PicturePixmap(TokenPic(player), dpr));
+  keyNames_[player]->setText(captions.names[player]);
+  keyCapitals_[player]->setText(!captions.now[player].isEmpty() ? captions.now[player]
+                                : capital.empty()               ? QString()
+                                                                : QString::number(capital.back()));
 }
 
 QRectF CapitalChart::TokenMark(int player) const {
@@ -343,13 +436,22 @@ void CapitalChart::PlaceTokens() {
   if (plot.width() < kMark || plot.height() < kMark) return;
   placing_ = true;
   FitAxes();
-  struct Mark {
-    int player;
-    QPointF end;  // the line's last point
-    qreal want;   // the height of the mark's middle level with it
-  };
-  std::vector<Mark> marks;
+  const std::vector<LineEnd> ends = LineEnds();
+  std::vector<qreal> wants;
+  for (const LineEnd& end : ends) wants.push_back(end.at.y());
   const qreal half = kMark / 2.0;
+  const qreal pitch = kMark + kMarkGap;
+  const int count = static_cast<int>(ends.size());
+  const qreal top = std::ceil(plot.top() + half);
+  const qreal bottom = std::max(top + (count - 1) * pitch, std::floor(plot.bottom() - half));
+  const std::vector<qreal> middles = Stack(wants, top, bottom, pitch);
+  const qreal left = std::ceil(plot.right()) + kLead;
+  for (std::size_t i = 0; i < ends.size(); ++i) PlaceMark(ends[i], middles[i], left, plot.right());
+  placing_ = false;
+}
+
+std::vector<CapitalChart::LineEnd> CapitalChart::LineEnds() {
+  std::vector<LineEnd> ends;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     QLineSeries* line = lines_[p];
     if (line == nullptr || tokens_[p] == nullptr) continue;
@@ -358,56 +460,24 @@ void CapitalChart::PlaceTokens() {
       leaders_[p]->hide();
       continue;
     }
-    const QPointF end = chart_->mapToPosition(line->at(line->count() - 1), line);
-    marks.push_back({p, end, end.y()});
+    ends.push_back({p, chart_->mapToPosition(line->at(line->count() - 1), line)});
   }
-  std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) {
-    return a.want != b.want ? a.want < b.want : a.player < b.player;
+  std::sort(ends.begin(), ends.end(), [](const LineEnd& a, const LineEnd& b) {
+    return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.player < b.player;
   });
-  const qreal pitch = kMark + kMarkGap;
-  const int count = static_cast<int>(marks.size());
-  const qreal top = std::ceil(plot.top() + half);
-  const qreal bottom = std::max(top + (count - 1) * pitch, std::floor(plot.bottom() - half));
-  // Runs of marks that stand edge to edge, each run as near its members' ends as it may be:
-  // a run's first mark at the mean of where each member would put it.
-  struct Run {
-    int first, size;
-    qreal y;  // its first mark's middle
-  };
-  std::vector<Run> runs;
-  const auto settle = [&](Run& run) {
-    qreal sum = 0;
-    for (int i = 0; i < run.size; ++i) sum += marks[static_cast<std::size_t>(run.first + i)].want - i * pitch;
-    run.y = std::clamp(std::round(sum / run.size), top, bottom - (run.size - 1) * pitch);
-  };
-  for (int i = 0; i < count; ++i) {
-    runs.push_back({i, 1, 0});
-    settle(runs.back());
-    while (runs.size() > 1) {
-      Run& before = runs[runs.size() - 2];
-      if (before.y + before.size * pitch <= runs.back().y) break;
-      before.size += runs.back().size;
-      runs.pop_back();
-      settle(runs.back());
-    }
-  }
-  const qreal left = std::ceil(plot.right()) + kLead;
-  for (const Run& run : runs) {
-    for (int i = 0; i < run.size; ++i) {
-      const Mark& m = marks[static_cast<std::size_t>(run.first + i)];
-      const qreal middle = run.y + i * pitch;
-      tokens_[m.player]->setPos(left, middle - half);
-      tokens_[m.player]->show();
-      // Whole-pixel middles keep the dotted leader sharp.
-      const qreal level = std::floor(m.end.y()) + 0.5;
-      QPainterPath path(QPointF(m.end.x(), level));
-      if (m.end.x() < plot.right()) path.lineTo(plot.right(), level);
-      path.lineTo(left - 1, middle + 0.5);
-      leaders_[m.player]->setPath(path);
-      leaders_[m.player]->show();
-    }
-  }
-  placing_ = false;
+  return ends;
+}
+
+void CapitalChart::PlaceMark(const LineEnd& end, qreal middle, qreal left, qreal plotRight) {
+  tokens_[end.player]->setPos(left, middle - kMark / 2.0);
+  tokens_[end.player]->show();
+  // Whole-pixel middles keep the dotted leader sharp.
+  const qreal level = std::floor(end.at.y()) + 0.5;
+  QPainterPath path(QPointF(end.at.x(), level));
+  if (end.at.x() < plotRight) path.lineTo(plotRight, level);
+  path.lineTo(left - 1, middle + 0.5);
+  leaders_[end.player]->setPath(path);
+  leaders_[end.player]->show();
 }
 
 void CapitalChart::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "view/capital_history.h"
 
@@ -67,9 +68,28 @@ class CapitalChart : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Where a player's line ends, in the chart's coordinates.
+  struct LineEnd {
+    int player;
+    QPointF at;
+  };
+
+  void BuildChart();
+  void BuildView();
+  void BuildKey();
+  void BuildEmptyNote();
+  // A player's line, end mark and leader, made when he comes into the game and dropped when he
+  // is no longer in it.
+  void AddLine(int player);
+  void DropLine(int player);
+  void DrawLine(int player, const CapitalHistory& h, const QString& name, qreal dpr);
+  void FillKey(int player, const std::vector<Money>& capital, const Captions& captions, qreal dpr);
   void Arrange();
   void FitAxes();
   void PlaceTokens();
+  // The ends of the lines that have any, from the top down; the marks of the others hidden.
+  std::vector<LineEnd> LineEnds();
+  void PlaceMark(const LineEnd& end, qreal middle, qreal left, qreal plotRight);
 
   QChartView* view_;
   QChart* chart_;

@@ -96,69 +96,78 @@ void StandingsCard::paintEvent(QPaintEvent*) {
   painter.setBrush(PanelGrey());
   painter.drawRoundedRect(Crisp(rect()), 10, 10);
   const Layout layout = LaidOut();
-
-  // The title band: the title bar's blue, from pale to deep, in the card's rounded top.
-  {
-    painter.save();
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 9, 9);
-    painter.setClipPath(clip);
-    QLinearGradient blue(0, layout.title.top(), 0, layout.title.bottom());
-    blue.setColorAt(0, QColor(0xC3, 0xD0, 0xE6));
-    blue.setColorAt(0.13, QColor(0x81, 0x9C, 0xCC));
-    blue.setColorAt(0.18, QColor(0x5C, 0x7E, 0xBC));
-    blue.setColorAt(1, QColor(0x27, 0x44, 0x7E));
-    painter.fillRect(layout.title, blue);
-    painter.fillRect(QRect(layout.title.left(), layout.title.bottom() + 1, layout.title.width(), 1),
-                     QColor(0x16, 0x22, 0x3E));
-    painter.restore();
+  PaintTitle(painter, layout.title);
+  const int placeX = kMargin + 4;
+  const Columns columns{placeX, layout.rows.empty() ? placeX : layout.rows.front().name.left() - 20,
+                        width() - kMargin - 6};
+  PaintHeader(painter, columns);
+  for (std::size_t i = 0; i < rows_.size() && i < layout.rows.size(); ++i) {
+    PaintRow(painter, rows_[i], layout.rows[i], columns);
   }
+}
+
+void StandingsCard::PaintTitle(QPainter& painter, const QRect& title) const {
+  // The title band: the title bar's blue, from pale to deep, in the card's rounded top.
+  painter.save();
+  QPainterPath clip;
+  clip.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 9, 9);
+  painter.setClipPath(clip);
+  QLinearGradient blue(0, title.top(), 0, title.bottom());
+  blue.setColorAt(0, QColor(0xC3, 0xD0, 0xE6));
+  blue.setColorAt(0.13, QColor(0x81, 0x9C, 0xCC));
+  blue.setColorAt(0.18, QColor(0x5C, 0x7E, 0xBC));
+  blue.setColorAt(1, QColor(0x27, 0x44, 0x7E));
+  painter.fillRect(title, blue);
+  painter.fillRect(QRect(title.left(), title.bottom() + 1, title.width(), 1),
+                   QColor(0x16, 0x22, 0x3E));
+  painter.restore();
   painter.setFont(GameFont(FontKind::TitleBold));
   painter.setPen(Qt::white);
-  painter.drawText(layout.title.adjusted(kMargin + 2, 2, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, captions_.title);
+  painter.drawText(title.adjusted(kMargin + 2, 2, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   captions_.title);
+}
 
+void StandingsCard::PaintHeader(QPainter& painter, const Columns& columns) const {
   const QFont plain = GameFont(FontKind::Tahoma);
-  const QFont bold = GameFont(FontKind::TahomaBold);
-  const QFontMetrics metrics(plain);
   painter.setFont(plain);
   painter.setPen(kSoftInk);
-  const int headerY = kTitleHeight + 4;
-  const int placeX = kMargin + 4;
-  const int tokenX = layout.rows.empty() ? placeX : layout.rows.front().name.left() - 20;
-  const int right = width() - kMargin - 6;
-  const QRect header(0, headerY, width(), metrics.height());
-  painter.drawText(header.adjusted(placeX, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, captions_.place);
-  painter.drawText(header.adjusted(tokenX, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, captions_.player);
-  painter.drawText(header.adjusted(0, 0, -(width() - right), 0), Qt::AlignRight | Qt::AlignVCenter, captions_.capital);
+  const QRect header(0, kTitleHeight + 4, width(), QFontMetrics(plain).height());
+  painter.drawText(header.adjusted(columns.place, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   captions_.place);
+  painter.drawText(header.adjusted(columns.token, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   captions_.player);
+  painter.drawText(header.adjusted(0, 0, -(width() - columns.right), 0),
+                   Qt::AlignRight | Qt::AlignVCenter, captions_.capital);
+}
 
-  for (std::size_t i = 0; i < rows_.size() && i < layout.rows.size(); ++i) {
-    const Row& row = rows_[i];
-    const RowLayout& r = layout.rows[i];
-    painter.setPen(QPen(r.bold ? PlayerOutline(row.player) : OutlineGrey(), 1));
-    painter.setBrush(PanelPastel(row.player));
-    painter.drawRoundedRect(Crisp(r.band), 4, 4);
-    painter.setPen(PanelInk());
-    painter.setFont(r.bold ? bold : plain);
-    painter.drawText(QRect(placeX, r.name.top(), tokenX - placeX, r.name.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1.").arg(row.place));
-    painter.drawPixmap(QPoint(tokenX, r.name.top() + (r.name.height() - 16) / 2),
-                       PicturePixmap(TokenPic(row.player), devicePixelRatioF()));
-    painter.drawText(r.name, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(painter.font()).elidedText(row.name, Qt::ElideRight, r.name.width()));
-    painter.drawText(r.capital, Qt::AlignRight | Qt::AlignVCenter, QString::number(row.capital));
-    if (!r.bar.isEmpty()) {
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.fillRect(r.bar, PlayerColour(row.player));
-      painter.setPen(QPen(PlayerOutline(row.player), 1));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(r.bar.adjusted(0, 0, -1, -1));
-      painter.setRenderHint(QPainter::Antialiasing, true);
-    }
-    if (!r.note.isEmpty()) {
-      painter.setFont(plain);
-      painter.setPen(kSoftInk);
-      painter.drawText(r.note, Qt::AlignLeft | Qt::AlignVCenter, row.note);
-    }
+void StandingsCard::PaintRow(QPainter& painter, const Row& row, const RowLayout& r,
+                             const Columns& columns) const {
+  painter.setPen(QPen(r.bold ? PlayerOutline(row.player) : OutlineGrey(), 1));
+  painter.setBrush(PanelPastel(row.player));
+  painter.drawRoundedRect(Crisp(r.band), 4, 4);
+  painter.setPen(PanelInk());
+  painter.setFont(GameFont(r.bold ? FontKind::TahomaBold : FontKind::Tahoma));
+  painter.drawText(
+      QRect(columns.place, r.name.top(), columns.token - columns.place, r.name.height()),
+      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1.").arg(row.place));
+  painter.drawPixmap(QPoint(columns.token, r.name.top() + (r.name.height() - 16) / 2),
+                     PicturePixmap(TokenPic(row.player), devicePixelRatioF()));
+  painter.drawText(
+      r.name, Qt::AlignLeft | Qt::AlignVCenter,
+      QFontMetrics(painter.font()).elidedText(row.name, Qt::ElideRight, r.name.width()));
+  painter.drawText(r.capital, Qt::AlignRight | Qt::AlignVCenter, QString::number(row.capital));
+  if (!r.bar.isEmpty()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(r.bar, PlayerColour(row.player));
+    painter.setPen(QPen(PlayerOutline(row.player), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.bar.adjusted(0, 0, -1, -1));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+  }
+  if (!r.note.isEmpty()) {
+    painter.setFont(GameFont(FontKind::Tahoma));
+    painter.setPen(kSoftInk);
+    painter.drawText(r.note, Qt::AlignLeft | Qt::AlignVCenter, row.note);
   }
 }
 

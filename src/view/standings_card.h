@@ -9,6 +9,8 @@
 
 #include "view/capital_history.h"
 
+class QPainter;
+
 namespace zi::view {
 
 class StandingsCard : public QWidget {
@@ -53,6 +55,16 @@ class StandingsCard : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Where the header and every row put their place, token and the capital's right edge.
+  struct Columns {
+    int place, token, right;
+  };
+
+  void PaintTitle(QPainter& painter, const QRect& title) const;
+  void PaintHeader(QPainter& painter, const Columns& columns) const;
+  void PaintRow(QPainter& painter, const Row& row, const RowLayout& r,
+                const Columns& columns) const;
+
   std::vector<Row> rows_;
   CapitalHistory history_;
   Captions captions_;
