@@ -212,7 +212,7 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, QWidget* par
   moveTimer_.setSingleShot(true);
   moveTimer_.setTimerType(Qt::PreciseTimer);
   connect(&moveTimer_, &QTimer::timeout, this, &MainWindow::FirstTick);
-  connect(&frameWait_, &PreciseWait::timeout, this, &MainWindow::FrameWait);
+  connect(&frameWait_, &platform::WindowWalkWait::timeout, this, &MainWindow::FrameWait);
   session_->AddListener(journalKeeper_);
   BuildControls();
   BuildBindings();

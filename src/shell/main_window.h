@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "session/session.h"
-#include "shell/precise_wait.h"
+#include "platform/frame_wait.h"
 
 class QCheckBox;
 class QComboBox;
@@ -230,7 +230,7 @@ class MainWindow : public QWidget {
   std::vector<std::function<void(const Screen&)>> bindings_;
   bool walking_ = false;
   QTimer moveTimer_;   // the 50 ms from setting a move up to its first frame
-  PreciseWait frameWait_;  // the rest of a frame's 25 ms
+  platform::WindowWalkWait frameWait_;  // the rest of a frame's 25 ms
   std::vector<double> frameLengths_;
   // The log window and the standings card; last, so that it goes before the widgets it uses.
   std::unique_ptr<StoryViews> story_;

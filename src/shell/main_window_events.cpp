@@ -361,7 +361,7 @@ void MainWindow::FrameWait() {
     return;
   }
   // The window's stopwatch reads the steady clock (counter_), so its readings are moments on it.
-  frameWait_.StartAt(std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(*end)));
+  frameWait_.StartAt(*end);
 }
 
 }  // namespace zi::shell
