@@ -65,7 +65,9 @@ if(ZEMBARON_PLATFORM STREQUAL "linux")
     platform/linux/process_start.cpp
     platform/linux/quit_on_signal.cpp
     platform/linux/destroyed_window_watch.cpp
-    platform/linux/restart.cpp)
+    platform/linux/restart.cpp
+    platform/linux/files.cpp
+    platform/linux/memory.cpp)
   # Qt reads the fonts through fontconfig; the game starts its reading early, and connects to
   # the session's message bus beside the main thread (platform/linux/process_start).
   find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
@@ -79,7 +81,9 @@ else()
     platform/portable/process_start.cpp
     platform/portable/quit_on_signal.cpp
     platform/portable/destroyed_window_watch.cpp
-    platform/portable/restart.cpp)
+    platform/portable/restart.cpp
+    platform/portable/files.cpp
+    platform/portable/memory.cpp)
 endif()
 
 # Every picture source, under ":/assets/…" as it lies in the source tree.
