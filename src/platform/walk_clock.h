@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/stopwatch.h"
+#include "session/session.h"  // the stopwatch's counter, a port of the rules core
 
 namespace zi::platform {
 

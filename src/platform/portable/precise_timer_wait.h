@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "model/stopwatch.h"
+#include "session/session.h"  // the stopwatch's counter, a port of the rules core
 #include "platform/walk_clock.h"
 
 namespace zi::platform {
