@@ -41,6 +41,8 @@ case "${1:-}" in
     preset=default
     [ -n "${CI:-}" ] && preset=ci
     cmake --workflow --preset "$preset"
+    # The window with its portable platform code (Qt and standard C++ only) instead of Linux's.
+    cmake --workflow --preset portable
     # Everything again under the address and undefined-behaviour sanitizers, random play included.
     cmake --workflow --preset sanitize
     ;;

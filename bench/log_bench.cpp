@@ -15,7 +15,7 @@
 
 #include "shell/log_window.h"
 #include "shell/main_window.h"
-#include "shell/process_start.h"
+#include "platform/process_start.h"
 #include "view/geometry.h"
 #include "view/story_log.h"
 
@@ -61,7 +61,7 @@ struct Window {
 }  // namespace
 
 int main(int argc, char** argv) {
-  zi::shell::ProcessStart start;  // as the game starts
+  zi::platform::ProcessStart start;  // as the game starts
   QApplication app(argc, argv);
   start.Ready();
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;

@@ -24,7 +24,7 @@
 
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
-#include "shell/process_start.h"
+#include "platform/process_start.h"
 #include "shell/skin_button.h"
 #include "view/geometry.h"
 
@@ -179,7 +179,7 @@ void Walk(zi::shell::MainWindow& w, const char* what, int first, int second, int
 
 int main(int argc, char** argv) {
   // As the game starts, so the frames measured are the game's.
-  zi::shell::ProcessStart start;
+  zi::platform::ProcessStart start;
   QApplication app(argc, argv);
   start.Ready();
   zi::MemorySettings settings;

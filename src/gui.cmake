@@ -1,5 +1,5 @@
 # The window: Qt Widgets over the rules core.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Charts DBus)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Charts)
 
 set(ZEMBARON_HOME_PAGE "" CACHE STRING "Address the home-page link opens (empty: the installed documentation)")
 if(ZEMBARON_HOME_PAGE STREQUAL "")
@@ -29,7 +29,6 @@ add_library(zembaron_gui STATIC
   shell/skin_button.cpp
   shell/title_bar.cpp
   shell/qt_ports.cpp
-  shell/quit_on_signal.cpp
   shell/window_size.cpp
   shell/main_window.cpp
   shell/part_widgets.cpp
@@ -42,27 +41,54 @@ add_library(zembaron_gui STATIC
   shell/kept_game.cpp
   shell/size_choice.cpp
   shell/game_menu.cpp
-  platform/walk_clock_tmp.cpp
-  platform/walk_clock.h
   shell/key_menu.cpp
   shell/panel_marks.cpp
   shell/log_window.cpp
   shell/story_views.cpp
   shell/journal_file.cpp
-  shell/precise_wait.cpp
-  shell/process_start.cpp
-  shell/destroyed_window_watch.cpp
+  # The platform's interface, named so that Qt's meta-object code is made from the headers:
+  # no source file of the same name stands beside them. The precise Qt timer's wait is pure Qt,
+  # so every build has it and its tests run in every build.
+  platform/walk_clock.h
+  platform/quit_on_signal.h
+  platform/portable/precise_timer_wait.cpp
 )
 set_target_properties(zembaron_gui PROPERTIES AUTOMOC ON)
 target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}"
   ZEMBARON_SOURCE_DOC="${PROJECT_SOURCE_DIR}/doc/index.html" ZEMBARON_VERSION="${PROJECT_VERSION}")
 find_package(Threads REQUIRED)
-# Qt reads the fonts through fontconfig; the game starts its reading early (shell/process_start).
-find_package(Fontconfig REQUIRED)
 # The capital chart is drawn by Qt's chart module (GPL-3.0, as the game is).
 target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg Threads::Threads
-  PRIVATE Qt6::Charts Qt6::DBus Fontconfig::Fontconfig zembaron_warnings)
+  PRIVATE Qt6::Charts zembaron_warnings)
+
+# What only the platform offers, behind platform/*.h: ZEMBARON_PLATFORM (see the top
+# CMakeLists.txt) picks the folder of its implementation.
+if(ZEMBARON_PLATFORM STREQUAL "linux")
+  target_sources(zembaron_gui PRIVATE
+    platform/linux/precise_wait.cpp
+    platform/linux/walk_clock.cpp
+    platform/linux/process_start.cpp
+    platform/linux/quit_on_signal.cpp
+    platform/linux/destroyed_window_watch.cpp
+    platform/linux/restart.cpp
+    platform/linux/files.cpp
+    platform/linux/memory.cpp)
+  # Qt reads the fonts through fontconfig; the game starts its reading early, and connects to
+  # the session's message bus beside the main thread (platform/linux/process_start).
+  find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
+  find_package(Fontconfig REQUIRED)
+  target_link_libraries(zembaron_gui PRIVATE Qt6::DBus Fontconfig::Fontconfig)
+else()
+  target_sources(zembaron_gui PRIVATE
+    platform/portable/walk_clock.cpp
+    platform/portable/process_start.cpp
+    platform/portable/quit_on_signal.cpp
+    platform/portable/destroyed_window_watch.cpp
+    platform/portable/restart.cpp
+    platform/portable/files.cpp
+    platform/portable/memory.cpp)
+endif()
 
 # Every picture source, under ":/assets/…" as it lies in the source tree.
 file(GLOB_RECURSE picture_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.svg)

@@ -93,7 +93,7 @@ function(check_names file)
   endforeach()
 endfunction()
 
-file(GLOB_RECURSE front_ends ${SRC}/cli/* ${SRC}/view/* ${SRC}/shell/* ${SRC}/../tools/*.cpp
+file(GLOB_RECURSE front_ends ${SRC}/cli/* ${SRC}/view/* ${SRC}/shell/* ${SRC}/platform/* ${SRC}/../tools/*.cpp
      ${SRC}/../fuzz/*.cpp ${SRC}/../tests/window/*)
 if(PLANTED)
   list(APPEND front_ends ${PLANTED})

@@ -5,10 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtGlobal>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "platform/files.h"
 
 namespace zi::shell {
 
@@ -27,10 +25,7 @@ GameFileText ReadGameFile(const QString& path) {
   if (!info.exists()) {
     // A link that leads nowhere, or round in a loop: the system's own words say which.
     if (info.isSymLink()) {
-      const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      const int error = fd < 0 ? errno : 0;
-      if (fd >= 0) ::close(fd);
-      if (error != 0) return {{}, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error))};
+      if (const QString why = platform::WhyLinkLeadsNowhere(path); !why.isEmpty()) return {{}, path + QStringLiteral(": ") + why};
     }
     return {{}, path + QStringLiteral(": no such file")};
   }
@@ -60,7 +55,7 @@ bool WriteGameFile(const QString& path, const std::string& text, QString& error)
     done += n;
   }
   if (!file.flush() || file.error() != QFileDevice::NoError) return fail(file.errorString());
-  if (::fsync(file.handle()) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+  if (const QString why = platform::SyncToDisk(file); !why.isEmpty()) return fail(why);
   if (!file.commit()) return fail(file.errorString());
   return true;
 }
@@ -159,19 +154,9 @@ bool JournalFile::Append(const std::vector<std::string>& lines) {
   // Appended and flushed before the window takes its next event: a crash or a kill loses at
   // most the action being applied. Replacing the file whole for every action would cost a
   // write of the whole game each time; an append costs one line.
-  const QByteArray path = QFile::encodeName(CurrentPath());
-  // Non-blocking only so that a FIFO put in its place cannot hang the window.
-  const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
-  int error = fd < 0 ? errno : 0;
-  for (std::size_t done = 0; error == 0 && done < text.size();) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) error = n < 0 ? errno : EIO;
-    if (n > 0) done += static_cast<std::size_t>(n);
+  if (const QString why = platform::AppendDurably(CurrentPath(), text); !why.isEmpty()) {
+    return Failed(QStringLiteral("cannot write ") + CurrentPath() + QStringLiteral(": ") + why);
   }
-  if (error == 0 && ::fdatasync(fd) != 0) error = errno;
-  if (fd >= 0) ::close(fd);
-  if (error != 0) return Failed(QStringLiteral("cannot write ") + CurrentPath() + QStringLiteral(": ") + std::strerror(error));
   return true;
 }
 

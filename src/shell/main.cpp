@@ -6,22 +6,19 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <string>
-#include <unistd.h>
+#include <optional>
 
-#include "shell/destroyed_window_watch.h"
+#include "platform/destroyed_window_watch.h"
+#include "platform/process_start.h"
+#include "platform/quit_on_signal.h"
+#include "platform/restart.h"
 #include "shell/first_paint_report.h"
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
-#include "shell/process_start.h"
 #include "shell/qt_ports.h"
-#include "shell/quit_on_signal.h"
 #include "shell/window_size.h"
 #include "view/geometry.h"
-#include "view/screen_reader_text.h"
 
 namespace {
 
@@ -37,7 +34,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
                "zembaron: it needs a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)\n",
                qPrintable(message));
   std::fflush(stderr);
-  _exit(1);
+  zi::platform::EndNow(1);
 }
 
 }  // namespace
@@ -74,29 +71,13 @@ bool HandleCommandLine(int argc, char** argv, int& status, QString& file) {
 
 namespace {
 
-// The size a restart was asked for travels with it, so that it holds even where the settings
-// cannot be written.
-constexpr const char* kRestartSize = "ZEMBARON_RESTART_SIZE";
-
 int SizeToStartAt(zi::SettingsStore& settings, bool& restarted) {
   restarted = false;
-  if (const char* asked = std::getenv(kRestartSize)) {
+  if (const std::optional<int> asked = zi::platform::TakeRestartSize()) {
     restarted = true;
-    const int percent = std::atoi(asked);
-    unsetenv(kRestartSize);
-    if (zi::shell::IsSizeStep(percent)) return percent;
+    if (zi::shell::IsSizeStep(*asked)) return *asked;
   }
   return zi::shell::StoredSize(settings);
-}
-
-// The same program again, over the game kept in the journal, which comes back where it was. A
-// file named on the command line is not opened again: it is the kept game by now.
-[[noreturn]] void StartAgainAtSize(const char* program, int percent) {
-  setenv(kRestartSize, std::to_string(percent).c_str(), 1);
-  char* const arguments[] = {const_cast<char*>(program), nullptr};
-  execv("/proc/self/exe", arguments);
-  std::fprintf(stderr, "zembaron: cannot start again at the new size: %s\n", std::strerror(errno));
-  std::exit(1);
 }
 
 int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings, bool restarted, int& size);
@@ -118,27 +99,29 @@ int main(int argc, char** argv) {
   int size = SizeToStartAt(settings, restarted);
   zi::shell::ApplySizeToEnvironment(size);
   const int status = Play(argc, argv, file, settings, restarted, size);
-  // Everything of the last run is gone by now, the journal's lock included.
-  if (status == zi::shell::kRestartForSize) StartAgainAtSize(argv[0], size);
+  // Everything of the last run is gone by now, the journal's lock included. The game comes back
+  // over the one kept in the journal; a file named on the command line is not opened again: it
+  // is the kept game by now.
+  if (status == zi::shell::kRestartForSize) zi::platform::StartAgainAtSize(argv[0], size);
   return status;
 }
 
 namespace {
 
 int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings, bool restarted, int& size) {
-  zi::shell::ProcessStart start;
+  zi::platform::ProcessStart start;
   QApplication app(argc, argv);
   start.Ready();
   QApplication::setApplicationName(QStringLiteral("Zembaron INT"));
-  zi::shell::QuitOnSignal quitOnSignal;
+  zi::platform::QuitOnSignal quitOnSignal;
   zi::shell::QtLocale locale;
-  zi::view::HoldScreenReaderTexts();
+  start.HoldScreenReaderTexts();
   zi::shell::MainWindow window(settings, locale);
-  zi::view::ReleaseScreenReaderTextsAfterFirstFrame(window);
+  start.ReleaseScreenReaderTextsAfterFirstFrame(window);
   window.KeepJournal(std::make_unique<zi::shell::JournalFile>(zi::shell::UserStateFolder()));
   // Started again for a new size: the game comes back as it was, set-up or finished as well.
   if (restarted) window.ResumeInAnyPhase();
-  zi::shell::DestroyedWindowWatch watch(window);
+  zi::platform::DestroyedWindowWatch watch(window);
   app.installNativeEventFilter(&watch);
   zi::shell::FirstPaintReport report;
   if (std::getenv("ZEMBARON_BENCH_FIRST_PAINT") != nullptr) report.Watch(&window);

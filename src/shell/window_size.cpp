@@ -1,5 +1,7 @@
 #include "shell/window_size.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -56,14 +58,14 @@ void ApplySizeToEnvironment(int percent) {
   const char* userSet = std::getenv(kUserScale);
   if (userSet == nullptr) {
     const char* own = std::getenv("QT_SCALE_FACTOR");
-    setenv(kUserScale, own != nullptr ? own : "", 1);
+    qputenv(kUserScale, QByteArray(own != nullptr ? own : ""));
   }
   const double scale = UserScale() * percent / 100.0;
   if (percent == 100 && std::getenv("QT_SCALE_FACTOR") == nullptr) return;  // Qt's own default
   char text[32];
   const auto [end, error] = std::to_chars(text, text + sizeof text - 1, scale);
   *end = '\0';
-  setenv("QT_SCALE_FACTOR", text, 1);
+  qputenv("QT_SCALE_FACTOR", QByteArray(text));
 }
 
 }  // namespace zi::shell

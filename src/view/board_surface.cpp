@@ -1,11 +1,11 @@
 #include "view/board_surface.h"
 
 #include <QPainter>
-#include <sys/mman.h>
 
 #include <cstddef>
 #include <cstdlib>
 
+#include "platform/memory.h"
 #include "view/board_layout.h"
 #include "view/geometry.h"
 #include "view/palette.h"
@@ -33,7 +33,7 @@ QImage NewSurface(int width, int height) {
   const std::size_t reserved = (bytes + kHugePage - 1) / kHugePage * kHugePage;
   void* memory = width > 0 && height > 0 ? std::aligned_alloc(kHugePage, reserved) : nullptr;
   if (memory == nullptr) return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  madvise(memory, reserved, MADV_HUGEPAGE);
+  platform::AdviseHugePages(memory, reserved);
   return QImage(static_cast<uchar*>(memory), width, height, width * 4, QImage::Format_ARGB32_Premultiplied,
                 [](void* kept) { std::free(kept); }, memory);
 }

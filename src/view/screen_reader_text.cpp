@@ -1,27 +1,15 @@
 #include "view/screen_reader_text.h"
 
-#include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 #include "view/first_frame.h"
 
 namespace zi::view {
 namespace {
 
-struct Kept {
-  QPointer<QWidget> widget;
-  bool name;  // else the description
-  QString text;
-};
-
-// Only the window's own thread touches widgets, so no lock.
-bool held = false;
-std::vector<Kept>& KeptTexts() {
-  static std::vector<Kept> kept;
-  return kept;
-}
+// The hold in force, if any: the setters are called from every part of the window, which
+// cannot each be handed the hold.
+ScreenReaderTextHold* inForce = nullptr;
 
 void Give(QWidget* widget, bool name, const QString& text) {
   if (widget == nullptr) return;
@@ -32,37 +20,56 @@ void Give(QWidget* widget, bool name, const QString& text) {
   }
 }
 
-void Set(QWidget* widget, bool name, const QString& text) {
-  if (!held) {
-    Give(widget, name, text);
-    return;
+}  // namespace
+
+void SetAccessibleName(QWidget* widget, const QString& name) {
+  if (inForce != nullptr) {
+    inForce->Keep(widget, true, name);
+  } else {
+    Give(widget, true, name);
   }
+}
+
+void SetAccessibleDescription(QWidget* widget, const QString& description) {
+  if (inForce != nullptr) {
+    inForce->Keep(widget, false, description);
+  } else {
+    Give(widget, false, description);
+  }
+}
+
+ScreenReaderTextHold::ScreenReaderTextHold() {
+  Q_ASSERT(inForce == nullptr);
+  inForce = this;
+}
+
+ScreenReaderTextHold::~ScreenReaderTextHold() { Release(); }
+
+void ScreenReaderTextHold::Keep(QWidget* widget, bool name, const QString& text) {
   // The last text given to a widget is the one it keeps.
-  for (Kept& k : KeptTexts()) {
+  for (Kept& k : kept_) {
     if (k.widget == widget && k.name == name) {
       k.text = text;
       return;
     }
   }
-  KeptTexts().push_back({widget, name, text});
+  kept_.push_back({widget, name, text});
 }
 
-}  // namespace
-
-void SetAccessibleName(QWidget* widget, const QString& name) { Set(widget, true, name); }
-void SetAccessibleDescription(QWidget* widget, const QString& description) { Set(widget, false, description); }
-
-void HoldScreenReaderTexts() { held = true; }
-
-void ReleaseScreenReaderTexts() {
-  held = false;
+void ScreenReaderTextHold::Release() {
+  if (inForce == this) inForce = nullptr;
   std::vector<Kept> kept;
-  kept.swap(KeptTexts());
+  kept.swap(kept_);
   for (const Kept& k : kept) Give(k.widget, k.name, k.text);
 }
 
-bool ScreenReaderTextsHeld() { return held; }
+void ScreenReaderTextHold::ReleaseAfterFirstFrame(QWidget& window) {
+  // Only while this hold is the one in force: one released and gone meanwhile is not touched.
+  AfterFirstFrame(window, [hold = this] {
+    if (inForce == hold) hold->Release();
+  });
+}
 
-void ReleaseScreenReaderTextsAfterFirstFrame(QWidget& window) { AfterFirstFrame(window, ReleaseScreenReaderTexts); }
+bool ScreenReaderTextsHeld() { return inForce != nullptr; }
 
 }  // namespace zi::view

@@ -455,7 +455,7 @@ void GlanceTest::heldScreenReaderTextsReachTheirWidgetsWhenReleased() {
   auto* next = new QLabel(&window);
   auto* gone = new QLabel(&window);
   QVERIFY(!zi::view::ScreenReaderTextsHeld());
-  zi::view::HoldScreenReaderTexts();
+  zi::view::ScreenReaderTextHold hold;
   zi::view::SetAccessibleName(roll, QStringLiteral("Roll"));
   zi::view::SetAccessibleName(next, QStringLiteral("Next"));
   zi::view::SetAccessibleName(next, QStringLiteral("Next player"));
@@ -464,14 +464,14 @@ void GlanceTest::heldScreenReaderTextsReachTheirWidgetsWhenReleased() {
   QVERIFY(zi::view::ScreenReaderTextsHeld());
   QVERIFY(roll->accessibleName().isEmpty());
   delete gone;
-  zi::view::ReleaseScreenReaderTexts();
+  hold.Release();
   QVERIFY(!zi::view::ScreenReaderTextsHeld());
   QCOMPARE(roll->accessibleName(), QStringLiteral("Roll"));
   QCOMPARE(next->accessibleName(), QStringLiteral("Next player"));
   QCOMPARE(next->accessibleDescription(), QStringLiteral("Ends the turn"));
   zi::view::SetAccessibleName(roll, QStringLiteral("Roll the dice"));
   QCOMPARE(roll->accessibleName(), QStringLiteral("Roll the dice"));
-  zi::view::ReleaseScreenReaderTexts();  // nothing left to give
+  hold.Release();  // nothing left to give
   QCOMPARE(roll->accessibleName(), QStringLiteral("Roll the dice"));
 }
 
@@ -479,9 +479,9 @@ void GlanceTest::heldScreenReaderTextsReachTheirWidgetsWhenReleased() {
 void GlanceTest::theGameGivesScreenReadersItsTextsAfterItsFirstFrame() {
   zi::MemorySettings settings;
   zi::FixedLocale locale("English");
-  zi::view::HoldScreenReaderTexts();
+  zi::view::ScreenReaderTextHold hold;
   MainWindow w(settings, locale);
-  zi::view::ReleaseScreenReaderTextsAfterFirstFrame(w);
+  hold.ReleaseAfterFirstFrame(w);
   const auto named = [&w] {
     int n = 0;
     for (const QWidget* c : w.findChildren<QWidget*>()) n += c->accessibleName().isEmpty() ? 0 : 1;

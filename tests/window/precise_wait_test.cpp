@@ -8,10 +8,10 @@
 #include <chrono>
 #include <memory>
 
-#include "shell/precise_wait.h"
+#include "platform/linux/precise_wait.h"
 
-using zi::shell::PreciseWait;
-using zi::shell::WakeLead;
+using zi::platform::PreciseWait;
+using zi::platform::WakeLead;
 using std::chrono::microseconds;
 
 namespace {

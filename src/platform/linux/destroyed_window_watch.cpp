@@ -1,10 +1,10 @@
-#include "shell/destroyed_window_watch.h"
+#include "platform/destroyed_window_watch.h"
 
 #include <xcb/xcb.h>
 
 #include <QMetaObject>
 
-namespace zi::shell {
+namespace zi::platform {
 
 bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
@@ -19,4 +19,4 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
   return false;
 }
 
-}  // namespace zi::shell
+}  // namespace zi::platform

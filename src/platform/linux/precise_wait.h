@@ -2,16 +2,17 @@
 // A one-shot wait with microsecond precision that keeps the event loop running: a Linux timerfd
 // watched by the event loop. Qt's own timers count whole milliseconds, which would stretch
 // every frame of a walk by half a millisecond on average.
-#include <QObject>
 #include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
+#include "platform/walk_clock.h"
+
 class QSocketNotifier;
 
-namespace zi::shell {
+namespace zi::platform {
 
 // How late this machine wakes a sleeping thread, learnt from the last waits: the least lateness
 // among them but one. A wait armed that much ahead of its moment ends closer to it; one that wakes
@@ -33,7 +34,9 @@ class WakeLead {
   std::size_t next_ = 0;
 };
 
-class PreciseWait : public QObject {
+// The Linux build's walk wait. Its counter readings are those of SteadyCounter: nanoseconds of
+// the steady clock since its epoch.
+class PreciseWait : public WalkWait {
   Q_OBJECT
 
  public:
@@ -54,13 +57,12 @@ class PreciseWait : public QObject {
   // Armed on the absolute time, so that nothing done between reading the clock and arming the
   // timer stretches the wait, and ahead of it by the machine's usual lateness (see WakeLead).
   void StartAt(std::chrono::steady_clock::time_point deadline);
-  void Stop();
-  bool IsActive() const { return active_; }
+  // The same for a reading of SteadyCounter.
+  void StartAt(std::int64_t reading) override;
+  void Stop() override;
+  bool IsActive() const override { return active_; }
   // What the waits have learnt of this machine's lateness; tests teach it one of their own.
   WakeLead& Lead() { return lead_; }
-
- signals:
-  void timeout();
 
  private:
   void OnReadable();
@@ -80,4 +82,4 @@ class PreciseWait : public QObject {
   std::uint64_t arms_ = 0;
 };
 
-}  // namespace zi::shell
+}  // namespace zi::platform

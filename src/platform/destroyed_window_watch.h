@@ -1,10 +1,11 @@
 #pragma once
 // Ends the program as a close would when another client of the X server destroys the game's
-// window: Qt does not notice that, and the program would run on, invisible, for ever.
+// window: Qt does not notice that, and the program would run on, invisible, for ever. Only the
+// Linux build, on X11, watches; elsewhere the filter lets every event pass untouched.
 #include <QAbstractNativeEventFilter>
 #include <QWidget>
 
-namespace zi::shell {
+namespace zi::platform {
 
 class DestroyedWindowWatch final : public QAbstractNativeEventFilter {
  public:
@@ -15,4 +16,4 @@ class DestroyedWindowWatch final : public QAbstractNativeEventFilter {
   QWidget& window_;
 };
 
-}  // namespace zi::shell
+}  // namespace zi::platform

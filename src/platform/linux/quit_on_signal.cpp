@@ -1,4 +1,4 @@
-#include "shell/quit_on_signal.h"
+#include "platform/quit_on_signal.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace zi::shell {
+namespace zi::platform {
 namespace {
 
 // A signal handler may do next to nothing: it writes a byte that the event loop then reads.
@@ -48,4 +48,4 @@ QuitOnSignal::~QuitOnSignal() {
   }
 }
 
-}  // namespace zi::shell
+}  // namespace zi::platform

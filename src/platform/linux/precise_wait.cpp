@@ -1,4 +1,4 @@
-#include "shell/precise_wait.h"
+#include "platform/linux/precise_wait.h"
 
 #include <QSocketNotifier>
 #include <sys/prctl.h>
@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace zi::shell {
+namespace zi::platform {
 
 PreciseWait::PreciseWait(QObject* parent)
     : PreciseWait(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC), parent) {}
 
-PreciseWait::PreciseWait(int timer, QObject* parent) : QObject(parent), fd_(timer) {
+PreciseWait::PreciseWait(int timer, QObject* parent) : WalkWait(parent), fd_(timer) {
   fallback_.setSingleShot(true);
   fallback_.setTimerType(Qt::PreciseTimer);
   connect(&fallback_, &QTimer::timeout, this, &PreciseWait::OnReadable);
@@ -64,6 +64,10 @@ void PreciseWait::StartAt(std::chrono::steady_clock::time_point deadline) {
   fallback_.start(static_cast<int>(std::max<long long>(left, 0)));
 }
 
+void PreciseWait::StartAt(std::int64_t reading) {
+  StartAt(std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(reading)));
+}
+
 void PreciseWait::Stop() {
   active_ = false;
   deadline_.reset();
@@ -112,4 +116,4 @@ WakeLead::Duration WakeLead::Lead() const {
   return seen[rank];
 }
 
-}  // namespace zi::shell
+}  // namespace zi::platform

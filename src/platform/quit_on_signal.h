@@ -1,12 +1,12 @@
 #pragma once
 // A desktop session that ends sends its programs SIGTERM (and a terminal SIGINT or SIGHUP):
 // the game then quits as its own Quit does, its journal closed and its lock given back, instead
-// of dying where it stands.
+// of dying where it stands. Only the Linux build listens: Qt has no portable means to.
 #include <QObject>
 
 class QSocketNotifier;
 
-namespace zi::shell {
+namespace zi::platform {
 
 class QuitOnSignal : public QObject {
   Q_OBJECT
@@ -20,4 +20,4 @@ class QuitOnSignal : public QObject {
   QSocketNotifier* notifier_ = nullptr;
 };
 
-}  // namespace zi::shell
+}  // namespace zi::platform

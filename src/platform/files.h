@@ -1,0 +1,23 @@
+#pragma once
+// What the game's files need of the system beyond Qt: the system's own words for a link that
+// leads nowhere, and writes that are on the disk, not only promised, before the game goes on.
+// The portable build does what Qt alone can (see platform/portable/files.cpp).
+#include <QString>
+#include <string_view>
+
+class QFileDevice;
+
+namespace zi::platform {
+
+// Why the link at `path` leads to no file ("No such file or directory", "Too many levels of
+// symbolic links"), in the system's words; empty when it opens after all.
+QString WhyLinkLeadsNowhere(const QString& path);
+
+// Puts what `file`, open and flushed, holds on the disk; empty on success, else why not.
+QString SyncToDisk(QFileDevice& file);
+
+// Appends `text` to the existing file at `path` and puts it on the disk before answering, never
+// waiting on a FIFO put in the file's place; empty on success, else why not.
+QString AppendDurably(const QString& path, std::string_view text);
+
+}  // namespace zi::platform

@@ -1,0 +1,36 @@
+#include "platform/files.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+
+namespace zi::platform {
+
+QString WhyLinkLeadsNowhere(const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) return {};
+  return file.errorString();
+}
+
+// Qt has no means to put a file on the disk: what is written reaches the system, which keeps it
+// across the end of the program but not necessarily across the end of the system. A QSaveFile's
+// commit asks for the disk itself where the system allows.
+QString SyncToDisk(QFileDevice& file) {
+  if (!file.flush()) return file.errorString();
+  return {};
+}
+
+QString AppendDurably(const QString& path, std::string_view text) {
+  // Anything but a file in its place, a FIFO above all, is refused rather than waited on.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) return QStringLiteral("not a regular file");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return file.errorString();
+  for (std::size_t done = 0; done < text.size();) {
+    const qint64 n = file.write(text.data() + done, static_cast<qint64>(text.size() - done));
+    if (n <= 0) return file.errorString();
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+}  // namespace zi::platform
