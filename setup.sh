@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libfontconfig-dev
   fonts-wine fonts-comic-neue fonts-dejavu-core iso-flags-svg
   desktop-file-utils appstream shared-mime-info libxml2-utils strace binutils universal-ctags
-  xvfb libxcb1-dev xdotool x11-utils
+  xvfb libxcb1-dev libxcb-damage0-dev dbus-daemon xdotool x11-utils
 )
 
 install_missing() {

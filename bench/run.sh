@@ -3,7 +3,9 @@
 # walk in the real window at 100 % and 200 %, with the game log open and on a slow disk, the game
 # log over 1,000 turns, and start-up and memory against a bare Qt window. The windows go to the
 # display already given when it answers, else to a private Xvfb server when xvfb-run is
-# installed, else to Qt's offscreen platform; the output says which. Each benchmark's own output
+# installed, else to Qt's offscreen platform; the output says which. Start-up is watched from
+# the X server's side, so it is left out on the offscreen platform; it runs with a session
+# message bus, the one given or a dbus-daemon of its own, as on a desktop. Each benchmark's own output
 # is shown as it runs and kept under build/bench/results/; the run ends with one table of every
 # figure against its goal.
 #   bench/run.sh [RUNS]
@@ -30,8 +32,9 @@ elif command -v xvfb-run >/dev/null 2>&1; then
   shown_on="a private Xvfb server for each benchmark (xvfb-run -a, 1600x1600x24)"
   run() { xvfb-run -a -s "-screen 0 1600x1600x24" "$@"; }
 else
-  shown_on="Qt's offscreen platform"
+  shown_on="Qt's offscreen platform (start-up left out: it is watched from an X server)"
   run() { QT_QPA_PLATFORM=offscreen "$@"; }
+  no_x=1
 fi
 echo "==== windows shown on $shown_on" | tee "$results/display.txt"
 # Shown as it runs and kept for the table.
@@ -59,8 +62,10 @@ for ((i = 1; i <= runs; i++)); do
   keep "log-$i" run "$bin/bench/log_bench"
   echo "== saved games from anywhere, each opened in a process of its own"
   keep "load-$i" run "$bin/bench/load_bench"
-  echo "== start-up and memory"
-  keep "startup-$i" run "$bin/bench/startup_bench" "$bin/src/zembaron" "$bin/bench/bare_window" 12
+  if [ -z "${no_x:-}" ]; then
+    echo "== start-up and memory, seen by the X server"
+    keep "startup-$i" run "$bin/bench/startup_bench" "$bin/src/zembaron" "$bin/bench/bare_window" 12
+  fi
 done
 load_after="$(cat /proc/loadavg)"
 echo "==== $runs run(s) in $(($(date +%s) - started)) s; kept in $results"

@@ -120,14 +120,31 @@ for what in ("new games x20000 (480 KB)", "new games, 8 MiB", "turns, 8 MiB", "u
     row(f"open a saved game: {what}: peak over the bare window", [v - base for v in floats(pattern, t, 2)],
         "{:+.1f} MiB", "≤ +200 MiB", lambda v: v <= 200)
 
-# Start-up and memory against the bare window of the same run.
+# Start-up against the bare window of the same run, seen by the X server: each run's medians,
+# with the spread of its single launches after them.
 t = texts("startup")
-row("launch to first paint / bare window", floats(r"(?:first whole frame|start-up to first paint): .*ratio ([\d.]+)", t), "{:.2f} ×",
+ms = r"([\d.]+) ms \(([\d.]+) - ([\d.]+)\)"
+
+
+def launches(pattern):
+    """Each run's median, and every launch's least and greatest, of a figure 'M ms (lo - hi)'."""
+    medians, lows, highs = floats(pattern, t, 1), floats(pattern, t, 2), floats(pattern, t, 3)
+    spread = f" (launches {min(lows):.1f} – {max(highs):.1f} ms)" if lows else ""
+    return medians, spread
+
+
+frame = r"first whole frame \(launch to the window's last change before 400 ms of stillness, seen by the X server\): "
+row("first whole frame seen by the X server / bare window", floats(frame + r".*ratio ([\d.]+)", t), "{:.2f} ×",
     "≤ 1.4 ×", lambda v: v <= 1.4)
-row("launch to first paint (game)", floats(r"(?:first whole frame|start-up to first paint): game ([\d.]+) ms", t), "{:.1f} ms")
-row("launch to first paint (bare window)", floats(r"(?:first whole frame|start-up to first paint): .*bare window ([\d.]+) ms", t), "{:.1f} ms")
-row("launch until the window stops changing / bare window", floats(r"window settled.*ratio ([\d.]+)", t), "{:.2f} ×",
-    "≤ 1.4 ×", lambda v: v <= 1.4)
+for who, pattern in (("game", frame + "game " + ms), ("bare window", frame + r".*bare window " + ms)):
+    medians, spread = launches(pattern)
+    row(f"first whole frame seen by the X server ({who}), median", medians, "{:.1f} ms")
+    rows[-1] = rows[-1][:1] + (rows[-1][1] + spread,) + rows[-1][2:]
+mapped = r"window mapped: "
+for who, pattern in (("game", mapped + "game " + ms), ("bare window", mapped + r".*bare window " + ms)):
+    medians, spread = launches(pattern)
+    row(f"window mapped ({who}), median", medians, "{:.1f} ms")
+    rows[-1] = rows[-1][:1] + (rows[-1][1] + spread,) + rows[-1][2:]
 row("VmRSS 1 s after start, log closed, over the bare window",
     floats(r"VmRSS after 1 s: .*difference ([+-][\d.]+) MiB", t), "{:+.1f} MiB", "≤ +15 MiB", lambda v: v <= 15)
 row("VmRSS 1 s after start, game log open (its chart tab not shown), over the bare window",

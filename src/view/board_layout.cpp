@@ -104,6 +104,9 @@ int LaneEnd(const SideFrame& frame, int square) {
   return end;
 }
 
+// The group's colour runs along the outer edge under the tokens, a pixel past the deepest.
+QRect CountryBand(const SideFrame& frame, int square) { return frame.Rect(0, kAlong - 1, 0, LaneEnd(frame, square) + 1); }
+
 
 
 QString NameText(int square, Language language) {
@@ -195,8 +198,7 @@ SquareLayout SideSquare(int square) {
   const int lane = LaneEnd(frame, square);
   const int depthStart =
       (IsCountry(square) ? std::max(lane, frame.DepthEnd(Pixels(BuildingStripTwips(square)))) : lane) + 1;
-  // The group's colour runs along the outer edge under the tokens, a pixel past the deepest.
-  if (IsCountry(square)) l.band = frame.Rect(0, kAlong - 1, 0, LaneEnd(frame, square) + 1);
+  if (IsCountry(square)) l.band = CountryBand(frame, square);
   const int alongStart = AlongStart(square);
   l.ground = frame.Rect(alongStart, kAlong - 1, depthStart, kDepth - 1);
   const int nameAlong0 = alongStart + kMargin;
@@ -327,6 +329,12 @@ int Turn(Side side) {
     case Side::Left: return -90;
     default: return 0;
   }
+}
+
+QRect CountryBandInside(int square) {
+  if (!IsCountry(square)) return {};
+  const QRect inside = InsideOf(square);
+  return CountryBand(SideFrame(SideOf(square), inside), square).intersected(inside);
 }
 
 SquareLayout LayoutOf(int square) {

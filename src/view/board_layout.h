@@ -26,6 +26,11 @@ struct SquareLayout {
 
 SquareLayout LayoutOf(int square);
 
+// A country's group colour inside its lines, the band of LayoutOf() within its inside, found
+// without laying out the names: the first frame paints every band, and the names' room in both
+// languages at every scale takes longer to work out than the rest of that frame's board.
+QRect CountryBandInside(int square);
+
 // A player's token place on a square, as the window puts the token: 270 x 270 twips.
 QRect TokenPlace(int player, int square);
 

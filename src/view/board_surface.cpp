@@ -134,8 +134,7 @@ void BoardSurface::PaintBand(int square, bool mortgaged) {
   const qreal dpr = surface_.devicePixelRatio();
   // The ring's strips lie where they were cut from it; the band on whole device pixels.
   // Inside the square's lines, which the ring drew over its band.
-  const SquareLayout layout = LayoutOf(square);
-  const QRectF band(layout.band.intersected(layout.inside));
+  const QRectF band(CountryBandInside(square));
   const QRect device(QPoint(qRound(band.left() * dpr), qRound(band.top() * dpr)),
                      QPoint(qRound(band.right() * dpr) - 1, qRound(band.bottom() * dpr) - 1));
   QPainter p(&surface_);

@@ -79,6 +79,18 @@ void BoardTest::cellAndStripPlaces() {
   QCOMPARE(BoardSurface::BuildingStrip(40), QRect(450, 1020, 120, 555));
 }
 
+// The first frame paints the bands before the names' room is worked out; the band must be the
+// one the whole layout gives.
+void BoardTest::countryBandsWithoutTheNames() {
+  int countries = 0;
+  for (int square = 1; square <= 40; ++square) {
+    const zi::view::SquareLayout layout = zi::view::LayoutOf(square);
+    QCOMPARE(zi::view::CountryBandInside(square), layout.band.intersected(layout.inside));
+    if (!layout.band.isEmpty()) ++countries;
+  }
+  QCOMPARE(countries, 22);
+}
+
 void BoardTest::ownerAndMortgageCellsFollowTheBoard() {
   BoardSurface board(QSize(682, 682), 1.0);
   const auto& pictures = board.Pictures();

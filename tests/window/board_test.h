@@ -5,6 +5,7 @@ class BoardTest : public QObject {
   Q_OBJECT
  private slots:
   void cellAndStripPlaces();
+  void countryBandsWithoutTheNames();
   void ownerAndMortgageCellsFollowTheBoard();
   void theSquareOnOfferShowsTheBanksCell();
   void aHotelSoldDownToNothing();
