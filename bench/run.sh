@@ -7,18 +7,24 @@
 # the X server's side, so it is left out on the offscreen platform; it runs with a session
 # message bus, the one given or a dbus-daemon of its own, as on a desktop. Each benchmark's own output
 # is shown as it runs and kept under build/bench/results/; the run ends with one table of every
-# figure against its goal.
-#   bench/run.sh [RUNS]
+# figure against its goal. With --portable the same runs are made over the portable platform code
+# (the precise Qt timer, no start-up tweaks), built apart under build/bench-portable.
+#   bench/run.sh [--portable] [RUNS]
 set -euo pipefail
+preset=bench
+if [ "${1:-}" = "--portable" ]; then
+  preset=bench-portable
+  shift
+fi
 runs="${1:-3}"
 if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: bench/run.sh [RUNS]" >&2
+  echo "usage: bench/run.sh [--portable] [RUNS]" >&2
   exit 2
 fi
 cd "$(dirname "$0")/.."
-cmake --preset bench >/dev/null
-cmake --build --preset bench
-bin=build/bench
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+bin=build/$preset
 export XDG_CONFIG_HOME="$PWD/$bin/config"
 mkdir -p "$XDG_CONFIG_HOME"
 results="$PWD/$bin/results/$(date -u +%Y%m%dT%H%M%SZ)"
