@@ -161,19 +161,18 @@ void PictureLabel::ShowPicture(Pic picture, qreal dpr) {
   if (picture_ == picture && dpr_ == dpr) return;
   picture_ = picture;
   dpr_ = dpr;
-  QLabel* label = this;
   // In a framed place of 20 px the token's dark rim would meet the frame's line and read as
   // cut by it: two clear pixels round it.
   int mark = 0;
-  if (label->frameWidth() > 0 && label->width() >= 20) {
-    mark = label->contentsRect().width() - 4;
-  } else if (label->frameWidth() > 0) {
+  if (frameWidth() > 0 && width() >= 20) {
+    mark = contentsRect().width() - 4;
+  } else if (frameWidth() > 0) {
     // A cell of 18 px holds its 16 px picture exactly inside a frame of one pixel; where the
     // scale makes the frame wider than a pixel, the picture shrinks to what is left.
-    const int device = qRound(label->width() * dpr) - 2 * std::max(1, qRound(dpr));
+    const int device = qRound(width() * dpr) - 2 * std::max(1, qRound(dpr));
     mark = std::min(16, static_cast<int>(std::floor(device / dpr)));
   }
-  label->setPixmap(PicturePixmap(picture, dpr, mark));
+  setPixmap(PicturePixmap(picture, dpr, mark));
 }
 
 }  // namespace zi::view

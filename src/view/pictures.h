@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-class QLabel;
 
 #include "session/types.h"
 

@@ -5,8 +5,6 @@
 
 namespace zi::platform {
 
-PreciseTimerWait::PreciseTimerWait(QObject* parent) : PreciseTimerWait(steady_, parent) {}
-
 PreciseTimerWait::PreciseTimerWait(PerformanceCounter& counter, QObject* parent)
     : WalkWait(parent), counter_(counter) {
   // A counter that cannot say its rate is taken to count nanoseconds, as the steady one does.

@@ -17,8 +17,6 @@ class PreciseTimerWait final : public WalkWait {
   Q_OBJECT
 
  public:
-  // Reads the steady counter, as the window's stopwatch does.
-  explicit PreciseTimerWait(QObject* parent = nullptr);
   // Reads `counter`, which must outlive it.
   explicit PreciseTimerWait(PerformanceCounter& counter, QObject* parent = nullptr);
 
@@ -31,7 +29,6 @@ class PreciseTimerWait final : public WalkWait {
   void Arm();
   void OnTimer();
 
-  SteadyCounter steady_;
   PerformanceCounter& counter_;
   std::int64_t countsPerSecond_ = 1'000'000'000;
   QTimer timer_;
