@@ -38,15 +38,39 @@ void Journal::Record(Entry entry) {
   redo_.clear();
 }
 
-void Journal::TakeBack() {
-  redo_.push_back(std::move(history_.back()));
-  history_.pop_back();
+MoveFacts MoveFactsOf(const Game& game) {
+  const GameState& s = game.s;
+  return {s.owner,    s.mortgaged, s.buildings,   s.position,      s.cash,         s.bankrupt,   s.jailTurns, s.jailCard,
+          s.debt,     s.cardDeck,  s.offerSquare, s.phase,         s.currentPlayer, s.rollCount, game.throws};
 }
 
-Journal::Entry Journal::TakeRedo() {
-  Entry e = std::move(redo_.back());
+std::optional<std::size_t> Journal::LastStepBegin() const {
+  std::size_t i = history_.size();
+  // The clicks after the last move carried nothing out: they go with it.
+  while (i > 0 && !history_[i - 1].move) --i;
+  if (i == 0) return std::nullopt;
+  --i;
+  // The clicks that led to the move, back to the move before it.
+  while (i > 0 && !history_[i - 1].move) --i;
+  return i;
+}
+
+void Journal::TakeBack() {
+  const std::optional<std::size_t> begin = LastStepBegin();
+  if (!begin) return;
+  const auto first = history_.begin() + static_cast<std::ptrdiff_t>(*begin);
+  redo_.emplace_back(std::make_move_iterator(first), std::make_move_iterator(history_.end()));
+  history_.erase(first, history_.end());
+}
+
+Journal::Step Journal::TakeRedo() {
+  Step step = std::move(redo_.back());
   redo_.pop_back();
-  return e;
+  return step;
+}
+
+void Journal::PutBack(Step step) {
+  for (Entry& e : step) history_.push_back(std::move(e));
 }
 
 std::string Journal::Script() const {

@@ -13,11 +13,12 @@
 
 namespace zi {
 
-void Session::Record(const Action& action, long long throwsBefore, std::size_t storyBefore) {
+void Session::Record(const Action& action, long long throwsBefore, std::size_t storyBefore, bool move) {
   const std::string text = CommandText(action);
   if (text.empty()) return;
   Journal::Entry e;
   e.storyBegin = storyBefore;
+  e.move = move;
   if (game_->throws != throwsBefore) {
     e.rolled = true;
     e.dice = game_->lastThrow;
@@ -35,7 +36,7 @@ void Session::Record(const Action& action, long long throwsBefore, std::size_t s
 
 std::string Session::Script() const { return journal_->Script(); }
 std::size_t Session::HistorySize() const { return journal_->History().size(); }
-bool Session::CanUndo() const { return !journal_->History().empty() && !game_->s.moving; }
+bool Session::CanUndo() const { return journal_->CanTakeBack() && !game_->s.moving; }
 bool Session::CanRedo() const { return journal_->CanRedo() && !game_->s.moving; }
 
 std::vector<std::string> Session::LastEntryLines() const {
@@ -48,31 +49,59 @@ bool Session::LastEntryBeganJournal() const {
   return !history.empty() && !history.back().prologue.empty();
 }
 
+namespace {
+
+// The story a step's move told: from the move on to the click after it, or to the end.
+std::span<const StoryEvent> MoveStory(std::span<const Journal::Entry> step, std::span<const StoryEvent> told,
+                                      std::size_t toldFrom) {
+  const auto move = std::ranges::find_if(step, &Journal::Entry::move);
+  if (move == step.end()) return {};
+  const auto at = [&](std::size_t storyIndex) { return std::clamp(storyIndex, toldFrom, toldFrom + told.size()) - toldFrom; };
+  const std::size_t begin = at(move->storyBegin);
+  const std::size_t end = move + 1 == step.end() ? told.size() : at((move + 1)->storyBegin);
+  return told.subspan(begin, std::max(begin, end) - begin);
+}
+
+// What a move asked for, for a move the story tells nothing of but its frame (a Next).
+std::string MoveAsked(std::span<const Journal::Entry> step, Language language) {
+  const auto move = std::ranges::find_if(step, &Journal::Entry::move);
+  if (move == step.end()) return {};
+  Command command;
+  std::string error;
+  for (const std::string& line : move->lines) {
+    if (ParseCommand(line, command, error) && command.kind == Command::Kind::Act) {
+      return std::string(Tr(AskOf(command.action), language));
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string Session::StepSaid(bool undone) const {
-  const Journal::Entry* step = undone ? journal_->NextRedo() : nullptr;
-  if (!undone && !journal_->History().empty()) step = &journal_->History().back();
-  if (step == nullptr) return {};
-  std::span<const StoryEvent> told = undone ? story_.Undone() : story_.All();
-  if (!undone) told = told.subspan(std::min(step->storyBegin, story_.Size()));
+  std::span<const Journal::Entry> step;
+  std::span<const StoryEvent> told;
+  std::size_t toldFrom = 0;
+  if (undone) {
+    if (journal_->NextRedo() == nullptr) return {};
+    step = *journal_->NextRedo();
+    told = story_.Undone();
+    toldFrom = step.front().storyBegin;
+  } else {
+    const std::optional<std::size_t> begin = journal_->LastStepBegin();
+    if (!begin) return {};
+    step = journal_->History().subspan(*begin);
+    told = story_.All();
+  }
   std::string what;
-  for (const StoryEvent& e : told) {
+  for (const StoryEvent& e : MoveStory(step, told, toldFrom)) {
     // A new turn and the capitals after it are the frame of a step, not the step itself.
-    if (e.kind == StoryKind::TurnBegan || e.kind == StoryKind::Capitals || e.kind == StoryKind::NewGame) continue;
+    if (e.kind == StoryKind::TurnBegan || e.kind == StoryKind::Capitals) continue;
     what = StoryLine(e);
     if (!what.empty()) break;
   }
   const Language language = game_->s.language;
-  if (what.empty()) {
-    // An action the story does not tell (a menu opened, a name typed): what it asked for.
-    Command command;
-    std::string error;
-    for (const std::string& line : step->lines) {
-      if (ParseCommand(line, command, error) && command.kind == Command::Kind::Act) {
-        what = Tr(AskOf(command.action), language);
-        break;
-      }
-    }
-  }
+  if (what.empty()) what = MoveAsked(step, language);
   if (what.empty()) return {};
   return Format(undone ? Text::Undone : Text::Redone, language, {{"what", what}});
 }
@@ -103,13 +132,15 @@ bool Session::Undo() {
     lastWalk_ = keptWalk;
     return Fail("undo: " + *fault);
   }
-  const Journal::Entry& undone = *journal_->NextRedo();
-  // What the action had told is kept until the next undo, so that it can be said what went.
-  const std::size_t begin = std::min(undone.storyBegin, story_.Size());
+  const Journal::Step& undone = *journal_->NextRedo();
+  // What the step had told is kept until the next undo, so that it can be said what went.
+  const std::size_t begin = std::min(undone.front().storyBegin, story_.Size());
   story_.CutBack(begin);
   storyLow_ = std::min(storyLow_, begin);
   // Undo never re-rolls: the roll taken back throws the same dice when it is made again.
-  if (undone.rolled) game_->forcedDice = undone.dice;
+  for (const Journal::Entry& e : undone) {
+    if (e.rolled) game_->forcedDice = e.dice;
+  }
   // A language choice taken back takes back the language the next start opens in.
   if (game_->s.language != before) StoreLanguage();
   journalNews_.undone = true;
@@ -123,22 +154,25 @@ bool Session::Redo() {
     Beep(*game_);
     return false;
   }
-  Journal::Entry e = journal_->TakeRedo();
+  Journal::Step step = journal_->TakeRedo();
   const Language before = game_->s.language;
   std::unique_ptr<Game> kept = std::make_unique<Game>(*game_);
   const WalkReport keptWalk = lastWalk_;
   const std::size_t storyBefore = story_.Size();
   replaying_ = true;
-  const std::optional<std::string> fault = Replay(e.lines);
+  std::optional<std::string> fault;
+  for (const Journal::Entry& e : step) {
+    if ((fault = Replay(e.lines))) break;
+  }
   replaying_ = false;
   if (fault) {
     game_ = std::move(kept);
     lastWalk_ = keptWalk;
     story_.Truncate(storyBefore);
-    journal_->PushRedo(std::move(e));
+    journal_->PushRedo(std::move(step));
     return Fail("redo: " + *fault);
   }
-  journal_->PutBack(std::move(e));
+  journal_->PutBack(std::move(step));
   if (game_->s.language != before) StoreLanguage();
   Refresh();
   journalNews_.redone = true;

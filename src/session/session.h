@@ -87,9 +87,13 @@ class Session {
 
   ApplyResult Apply(const Action& action);
 
-  // Undo takes the last recorded action back by replaying the game without it; an undone roll
-  // leaves its dice for the next roll. Redo puts it back. Both are refused, with a beep, while
-  // a token walks or when there is nothing to take back or put back.
+  // Undo takes the last move back by replaying the game without it: a roll with all it led
+  // to, a Next, an OK that carried something out, a start or a New Game, together with the
+  // clicks that led to it (a menu opened, a square picked, an option chosen, an amount typed,
+  // the help, the info panel) and the clicks after it that carried nothing out. Clicks alone
+  // are no step. An undone roll leaves its dice for the next roll. Redo puts the whole step
+  // back. Both are refused, with a beep, while a token walks or when there is nothing to take
+  // back or put back.
   bool Undo();
   bool Redo();
   // What went wrong when the last undo or redo could not be made because the journal could not
@@ -98,8 +102,9 @@ class Session {
   bool CanUndo() const;
   bool CanRedo() const;
   // What the last undo took back (`undone`) or the last redo put back, in a line of the
-  // language in force: "Undone: Ana rolled 5 and 3." The first thing the game's story tells of
-  // the action, or else what the action asked for; empty when there is no such step.
+  // language in force: "Undone: Ana buys Brazil from the bank for 180." The first thing the
+  // game's story tells of the step's move, or else what the move asked for ("pass the turn");
+  // empty when there is no such step.
   std::string StepSaid(bool undone) const;
   // How many recorded actions the game is made of now.
   std::size_t HistorySize() const;
@@ -185,7 +190,7 @@ class Session {
   bool Over() const { return State().phase == Phase::Over; }
 
  private:
-  void Record(const Action& action, long long throwsBefore, std::size_t storyBefore);
+  void Record(const Action& action, long long throwsBefore, std::size_t storyBefore, bool move);
   // Moves what the rules told into the story.
   void CollectStory();
   void RestackDealtDeck();

@@ -59,31 +59,146 @@ TEST(Undo, EveryStepBackAndForthGivesTheGameItWas) {
   std::vector<GameState> states{f.session.State()};
   std::vector<Screen> screens{f.session.Ui()};
   PlayAWhile(f, "rules classic");
-  // Walk the whole history back, checking each step against a replay of the journal up to it.
-  const std::size_t n = f.session.HistorySize();
+  // Walk the whole history back, each step checked against a replay of the journal up to it.
   std::vector<GameState> seen;
-  for (std::size_t k = n; k > 0; --k) {
+  while (f.session.CanUndo()) {
     seen.push_back(f.session.State());
+    const std::size_t before = f.session.HistorySize();
     ASSERT_TRUE(f.session.Undo());
-    EXPECT_EQ(f.session.HistorySize(), k - 1);
+    ASSERT_LT(f.session.HistorySize(), before);
+    std::string script = f.session.Script();
+    Front replayed;
+    ASSERT_FALSE(replayed.session.LoadJournal(script));
+    EXPECT_EQ(replayed.session.State(), f.session.State()) << "after " << before << " actions";
   }
   EXPECT_EQ(f.session.State(), states[0]) << "back to the new-game panel as it first stood";
   EXPECT_EQ(f.session.Ui(), screens[0]);
   EXPECT_FALSE(f.session.Undo());
-  for (std::size_t k = 0; k < n; ++k) {
+  for (std::size_t k = seen.size(); k-- > 0;) {
     ASSERT_TRUE(f.session.Redo());
-    EXPECT_EQ(f.session.State(), seen[n - 1 - k]) << "redo " << k;
+    EXPECT_EQ(f.session.State(), seen[k]) << "redo " << k;
   }
   EXPECT_FALSE(f.session.Redo());
 }
 
+// Player 1 stands on Egypt, which is for sale for 100, his panel live.
+void OnEgypt(Front& f) { f.Run({"name 1 Ana", "start", "dice 2 4", "roll"}); }
+
+TEST(Undo, APurchaseThroughTheMenuIsOneStepBackToBeforeTheMenuOpened) {
+  Front f;
+  OnEgypt(f);
+  const GameState beforeMenu = f.session.State();
+  const Screen screenBeforeMenu = f.session.Ui();
+  f.Run({"flag 13", "help", "closehelp", "panel 1", "flag 7", "option 1", "ok"});
+  ASSERT_EQ(f.session.State().owner[7], 1);
+  const GameState bought = f.session.State();
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_EQ(f.session.State(), beforeMenu) << "the purchase, the menu and the clicks before it go at once";
+  EXPECT_FALSE(f.session.State().menuOpen);
+  EXPECT_EQ(f.session.Ui(), screenBeforeMenu);
+  EXPECT_EQ(f.session.StepSaid(true), "Undone: Ana buys Egypt from the bank for 100.");
+  ASSERT_TRUE(f.session.Redo());
+  EXPECT_EQ(f.session.State(), bought) << "redo puts the whole move back, its clicks with it";
+  EXPECT_EQ(f.session.StepSaid(false), "Redone: Ana buys Egypt from the bank for 100.");
+  EXPECT_FALSE(f.session.CanRedo());
+  ASSERT_TRUE(f.session.Undo());
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_TRUE(f.session.Ui().cmdRoll.visible) << "the step before the purchase was the roll";
+  EXPECT_EQ(f.session.State().position[1], 1);
+}
+
+struct ClicksCase {
+  const char* name;
+  std::vector<const char*> clicks;
+};
+
+class Clicks : public testing::TestWithParam<ClicksCase> {};
+
+// Clicks that carry nothing out are never a step: after the last move they go with it.
+TEST_P(Clicks, GoWithTheMoveBeforeThem) {
+  Front f;
+  f.Run({"name 1 Ana", "start"});
+  const GameState started = f.session.State();
+  const std::size_t startedActions = f.session.HistorySize();
+  f.Run({"dice 2 4", "roll"});
+  for (const char* click : GetParam().clicks) f.Run({click});
+  const GameState clicked = f.session.State();
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_EQ(f.session.State(), started) << "one undo takes the roll back with the clicks after it";
+  EXPECT_EQ(f.session.HistorySize(), startedActions);
+  EXPECT_EQ(f.session.StepSaid(true), "Undone: Ana rolls 2 and 4.");
+  ASSERT_TRUE(f.session.Redo());
+  EXPECT_EQ(f.session.State(), clicked) << "redo brings back exactly what the undo took";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Undo, Clicks,
+    testing::Values(ClicksCase{"help_and_closehelp", {"help", "closehelp"}}, ClicksCase{"help_left_open", {"help"}},
+                    ClicksCase{"menu_closed", {"panel 1", "flag 7", "option 1", "closemenu"}},
+                    ClicksCase{"menu_left_open", {"panel 1", "flag 7", "option 1"}},
+                    ClicksCase{"menu_ok_with_nothing_chosen", {"panel 1", "ok"}},
+                    ClicksCase{"info_panel", {"flag 13", "flag 2"}},
+                    ClicksCase{"another_players_menu", {"panel 2", "closemenu"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Undo, ClicksAloneAreNoStep) {
+  Front f;
+  f.Run({"language hr", "players 3", "name 1 Ana", "rules classic"});
+  EXPECT_FALSE(f.session.CanUndo());
+  EXPECT_FALSE(f.session.Undo());
+  EXPECT_EQ(f.session.State().nameBox[1], "Ana");
+  f.Run({"start", "undo"});
+  EXPECT_EQ(f.session.State().phase, Phase::Setup);
+  EXPECT_EQ(f.session.State().nameBox[1], "Player 1") << "the set-up panel's boxes went with the start";
+  EXPECT_EQ(f.session.HistorySize(), 0U);
+}
+
+struct NoteCase {
+  const char* name;
+  const char* systemLanguage;
+  std::vector<const char*> move;  // after OnEgypt
+  const char* undone;
+  const char* redone;
+};
+
+class Note : public testing::TestWithParam<NoteCase> {};
+
+TEST_P(Note, NamesTheMoveInTheGamesWords) {
+  const NoteCase c = GetParam();
+  Front f(c.systemLanguage);
+  OnEgypt(f);
+  for (const char* line : c.move) f.Run({line});
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_EQ(f.session.StepSaid(true), c.undone);
+  ASSERT_TRUE(f.session.Redo());
+  EXPECT_EQ(f.session.StepSaid(false), c.redone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Undo, Note,
+    testing::Values(
+        NoteCase{"purchase", "English", {"panel 1", "flag 7", "option 1", "ok"},
+                 "Undone: Ana buys Egypt from the bank for 100.", "Redone: Ana buys Egypt from the bank for 100."},
+        NoteCase{"purchase_hr", "Croatian", {"panel 1", "flag 7", "option 1", "ok"},
+                 "Poništeno: Ana kupuje teren Egipat od banke za 100.",
+                 "Ponovljeno: Ana kupuje teren Egipat od banke za 100."},
+        NoteCase{"roll", "English", {}, "Undone: Ana rolls 2 and 4.", "Redone: Ana rolls 2 and 4."},
+        NoteCase{"roll_hr", "Croatian", {}, "Poništeno: Ana baca kockice: 2 i 4.", "Ponovljeno: Ana baca kockice: 2 i 4."},
+        NoteCase{"next", "English", {"next", "help"}, "Undone: pass the turn", "Redone: pass the turn"},
+        NoteCase{"next_hr", "Croatian", {"next"}, "Poništeno: predati red", "Ponovljeno: predati red"},
+        NoteCase{"new_game", "English", {"newgame", "players 3"}, "Undone: A new game is being set up.",
+                 "Redone: A new game is being set up."},
+        NoteCase{"new_game_hr", "Croatian", {"newgame"}, "Poništeno: Priprema se nova igra.",
+                 "Ponovljeno: Priprema se nova igra."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Undo, AnUndoneRollThrowsTheSameDiceAgain) {
   Front f;
-  f.Run({"start", "dice 3 4", "roll"});
+  f.Run({"start", "roll"});  // dice of chance
   const GameState after = f.session.State();
   ASSERT_TRUE(f.session.Undo());
   EXPECT_TRUE(f.session.Ui().cmdRoll.visible);
-  f.Run({"roll"});
+  f.Run({"help", "closehelp", "roll"});  // clicks before the roll again change nothing of it
   EXPECT_EQ(f.session.State(), after);
 }
 
@@ -93,9 +208,9 @@ TEST(Undo, TakingBackALanguageChoiceTakesBackTheLanguageTheNextStartOpensIn) {
   ASSERT_EQ(stored(), "0");
   f.Run({"language hr"});
   EXPECT_EQ(stored(), "1");
-  f.Run({"players 3", "undo"});
+  f.Run({"players 3", "start", "roll", "undo"});
   EXPECT_EQ(stored(), "1") << "an undo that leaves the language alone leaves the setting alone";
-  f.Run({"undo"});
+  f.Run({"undo"});  // the start, with the set-up panel's choices
   EXPECT_EQ(f.session.State().language, Language::English);
   EXPECT_EQ(stored(), "0");
   f.Run({"redo"});
@@ -120,7 +235,7 @@ void JailByAStackedDeck(Front& f) {
 TEST(Undo, AReplayTheJournalCannotMakeIsAFaultThatLeavesTheGameAsItWas) {
   Front f;
   JailByAStackedDeck(f);
-  f.Run({"ok"});
+  f.Run({"ok", "next"});  // undoing the Next replays leaving jail
   const GameState before = f.session.State();
   const std::size_t history = f.session.HistorySize();
   f.session.TakeEvents();
@@ -166,8 +281,7 @@ TEST(Undo, TakesBackANewGameWithTheJournalItEnded) {
   f.Run({"newgame", "players 2"});
   EXPECT_NE(f.session.Script(), before);
   EXPECT_EQ(f.session.Script().find("\nstart\n"), std::string::npos) << "a new journal begins at New Game";
-  ASSERT_TRUE(f.session.Undo());
-  ASSERT_TRUE(f.session.Undo());
+  ASSERT_TRUE(f.session.Undo());  // New Game with the set-up panel's click after it
   EXPECT_EQ(f.session.Script(), before);
   EXPECT_EQ(f.session.State().phase, Phase::Playing);
 }
@@ -256,19 +370,28 @@ TEST(Journal, OpeningAGameChangesNoneOfTheUsersSettings) {
 }
 
 TEST(Journal, AGameOfManyActionsUndoesExactlyWithItsSnapshotsThinned) {
-  // Far more actions than snapshots are kept for: undo still lands on the very state before.
+  // Far more actions than snapshots are kept for, a move after every 29 clicks so that steps
+  // straddle snapshots: undo still lands on the very state before each move's clicks.
   Front played;
   played.Run({"players 2", "start"});
   std::vector<GameState> states;
-  for (int i = 0; i < 3000; ++i) {
+  for (int move = 0; move < 150; ++move) {
     states.push_back(played.session.State());
-    played.Run({i % 2 == 0 ? "help" : "closehelp"});
+    for (int i = 0; i < 29; ++i) played.Run({i % 2 == 0 ? "help" : "closehelp"});
+    const GameState& s = played.session.State();
+    if (s.jailTurns[s.currentPlayer] == 1 && s.rollsDone) {
+      // His last turn in jail is over: he must pay his way out before passing the turn.
+      const std::string panel = "panel " + std::to_string(s.currentPlayer);
+      played.Run({panel.c_str(), "option 6", "ok"});
+    } else {
+      played.Run({played.session.Ui().cmdRoll.visible ? "roll" : "next"});
+    }
   }
   Front loaded;
   ASSERT_FALSE(loaded.session.LoadJournal(played.session.Script()));
-  for (int i = 2999; i >= 2900; --i) {
+  for (std::size_t move = states.size(); move-- > 100;) {
     ASSERT_TRUE(loaded.session.Undo());
-    ASSERT_EQ(loaded.session.State(), states[static_cast<std::size_t>(i)]) << i;
+    ASSERT_EQ(loaded.session.State(), states[move]) << move;
   }
 }
 

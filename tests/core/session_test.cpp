@@ -137,9 +137,13 @@ TEST(Session, PaintRequestsCarryTheStateTheRulesMeant) {
 }
 
 
-TEST(Session, ClosingTheMenuIsOneActionThatCarriesNothingOutAndOneUndoStep) {
+TEST(Session, ClosingTheMenuIsOneActionThatCarriesNothingOutAndNoUndoStep) {
   Front f;
-  f.Started();
+  f.Do(act::PressStart{});
+  const GameState started = f.session.State();
+  f.session.ForceDice(1, 2);
+  f.Do(act::PressRoll{});
+  f.session.RunMoves();
   ASSERT_EQ(f.Do(act::ClickPanel{1}), Outcome::Applied);
   ASSERT_EQ(f.Do(act::ClickFlag{2}), Outcome::Applied);
   ASSERT_EQ(f.Do(act::ChooseOption{Option::Bankrupt}), Outcome::Applied);
@@ -151,10 +155,22 @@ TEST(Session, ClosingTheMenuIsOneActionThatCarriesNothingOutAndOneUndoStep) {
   EXPECT_EQ(f.session.State().cash, chosen.cash);
   EXPECT_EQ(f.session.HistorySize(), steps + 1);
   EXPECT_EQ(f.session.LastEntryLines(), std::vector<std::string>{"closemenu"});
-  ASSERT_TRUE(f.session.Undo());
-  EXPECT_EQ(f.session.State(), chosen) << "one undo brings back the menu as the player left it";
-  EXPECT_EQ(f.Do(act::CloseMenu{}), Outcome::Applied);
   EXPECT_EQ(f.Do(act::CloseMenu{}), Outcome::NotShown) << "no menu, nothing to close";
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_EQ(f.session.State(), started) << "the menu's clicks go with the roll before them";
+}
+
+TEST(Session, AKeptScreenShowsTheSquareOnTheInfoPanelMortgagedOnceItIs) {
+  // One screen read after every step, as a window reads it: what it wrote before must not
+  // keep the info panel from showing the mortgage just taken.
+  Front f;
+  f.Run({"start", "dice 2 4", "roll", "panel 1", "flag 7", "option 1", "ok", "panel 1", "flag 7"});
+  ASSERT_EQ(f.session.State().infoSquare, 7);
+  EXPECT_EQ(f.session.Ui().Hipoteka_ID.picture, MortgagePic(0));
+  f.Run({"option 4", "ok"});
+  ASSERT_EQ(f.session.State().mortgaged[7], 1);
+  ASSERT_EQ(f.session.State().infoSquare, 7);
+  EXPECT_EQ(f.session.Ui().Hipoteka_ID.picture, MortgagePic(1));
 }
 
 TEST(Session, TheScreenIsWrittenFromTheStateAloneWhateverItShowedBefore) {

@@ -57,13 +57,20 @@ TEST(Story, UndoAndRedoTakeTheStoryBackAndForthWithTheirActions) {
   }
   const std::size_t n = g.session.HistorySize();
   ASSERT_GT(n, 20u);
-  for (std::size_t k = n; k > 1; --k) {
+  // Undo and redo go by moves, each a few actions long.
+  std::vector<std::size_t> lengths;
+  while (g.session.CanUndo()) {
     ASSERT_TRUE(g.session.Undo());
-    ASSERT_EQ(g.session.HistorySize(), k - 1);
-    EXPECT_EQ(g.Story(), after[k - 1]) << "after undoing to " << k - 1 << " actions";
+    const std::size_t k = g.session.HistorySize();
+    lengths.push_back(k);
+    EXPECT_EQ(g.Story(), after[k]) << "after undoing to " << k << " actions";
   }
-  for (std::size_t k = 2; k <= n; ++k) {
+  ASSERT_GT(lengths.size(), 10u);
+  while (!lengths.empty()) {
     ASSERT_TRUE(g.session.Redo());
+    lengths.pop_back();
+    const std::size_t k = g.session.HistorySize();
+    EXPECT_EQ(k, lengths.empty() ? n : lengths.back());
     EXPECT_EQ(g.Story(), after[k]) << "after redoing to " << k << " actions";
   }
 }
