@@ -113,8 +113,16 @@ bool Driver::RunCommand(const Command& command, std::string& error) {
       }
       s.TakeEvents();
       return true;
-    case Command::Kind::Undo: s.Undo(); return true;
-    case Command::Kind::Redo: s.Redo(); return true;
+    case Command::Kind::Undo:
+    case Command::Kind::Redo: {
+      // What the step took back or put back, as the window's note under the message line says it.
+      const bool undo = command.kind == Command::Kind::Undo;
+      if ((undo ? s.Undo() : s.Redo()) && !muted_) {
+        out_ << "note: " << nlohmann::json(s.StepSaid(undo)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+             << '\n';
+      }
+      return true;
+    }
     case Command::Kind::Show: {
       std::string json = StateJson(s, command.key);
       if (json.empty()) {
