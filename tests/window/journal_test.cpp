@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "shell/journal_file.h"
@@ -185,6 +186,31 @@ void JournalTest::undoAndRedoKeys() {
   QVERIFY(g.s().State().moving || g.w->Walking());
   g.WaitForRest();
   QCOMPARE(g.s().State().position[2], 12);  // from the first square, 5 + 6 on
+}
+
+void JournalTest::oneUndoTakesBackAPurchaseMadeThroughTheMenu() {
+  QTemporaryDir state;
+  Game g(state.path());
+  g.Click("cmdStartGame");
+  g.Roll(2, 4);
+  const zi::GameState beforeMenu = g.s().State();
+  auto* panel = g.w->findChild<zi::view::PlayerPanel*>("Picture1(1)");
+  QTest::mouseClick(panel->PictureButton(), Qt::LeftButton);
+  QTest::mouseClick(g.w->findChild<QWidget*>("Zastava(7)"), Qt::LeftButton);
+  auto* buy = g.w->findChild<QWidget*>("Posao_op(1)");
+  QTest::mouseClick(buy, Qt::LeftButton, {}, QPoint(6, buy->height() / 2));
+  g.Click("Prihvati_p");
+  QCOMPARE(g.s().State().owner[7], 1);
+  const zi::GameState bought = g.s().State();
+  g.Key(Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(g.s().State() == beforeMenu);
+  QVERIFY(!g.w->findChild<QWidget*>("Posao_podloga")->isVisible());
+  QCOMPARE(panel->Kapital(), QString(" 3500"));
+  QCOMPARE(g.w->findChild<QLabel*>("stepNote")->text(), QString("Undone: Player 1 buys Egypt from the bank for 100."));
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), g.s().Script());
+  g.Key(Qt::Key_Y, Qt::ControlModifier);
+  QVERIFY(g.s().State() == bought);
+  QCOMPARE(g.w->findChild<QLabel*>("stepNote")->text(), QString("Redone: Player 1 buys Egypt from the bank for 100."));
 }
 
 void JournalTest::theJournalOnTheDiskFollowsNewGameAndUndo() {

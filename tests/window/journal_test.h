@@ -9,6 +9,7 @@ class JournalTest : public QObject {
   void whatIsNotResumed_data();
   void whatIsNotResumed();
   void undoAndRedoKeys();
+  void oneUndoTakesBackAPurchaseMadeThroughTheMenu();
   void theJournalOnTheDiskFollowsNewGameAndUndo();
   void aBadFileLeavesTheGameUntouched_data();
   void aBadFileLeavesTheGameUntouched();

@@ -308,9 +308,9 @@ void LookTest::undoAndRedoSayWhatTheyDid_data() {
   QTest::addColumn<QString>("undone");
   QTest::addColumn<QString>("redone");
   QTest::addColumn<QString>("menuUndone");
-  QTest::newRow("English") << "English" << "Undone: " << "Redone: " << "Undone: open a player's menu";
+  QTest::newRow("English") << "English" << "Undone: " << "Redone: " << "Undone: pass the turn";
   QTest::newRow("Croatian") << "Croatian" << QString::fromUtf8("Poništeno: ") << "Ponovljeno: "
-                            << QString::fromUtf8("Poništeno: otvoriti igračev meni");
+                            << QString::fromUtf8("Poništeno: predati red");
 }
 
 void LookTest::undoAndRedoSayWhatTheyDid() {
@@ -340,7 +340,9 @@ void LookTest::undoAndRedoSayWhatTheyDid() {
   QTRY_VERIFY(!g.s().State().moving && !g.w->Walking());
   QCOMPARE(note->text(), redone + said);
   QCOMPARE(g.Message(), message);
-  // A step the story does not tell is named by what it asked for.
+  // A move the story tells nothing of but the new turn is named by what it asked for; the
+  // menu opened after it is no step of its own.
+  QVERIFY(g.s().RunLine("next", error));
   QVERIFY(g.s().RunLine("panel 1", error));
   g.w->SyncWithRules();
   g.Key(Qt::Key_Z, Qt::ControlModifier);

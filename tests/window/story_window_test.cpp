@@ -298,8 +298,8 @@ void StoryWindowTest::theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLangu
     QCOMPARE(log->List()->accessibleName(), QString("Dnevnik igre"));
     QCOMPARE(log->Tabs()->tabText(0), QString("Događaji"));
     QCOMPARE(log->Tabs()->tabText(1), QString("Kapital"));
-    // Undone back into the game before, the log is that game's again, in its language.
-    first.w->Undo();
+    // Undone back into the game before, the log is that game's again, in its language: New
+    // Game and the language chosen after it are one step.
     first.w->Undo();
     QCOMPARE(Rows(log), played);
     QCOMPARE(log->windowTitle(), QString("Game log"));

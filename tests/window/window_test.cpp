@@ -1,6 +1,7 @@
 // The game's window: its layouts, its controls' places, a walk paced on the stopwatch, a menu
 // operation by clicks, the language and its setting, the title bar and the placement.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,6 +102,7 @@ class WindowTest : public QObject {
   void aStepIsRepaintedOnceAndAsksForNoMore();
   void aWalkIsPacedOnTheClockItIsGiven();
   void aMenuOperationByClicks();
+  void goMoneyShowsOnThePanelInTheFrameTheTokenPassesGo();
   void languageSwitchAndItsSetting();
   void settingsThatCannotBeUsedNeverStopTheGame_data();
   void settingsThatCannotBeUsedNeverStopTheGame();
@@ -350,6 +352,36 @@ void WindowTest::aMenuOperationByClicks() {
   QCOMPARE(t.w->session().State().cash[1], 3420);
   QCOMPARE(t.Find<QLabel>("Gotovina_l")->text(), QString(" 3420"));
   QCOMPARE(panel->Kapital(), QString(" 3470"));
+}
+
+// The panel follows the walk: GO's 200 shows in the frame the token passes GO, not only once
+// the token stops beyond it.
+void WindowTest::goMoneyShowsOnThePanelInTheFrameTheTokenPassesGo() {
+  Window t;
+  std::string error;
+  // Player 1 to square 34, player 2 to 10, without a walk of the window's own.
+  for (const char* line : {"players 2", "start", "dice 5 6", "roll", "next", "dice 1 2", "roll", "next", "dice 5 6",
+                           "roll", "next", "dice 1 2", "roll", "next", "dice 5 6", "roll", "next", "dice 1 2", "roll",
+                           "next"}) {
+    QVERIFY2(t.w->session().RunLine(line, error), line);
+  }
+  t.w->SyncWithRules();
+  QCOMPARE(t.w->session().State().position[1], 34);
+  auto* panel = t.Find<zi::view::PlayerPanel>("Picture1(1)");
+  const zi::Money capital = t.w->session().State().capital[1];
+  QCOMPARE(panel->Kapital(), QString(" %1").arg(capital));
+  t.w->session().ForceDice(5, 6);  // past GO to square 5
+  t.Click("cmdRoll");
+  int framesAfterGo = 0;
+  for (int turns = 0; (t.w->session().State().moving || t.w->Walking()) && turns < 100000; ++turns) {
+    QCoreApplication::processEvents();
+    if (!t.w->Walking() || t.w->session().State().cash[1] == capital) continue;
+    // GO paid, the token still on its way: the panel shows the money now.
+    QCOMPARE(panel->Kapital(), QString(" %1").arg(capital + zi::kGoSalary));
+    ++framesAfterGo;
+  }
+  QVERIFY(framesAfterGo > 0);
+  QCOMPARE(t.w->session().State().position[1], 5);
 }
 
 void WindowTest::languageSwitchAndItsSetting() {
