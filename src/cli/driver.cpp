@@ -118,8 +118,8 @@ bool Driver::RunCommand(const Command& command, std::string& error) {
       // What the step took back or put back, as the window's note under the message line says it.
       const bool undo = command.kind == Command::Kind::Undo;
       if ((undo ? s.Undo() : s.Redo()) && !muted_) {
-        out_ << "note: " << nlohmann::json(s.StepSaid(undo)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-             << '\n';
+        const nlohmann::json note = s.StepSaid(undo);
+        out_ << "note: " << note.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
       }
       return true;
     }

@@ -40,8 +40,9 @@ void Journal::Record(Entry entry) {
 
 MoveFacts MoveFactsOf(const Game& game) {
   const GameState& s = game.s;
-  return {s.owner,    s.mortgaged, s.buildings,   s.position,      s.cash,         s.bankrupt,   s.jailTurns, s.jailCard,
-          s.debt,     s.cardDeck,  s.offerSquare, s.phase,         s.currentPlayer, s.rollCount, game.throws};
+  return {s.owner,       s.mortgaged, s.buildings,     s.position,  s.cash,
+          s.bankrupt,    s.jailTurns, s.jailCard,      s.debt,      s.cardDeck,
+          s.offerSquare, s.phase,     s.currentPlayer, s.rollCount, game.throws};
 }
 
 std::optional<std::size_t> Journal::LastStepBegin() const {

@@ -13,7 +13,8 @@
 
 namespace zi {
 
-void Session::Record(const Action& action, long long throwsBefore, std::size_t storyBefore, bool move) {
+void Session::Record(const Action& action, long long throwsBefore, std::size_t storyBefore,
+                     bool move) {
   const std::string text = CommandText(action);
   if (text.empty()) return;
   Journal::Entry e;
@@ -52,11 +53,13 @@ bool Session::LastEntryBeganJournal() const {
 namespace {
 
 // The story a step's move told: from the move on to the click after it, or to the end.
-std::span<const StoryEvent> MoveStory(std::span<const Journal::Entry> step, std::span<const StoryEvent> told,
-                                      std::size_t toldFrom) {
+std::span<const StoryEvent> MoveStory(std::span<const Journal::Entry> step,
+                                      std::span<const StoryEvent> told, std::size_t toldFrom) {
   const auto move = std::ranges::find_if(step, &Journal::Entry::move);
   if (move == step.end()) return {};
-  const auto at = [&](std::size_t storyIndex) { return std::clamp(storyIndex, toldFrom, toldFrom + told.size()) - toldFrom; };
+  const auto at = [&](std::size_t storyIndex) {
+    return std::clamp(storyIndex, toldFrom, toldFrom + told.size()) - toldFrom;
+  };
   const std::size_t begin = at(move->storyBegin);
   const std::size_t end = move + 1 == step.end() ? told.size() : at((move + 1)->storyBegin);
   return told.subspan(begin, std::max(begin, end) - begin);
