@@ -185,8 +185,9 @@ ApplyResult Session::Apply(const Action& action) {
   const std::size_t storyBefore = story_.Size();
   const std::size_t eventsBefore = game_->events.size();
   // Undo goes by moves: whether this action is one is known only by what it changed.
-  std::optional<MoveFacts> factsBefore;
-  if (!replaying_) factsBefore = MoveFactsOf(*game_);
+  const bool recording = !replaying_;
+  MoveFacts factsBefore;
+  if (recording) factsBefore = MoveFactsOf(*game_);
   ApplyResult result = std::visit(Handler{*game_}, action);
   CollectStory();
   // A language the player chooses is the one the next start opens in; one that a replay or a
@@ -196,8 +197,8 @@ ApplyResult Session::Apply(const Action& action) {
       if (game_->events[i].kind == Event::Kind::LanguageChosen) StoreLanguage();
     }
   }
-  if (result.outcome == Outcome::Applied && factsBefore) {
-    Record(action, throwsBefore, storyBefore, MoveFactsOf(*game_) != *factsBefore);
+  if (result.outcome == Outcome::Applied && recording) {
+    Record(action, throwsBefore, storyBefore, MoveFactsOf(*game_) != factsBefore);
   }
   return result;
 }
