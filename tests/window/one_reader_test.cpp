@@ -1,5 +1,6 @@
 // The window and the text driver take and refuse the very same saved games, for the same
 // reasons: each file of the table is opened in the window and run through the driver.
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sstream>
@@ -36,6 +37,7 @@ class OneReaderTest : public QObject {
  private slots:
   void windowAndDriverGiveTheSameVerdict_data();
   void windowAndDriverGiveTheSameVerdict();
+  void aNamePastedWithMarksIsKeptWithoutThem();
 };
 
 void OneReaderTest::windowAndDriverGiveTheSameVerdict_data() {
@@ -96,6 +98,19 @@ void OneReaderTest::windowAndDriverGiveTheSameVerdict() {
     QVERIFY2(refused->contains(croatian), qPrintable(*refused));
     QVERIFY2(!refused->contains(reason.mid(reason.indexOf(':') + 2)), qPrintable(*refused));
   }
+}
+
+// The window's name box keeps what the driver's does: a name pasted with a mark that turns the
+// text round, a line separator and an escape code shows and is recorded without them.
+void OneReaderTest::aNamePastedWithMarksIsKeptWithoutThem() {
+  window_test::Game g;
+  auto* box = g.w->findChild<QLineEdit*>("Ime_ID(1)");
+  QVERIFY(box != nullptr);
+  box->clear();
+  box->insert(QString::fromUtf8("A\u202E" "B\u2028C\x1b[1"));
+  QCOMPARE(QString::fromStdString(g.s().State().nameBox[1]), QString("ABC[1"));
+  QCOMPARE(box->text(), QString("ABC[1"));
+  QVERIFY2(g.s().Script().find("\nname 1 ABC[1\n") != std::string::npos, g.s().Script().c_str());
 }
 
 QTEST_MAIN(OneReaderTest)
