@@ -7,6 +7,7 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@
 namespace zi::cli {
 
 Driver::Driver(std::ostream& out, std::uint64_t seed)
-    : out_(out), owned_(std::make_unique<Session>(settings_, locale_, counter_)), session_(owned_.get()) {
+    : out_(out), seed_(seed), owned_(std::make_unique<Session>(settings_, locale_, counter_)), session_(owned_.get()) {
   session_->StartUp(seed);
   session_->ShowWindow();
   // What start-up wrote before the first command is not the script's doing.
@@ -137,11 +138,67 @@ bool Driver::RunCommand(const Command& command, std::string& error) {
   return true;
 }
 
-int Driver::Run(std::istream& in, std::ostream& err, bool check) {
+int Driver::Run(std::istream& in, std::ostream& err, bool check, bool savedGame) {
   ScriptReader reader(in);
   std::string line;
+  ScriptReader::Status status = savedGame ? ScriptReader::Status::kEnd : reader.Next(line);
+  if (savedGame || (status == ScriptReader::Status::kLine && line.starts_with(kSavedGameFamily))) {
+    // A saved game: taken or refused whole as the window takes or refuses it, then played.
+    std::string text = savedGame ? std::string() : line + '\n';
+    if (!ReadRest(in, text, err, reader)) return 2;
+    if (const auto refused = SavedGameRefusal(text)) {
+      out_.flush();
+      err << "error: " << *refused << '\n';
+      return 2;
+    }
+    std::istringstream game(std::string(SavedGameLines(text)));
+    ScriptReader lines(game);
+    return RunLines(lines, err, check);
+  }
+  return RunLines(reader, err, check, status, std::move(line));
+}
+
+// The rest of a saved game, at most as much as the window would read of one.
+bool Driver::ReadRest(std::istream& in, std::string& text, std::ostream& err, const ScriptReader& reader) {
+  std::streambuf* buffer = in.rdbuf();
+  char chunk[16 * 1024];
+  for (std::streamsize n; buffer != nullptr && (n = buffer->sgetn(chunk, sizeof chunk)) > 0;) {
+    text.append(chunk, static_cast<std::size_t>(n));
+    if (text.size() > kMaxSavedGameBytes) break;
+  }
+  if (const auto* file = dynamic_cast<const InputFile*>(buffer); file != nullptr && !file->Error().empty()) {
+    out_.flush();
+    err << "error: " << reader.ErrorText() << '\n';
+    return false;
+  }
+  if (text.size() <= kMaxSavedGameBytes) return true;
+  out_.flush();
+  err << "error: " << Tr(Text::SavedGameTooLarge, session_->State().language) << '\n';
+  return false;
+}
+
+// Why the window would refuse `text` as a saved game, said as the driver says errors; none when
+// it opens it. The same load the window makes, on a session started as this one was.
+std::optional<std::string> Driver::SavedGameRefusal(std::string_view text) const {
+  MemorySettings settings;
+  FixedLocale locale;
+  SteadyCounter counter;
+  Session fresh(settings, locale, counter);
+  fresh.StartUp(seed_);
+  fresh.ShowWindow();
+  fresh.TakeEvents();
+  const auto error = fresh.LoadJournal(text);
+  if (!error) return std::nullopt;
+  const std::string reason = EscapeForMessage(error->Said(session_->State().language), std::string::npos);
+  return error->line == 0 ? reason : "line " + std::to_string(error->line) + ": " + reason;
+}
+
+int Driver::RunLines(ScriptReader& reader, std::ostream& err, bool check, std::optional<ScriptReader::Status> first,
+                     std::string firstLine) {
+  std::string line = std::move(firstLine);
   int number = 0;
-  for (ScriptReader::Status status; (status = reader.Next(line)) != ScriptReader::Status::kEnd;) {
+  for (ScriptReader::Status status; (status = first ? *first : reader.Next(line)) != ScriptReader::Status::kEnd;) {
+    first.reset();
     if (status == ScriptReader::Status::kReadError) {
       out_.flush();
       err << "error: " << reader.ErrorText() << '\n';

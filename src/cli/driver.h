@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/script_reader.h"
 #include "session/commands.h"
 #include "session/session.h"
 
@@ -25,8 +27,10 @@ class Driver {
 
   // Runs every line of `in`; prints errors to `err` and answers the exit status: 0, or 2
   // after bad input. With `check`, the game's rules are checked after every line, and the
-  // first one broken ends the run with status 1.
-  int Run(std::istream& in, std::ostream& err, bool check = false);
+  // first one broken ends the run with status 1. A saved game (`savedGame`, or an input that
+  // begins as a saved game does) is taken or refused whole, as the window takes or refuses it,
+  // before it is played.
+  int Run(std::istream& in, std::ostream& err, bool check = false, bool savedGame = false);
 
   // With the log on, every line of the game log is printed as "log: …" as it is told.
   void PrintLog(bool on);
@@ -38,11 +42,17 @@ class Driver {
 
  private:
   bool RunCommand(const Command& command, std::string& error);
+  // Every line `reader` reads, the first one given when it has been read already.
+  int RunLines(ScriptReader& reader, std::ostream& err, bool check,
+               std::optional<ScriptReader::Status> first = std::nullopt, std::string firstLine = {});
+  bool ReadRest(std::istream& in, std::string& text, std::ostream& err, const ScriptReader& reader);
+  std::optional<std::string> SavedGameRefusal(std::string_view text) const;
   void Flush();
   void FlushMessages();
   void RunPendingMoves();
 
   std::ostream& out_;
+  std::uint64_t seed_ = 0;
   MemorySettings settings_;
   FixedLocale locale_;
   SteadyCounter counter_;

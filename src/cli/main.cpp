@@ -188,6 +188,8 @@ int main(int argc, char** argv) {
   std::istream in(&input);
   zi::cli::Driver driver(out, o.seed);
   driver.PrintLog(o.log);
-  const int status = CheckOutput(out, output, driver.Run(in, std::cerr, o.check));
+  // A file named as the window names saved games is read as one, whatever it holds.
+  const bool savedGame = o.scriptPath != nullptr && std::string_view(o.scriptPath).ends_with(".zembaron");
+  const int status = CheckOutput(out, output, driver.Run(in, std::cerr, o.check, savedGame));
   return o.recordPath == nullptr ? status : Record(driver.session(), o.recordPath, status);
 }

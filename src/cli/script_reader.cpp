@@ -11,7 +11,6 @@
 namespace zi::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one.
 }  // namespace

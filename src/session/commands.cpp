@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "session/setup.h"
+
 namespace zi {
 namespace {
 
@@ -44,10 +46,12 @@ void AppendHex(std::string& out, unsigned char byte) {
 
 // Bad input: reported with its line and nothing of the line runs.
 struct BadInput {
-  std::string message;
+  Reason reason;
 };
 
-[[noreturn]] void Fail(std::string message) { throw BadInput{std::move(message)}; }
+[[noreturn]] void Fail(Text text, std::vector<std::pair<std::string, std::string>> values = {}) {
+  throw BadInput{Reason{text, std::move(values), {}}};
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -90,12 +94,12 @@ bool ValidUtf8(std::string_view text) {
   return true;
 }
 
-int ParseNumber(std::string_view word, int low, int high, std::string_view what) {
+// `what` says which number is wrong, from low to high.
+int ParseNumber(std::string_view word, int low, int high, Text what) {
   int value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc{} || end != word.data() + word.size() || value < low || value > high) {
-    Fail(std::string(what) + " must be a number from " + std::to_string(low) + " to " +
-         std::to_string(high) + ", not '" + EscapeForMessage(word) + "'");
+    Fail(what, {{"low", std::to_string(low)}, {"high", std::to_string(high)}, {"word", EscapeForMessage(word)}});
   }
   return value;
 }
@@ -103,8 +107,8 @@ int ParseNumber(std::string_view word, int low, int high, std::string_view what)
 void ExpectArgs(const std::vector<std::string_view>& words, std::size_t count) {
   const std::size_t given = words.size() - 1;
   if (given == count) return;
-  Fail(std::string(words[0]) + " takes " + std::to_string(count) +
-       (count == 1 ? " argument" : " arguments") + ", " + std::to_string(given) + " given");
+  Fail(count == 1 ? Text::TakesOneArgument : Text::TakesArguments,
+       {{"command", std::string(words[0])}, {"count", std::to_string(count)}, {"given", std::to_string(given)}});
 }
 
 // The rest of the line after its first `skip` words and the one blank that follows them.
@@ -133,7 +137,7 @@ std::string AmountKeys(std::string_view written) {
 }
 
 
-int Player(const Line& l) { return ParseNumber(l.words[1], 1, kMaxPlayers, "the player"); }
+int Player(const Line& l) { return ParseNumber(l.words[1], 1, kMaxPlayers, Text::BadPlayer); }
 
 // The commands that are a player's action: each builds exactly one.
 struct ActionCommand {
@@ -143,20 +147,20 @@ struct ActionCommand {
 };
 
 constexpr ActionCommand kActionCommands[] = {
-    {"players", 1, [](const Line& l) -> Action { return act::ChoosePlayers{ParseNumber(l.words[1], 2, 4, "the player count")}; }},
+    {"players", 1, [](const Line& l) -> Action { return act::ChoosePlayers{ParseNumber(l.words[1], 2, 4, Text::BadPlayerCount)}; }},
     {"name", -1,
      [](const Line& l) -> Action {
-       if (l.words.size() < 2) Fail("name takes a player number and a text");
+       if (l.words.size() < 2) Fail(Text::NameTakesPlayerAndText);
        return act::TypeName{Player(l), std::string(RestAfterWords(l.text, 2))};
      }},
     {"rules", 1,
      [](const Line& l) -> Action {
-       if (l.words[1] != "classic" && l.words[1] != "own") Fail("rules must be 'classic' or 'own'");
+       if (l.words[1] != "classic" && l.words[1] != "own") Fail(Text::BadRules);
        return act::SetRules{l.words[1] == "classic" ? RuleSet::Classic : RuleSet::Own};
      }},
     {"language", 1,
      [](const Line& l) -> Action {
-       if (l.words[1] != "en" && l.words[1] != "hr") Fail("language must be 'en' or 'hr'");
+       if (l.words[1] != "en" && l.words[1] != "hr") Fail(Text::BadLanguage);
        return act::ChooseLanguage{l.words[1] == "hr" ? 1 : 0};
      }},
     {"start", 0, [](const Line&) -> Action { return act::PressStart{}; }},
@@ -168,15 +172,15 @@ constexpr ActionCommand kActionCommands[] = {
     {"panel", 1, [](const Line& l) -> Action { return act::ClickPanel{Player(l)}; }},
     {"flag", 1,
      [](const Line& l) -> Action {
-       const int square = ParseNumber(l.words[1], 1, kSquareCount, "the square");
+       const int square = ParseNumber(l.words[1], 1, kSquareCount, Text::BadSquare);
        if (!HasFlag(square)) {
-         Fail("square " + std::to_string(square) + " has no flag Zastava(" + std::string(l.words[1]) + ")");
+         Fail(Text::NoFlag, {{"square", std::to_string(square)}, {"word", std::string(l.words[1])}});
        }
        return act::ClickFlag{square};
      }},
     {"option", 1,
      [](const Line& l) -> Action {
-       return act::ChooseOption{static_cast<Option>(ParseNumber(l.words[1], 1, kOptionCount, "the option"))};
+       return act::ChooseOption{static_cast<Option>(ParseNumber(l.words[1], 1, kOptionCount, Text::BadOption))};
      }},
     {"amount", -1, [](const Line& l) -> Action { return act::TypeAmount{AmountKeys(RestAfterWords(l.text, 1))}; }},
     {"paste", -1, [](const Line& l) -> Action { return act::SetAmount{std::string(RestAfterWords(l.text, 1))}; }},
@@ -216,8 +220,8 @@ std::array<std::int16_t, kCardCount + 1> ParseDeck(const Line& l) {
   std::array<std::int16_t, kCardCount + 1> deck{};
   std::array<bool, kCardCount + 1> seen{};
   for (int i = 1; i <= kCardCount; ++i) {
-    const int card = ParseNumber(l.words[i], 1, kCardCount, "a card");
-    if (seen[card]) Fail("deck names card " + std::to_string(card) + " twice");
+    const int card = ParseNumber(l.words[i], 1, kCardCount, Text::BadCard);
+    if (seen[card]) Fail(Text::CardTwice, {{"card", std::to_string(card)}});
     seen[card] = true;
     deck[i] = static_cast<std::int16_t>(card);
   }
@@ -228,7 +232,7 @@ std::uint64_t ParseSeed(std::string_view word) {
   std::uint64_t seed = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
   if (error != std::errc{} || end != word.data() + word.size()) {
-    Fail("seed must be a whole number from 0 to 18446744073709551615");
+    Fail(Text::BadSeed);
   }
   return seed;
 }
@@ -244,8 +248,8 @@ void ParseControl(const Line& line, Command& c) {
   } else if (command == "dice") {
     ExpectArgs(line.words, 2);
     c.kind = Command::Kind::Dice;
-    c.dice[0] = ParseNumber(line.words[1], 1, 6, "a die");
-    c.dice[1] = ParseNumber(line.words[2], 1, 6, "a die");
+    c.dice[0] = ParseNumber(line.words[1], 1, 6, Text::BadDie);
+    c.dice[1] = ParseNumber(line.words[2], 1, 6, Text::BadDie);
   } else if (command == "deck") {
     ExpectArgs(line.words, kCardCount);
     c.kind = Command::Kind::Deck;
@@ -256,14 +260,14 @@ void ParseControl(const Line& line, Command& c) {
     if (line.words.size() == 2) c.key = std::string(line.words[1]);
   } else if (command == "startlanguage") {
     ExpectArgs(line.words, 1);
-    if (line.words[1] != "en" && line.words[1] != "hr") Fail("startlanguage must be 'en' or 'hr'");
+    if (line.words[1] != "en" && line.words[1] != "hr") Fail(Text::BadStartLanguage);
     c.kind = Command::Kind::Boot;
     c.language = line.words[1] == "hr" ? 1 : 0;
   } else if (command == "undo" || command == "redo") {
     ExpectArgs(line.words, 0);
     c.kind = command == "undo" ? Command::Kind::Undo : Command::Kind::Redo;
   } else {
-    Fail("unknown command '" + EscapeForMessage(command) + "'");
+    Fail(Text::UnknownCommand, {{"command", EscapeForMessage(command)}});
   }
 }
 
@@ -283,7 +287,8 @@ std::string Number(const char* command, int n) { return std::string(command) + "
 struct CommandWriter {
   std::string operator()(const act::ChoosePlayers& a) const { return Number("players", a.count); }
   std::string operator()(const act::FocusNameBox&) const { return {}; }
-  std::string operator()(const act::TypeName& a) const { return Number("name", a.player) + " " + a.text; }
+  // What the box kept: a journal never holds what no name box can.
+  std::string operator()(const act::TypeName& a) const { return Number("name", a.player) + " " + NameBoxText(a.text); }
   std::string operator()(const act::SetRules& a) const {
     return a.rules == RuleSet::Classic ? "rules classic" : "rules own";
   }
@@ -305,13 +310,13 @@ struct CommandWriter {
 
 }  // namespace
 
-bool ParseCommand(std::string_view text, Command& command, std::string& error) {
+bool ParseCommand(std::string_view text, Command& command, Reason& error) {
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   const Line line{SplitWords(text), text};
   command = Command{};
   if (line.words.empty() || line.words[0].front() == '#') return true;
   try {
-    if (!ValidUtf8(text)) Fail("the line is not valid UTF-8 text");
+    if (!ValidUtf8(text)) Fail(Text::NotUtf8);
     for (const ActionCommand& c : kActionCommands) {
       if (c.name != line.words[0]) continue;
       if (c.arguments >= 0) ExpectArgs(line.words, static_cast<std::size_t>(c.arguments));
@@ -321,51 +326,97 @@ bool ParseCommand(std::string_view text, Command& command, std::string& error) {
     }
     ParseControl(line, command);
   } catch (const BadInput& bad) {
-    error = bad.message;
+    error = bad.reason;
     return false;
   }
   return true;
 }
 
+bool ParseCommand(std::string_view line, Command& command, std::string& error) {
+  Reason reason;
+  if (ParseCommand(line, command, reason)) return true;
+  error = reason.In(Language::English);
+  return false;
+}
+
 std::string CommandText(const Action& action) { return std::visit(CommandWriter{}, action); }
 
-std::string EscapeForMessage(std::string_view input, std::size_t maxChars) {
+namespace {
+
+// The marks that turn the direction of text (U+200E, U+200F, U+061C, U+202A to U+202E, U+2066 to
+// U+2069) and the line and paragraph separators (U+2028, U+2029): shown as they are, they make a
+// line say something else, or two lines of one.
+bool IsInvisibleControl(char32_t c) {
+  return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
+}
+
+char32_t Decode(std::string_view character) {
+  const auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(character[k])); };
+  if (character.size() == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+  if (character.size() == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+  return 0;
+}
+
+// How the character at the start of `text` must be written for a message, or empty when it may
+// stand as it is; `length` is set to its bytes.
+std::string Escaped(std::string_view text, std::size_t& length) {
+  const auto c = static_cast<unsigned char>(text[0]);
+  length = Utf8Length(text);
+  if (c == '\t') return "\\t";
+  if (c == '\r') return "\\r";
+  if (c == '\n') return "\\n";
   std::string out;
-  std::size_t chars = 0;
-  std::size_t i = 0;
-  while (i < input.size()) {
-    if (chars == maxChars) {
-      out += "...";
-      break;
-    }
-    const auto c = static_cast<unsigned char>(input[i]);
-    const std::size_t length = Utf8Length(input.substr(i));
-    if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c < 0x20 || c == 0x7F || length == 0) {
-      AppendHex(out, c);
-    } else if (length == 2 && c == 0xC2 && static_cast<unsigned char>(input[i + 1]) < 0xA0) {
-      // U+0080 to U+009F: some terminals take these for escape sequences.
-      AppendHex(out, c);
-      AppendHex(out, static_cast<unsigned char>(input[i + 1]));
-      i += 2;
-      ++chars;
-      continue;
-    } else {
-      out.append(input.substr(i, length));
-      i += length;
-      ++chars;
-      continue;
-    }
-    ++i;
-    ++chars;
+  if (c < 0x20 || c == 0x7F || length == 0) {
+    length = 1;
+    AppendHex(out, c);
+    return out;
+  }
+  const char32_t code = Decode(text.substr(0, length));
+  if (length == 2 && code >= 0x80 && code <= 0x9F) {
+    // The C1 controls: some terminals take these for escape sequences.
+    AppendHex(out, c);
+    AppendHex(out, static_cast<unsigned char>(text[1]));
+  } else if (IsInvisibleControl(code)) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned>(code));
+    out += hex;
   }
   return out;
 }
 
+}  // namespace
+
+std::string EscapeForMessage(std::string_view input, std::size_t maxChars) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0, length = 0; i < input.size(); i += length, ++chars) {
+    if (chars == maxChars) {
+      out += "...";
+      break;
+    }
+    const std::string escaped = Escaped(input.substr(i), length);
+    if (escaped.empty()) {
+      out.append(input.substr(i, length));
+    } else {
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+std::string_view SavedGameLines(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::size_t complete = text.rfind('\n');
+  return complete == std::string_view::npos ? std::string_view() : text.substr(0, complete + 1);
+}
+
+std::string WithoutControls(std::string_view input) {
+  std::string out;
+  for (std::size_t i = 0, length = 0; i < input.size(); i += length) {
+    if (Escaped(input.substr(i), length).empty()) out.append(input.substr(i, length));
+  }
+  return out;
+}
 
 }  // namespace zi

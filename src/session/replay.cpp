@@ -277,36 +277,41 @@ bool BlankLine(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// What a name box lets a player type: printable letters, at most as many as the box holds.
-// Control characters (a terminal's escape codes among them) and the marks that turn the
-// direction of text could never be typed there. The line is valid UTF-8 by now.
-std::optional<std::string> NameProblem(std::string_view name) {
-  // The escaper writes out exactly the characters that must not reach a terminal.
-  if (EscapeForMessage(name, std::string::npos) != name) return "a name cannot hold control characters";
-  // U+202A to U+202E and U+2066 to U+2069.
-  for (const std::string_view mark : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067",
-                                      "\u2068", "\u2069"}) {
-    if (name.find(mark) != std::string_view::npos) return "a name cannot hold marks that turn the direction of text";
+Session::LoadError Refusal(int line, Reason why, std::optional<Text> ask = std::nullopt) {
+  std::string reason = why.In(Language::English);
+  return Session::LoadError{line, std::move(reason), ask, std::move(why)};
+}
+
+Reason Because(Text text, std::vector<std::pair<std::string, std::string>> values = {}) {
+  return Reason{text, std::move(values), {}};
+}
+
+// What a name box keeps of what is typed: printable letters, at most as many as the box holds.
+// Control characters (a terminal's escape codes among them), line separators and the marks that
+// turn the direction of text never stay in one, so no journal the game writes holds them. The
+// line is valid UTF-8 by now.
+std::optional<Reason> NameProblem(std::string_view name) {
+  for (const std::string_view mark : {"\u200E", "\u200F", "\u061C", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
+                                      "\u2066", "\u2067", "\u2068", "\u2069"}) {
+    if (name.find(mark) != std::string_view::npos) return Because(Text::NameDirectionMarks);
   }
+  if (WithoutControls(name) != name) return Because(Text::NameControls);
   if (FirstCharacters(name, kNameBoxLength).size() != name.size()) {
-    return "a name has at most " + std::to_string(kNameBoxLength) + " letters";
+    return Because(Text::NameTooLong, {{"count", std::to_string(kNameBoxLength)}});
   }
   return std::nullopt;
 }
 
-
 // Whether a saved game's line may be replayed at all, and after what: none of these can a
 // game write. Answers the reason when it may not.
-std::optional<std::string> LineProblem(const Command& c, bool afterStart, int& actions) {
+std::optional<Reason> LineProblem(const Command& c, bool afterStart, int& actions) {
   // The game never writes these into a journal: a file full of them would only cost time.
-  if (c.kind == Command::Kind::Undo || c.kind == Command::Kind::Redo) return "undo and redo are not part of a saved game";
+  if (c.kind == Command::Kind::Undo || c.kind == Command::Kind::Redo) return Because(Text::UndoInSavedGame);
   // The game writes the deck it dealt right after a start, and nowhere else: a deck stacked
   // in the middle of a game would be a game its own journal could not tell again.
-  if (c.kind == Command::Kind::Deck && !afterStart) return "a deck comes only right after a start";
+  if (c.kind == Command::Kind::Deck && !afterStart) return Because(Text::DeckOutOfPlace);
   if (c.kind != Command::Kind::Act) return std::nullopt;
-  if (++actions > kMaxJournalActions) {
-    return "more than " + std::to_string(kMaxJournalActions) + " actions, more than any game is played with";
-  }
+  if (++actions > kMaxJournalActions) return Because(Text::TooManyActions, {{"count", std::to_string(kMaxJournalActions)}});
   if (const auto* name = std::get_if<act::TypeName>(&c.action)) return NameProblem(name->text);
   return std::nullopt;
 }
@@ -316,20 +321,21 @@ std::optional<std::string> LineProblem(const Command& c, bool afterStart, int& a
 std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
   const Telling telling(*this);
   replaced_ = true;
-  if (text.empty()) return LoadError{0, "the file is empty", std::nullopt};
+  // A mark of the text's encoding that an editor may put first is no part of the game.
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.empty()) return Refusal(0, Because(Text::FileEmpty));
   const std::size_t firstEnd = text.find('\n');
   std::string_view header = text.substr(0, firstEnd);
   if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
-  constexpr std::string_view kFamily = "# Zembaron INT game, format ";
-  if (header.substr(0, kFamily.size()) != kFamily) return LoadError{1, "this is not a saved game of Zembaron INT", std::nullopt};
+  if (!header.starts_with(kSavedGameFamily)) return Refusal(1, Because(Text::NotSavedGame));
   if (header != kJournalHeader) {
-    return LoadError{1, "the game was saved by a newer version (" + EscapeForMessage(header.substr(2)) + ")", std::nullopt};
+    return Refusal(1, Because(Text::SavedByNewer, {{"version", EscapeForMessage(header.substr(2))}}));
   }
   // A last line without its newline was being written when the program ended; anything longer
   // than a line is no such line.
-  const std::size_t complete = text.rfind('\n');
-  const std::size_t tail = complete == std::string_view::npos ? text.size() : text.size() - complete - 1;
-  text = complete == std::string_view::npos ? std::string_view() : text.substr(0, complete + 1);
+  const std::size_t whole = text.size();
+  text = SavedGameLines(text);
+  const std::size_t tail = whole - text.size();
   // A game opened or resumed changes nothing of the user's settings, its language included.
   loading_ = true;
   std::optional<LoadError> error = LoadLines(text);
@@ -337,7 +343,7 @@ std::optional<Session::LoadError> Session::LoadJournal(std::string_view text) {
   if (error) return error;
   if (tail > kMaxLineBytes) {
     const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    return LoadError{lines + 1, "the file ends in " + std::to_string(tail) + " bytes that are no line of a saved game", std::nullopt};
+    return Refusal(lines + 1, Because(Text::UnfinishedTail, {{"bytes", std::to_string(tail)}}));
   }
   Refresh();
   return std::nullopt;
@@ -348,23 +354,25 @@ std::optional<Session::LoadError> Session::LoadLines(std::string_view text) {
   int number = 0;
   int actions = 0;
   bool afterStart = false;
-  std::string error;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find('\n', at);
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++number;
-    if (line.size() > kMaxLineBytes) return LoadError{number, "the line is longer than any line of a saved game", std::nullopt};
+    if (line.size() > kMaxLineBytes) return Refusal(number, Because(Text::LineTooLong));
     if (BlankLine(line)) continue;
     Command c;
-    if (!ParseCommand(line, c, error)) return LoadError{number, error, std::nullopt};
-    if (auto problem = LineProblem(c, afterStart, actions)) return LoadError{number, std::move(*problem), std::nullopt};
+    Reason unreadable;
+    if (!ParseCommand(line, c, unreadable)) return Refusal(number, std::move(unreadable));
+    if (auto problem = LineProblem(c, afterStart, actions)) return Refusal(number, std::move(*problem));
     afterStart = c.kind == Command::Kind::Act && std::holds_alternative<act::PressStart>(c.action);
+    std::string error;
     if (!RunCommand(c, error)) {
-      if (c.kind != Command::Kind::Act) return LoadError{number, error, std::nullopt};
+      // Only startlanguage after the first action fails among the commands that are no action.
+      if (c.kind != Command::Kind::Act) return Refusal(number, Because(Text::StartLanguageTooLate));
       // A refused action is told by what it asked for, not by the control the rules refused.
       const Text ask = AskOf(c.action);
-      return LoadError{number, Format(Text::LoadRefused, Language::English, {{"what", std::string(Tr(ask, Language::English))}}), ask};
+      return Refusal(number, Reason{Text::LoadRefused, {}, {{"what", ask}}}, ask);
     }
     // Nobody takes the events of a replay while it runs; kept, they would pile up.
     game_->events.clear();

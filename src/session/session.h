@@ -126,10 +126,11 @@ class Session {
   // the session is to be thrown away.
   struct LoadError {
     int line = 0;  // 0 for the file as a whole
-    std::string reason;
-    // For a line the game refused: what it asked for, so that a front end can say it in the
-    // player's language; `reason` says it in English.
+    std::string reason;  // in English, for logs
+    // For a line the game refused: what it asked for.
     std::optional<Text> ask;
+    Reason why;  // the reason, to be said in the player's language
+    std::string Said(Language language) const { return why.In(language); }
   };
   std::optional<LoadError> LoadJournal(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "engine/cards.h"
 #include "engine/movement.h"
 #include "engine/turn.h"
+#include "session/commands.h"
 #include "session/language.h"
 #include "model/money.h"
 
@@ -87,12 +88,17 @@ void NameBoxFocus(Game& g, int /*player*/) {
   if (g.s.nameEdit == NameEdit::Untouched) g.s.nameEdit = NameEdit::Focused;
 }
 
+std::string NameBoxText(std::string_view typed) {
+  const std::string kept = WithoutControls(typed);
+  return std::string(FirstCharacters(kept, kNameBoxLength));
+}
+
 bool NameBoxHolds(const Game& g, int player, std::string_view text) {
-  return FirstCharacters(text, kNameBoxLength) == g.s.nameBox[player];
+  return NameBoxText(text) == g.s.nameBox[player];
 }
 
 void SetNameBoxText(Game& g, int player, std::string_view text) {
-  std::string fitted(FirstCharacters(text, kNameBoxLength));
+  std::string fitted = NameBoxText(text);
   if (g.s.nameBox[player] == fitted) return;  // no change, no change event
   g.s.nameBox[player] = std::move(fitted);
   if (g.s.nameEdit == NameEdit::Focused) g.s.nameEdit = NameEdit::Typed;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "session/commands.h"
 #include "shell/journal_file.h"
 #include "shell/part_widgets.h"
 
@@ -126,13 +127,15 @@ void KeptGame::TellNotKept(const QString& why, bool forGood) {
 std::optional<QString> KeptGame::Open(const QString& path) {
   const Language language = host_.Running().State().language;
   const GameFileText read = ReadGameFile(path);
-  if (!read.error.isEmpty()) return Q(Format(Text::OpenFailed, language, {{"reason", read.error.toStdString()}}));
+  if (!read.error.isEmpty()) {
+    return Q(Format(Text::OpenFailed, language, {{"reason", EscapeForMessage(read.error.toStdString(), std::string::npos)}}));
+  }
   std::unique_ptr<Session> fresh = host_.FreshGame();
   if (const auto error = fresh->LoadJournal(read.text)) {
-    const std::string file = QFileInfo(path).fileName().toStdString();
-    if (error->line == 0) return Q(Format(Text::OpenFailed, language, {{"reason", file + ": " + error->reason}}));
-    const std::string reason =
-        error->ask ? Format(Text::LoadRefused, language, {{"what", std::string(Tr(*error->ask, language))}}) : error->reason;
+    // The name is the file's, from outside: shown escaped, as everywhere.
+    const std::string file = EscapeForMessage(QFileInfo(path).fileName().toStdString(), std::string::npos);
+    const std::string reason = error->Said(language);
+    if (error->line == 0) return Q(Format(Text::OpenFailed, language, {{"reason", file + ": " + reason}}));
     return Q(Format(Text::OpenFailedAt, language,
                     {{"file", file}, {"line", std::to_string(error->line)}, {"reason", reason}}));
   }
@@ -163,7 +166,10 @@ void KeptGame::OpenDialog() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   RememberGamesFolder(dialog.selectedFiles().constFirst());
   if (const auto error = Open(dialog.selectedFiles().constFirst())) {
-    QMessageBox::warning(&host_.Window(), Q(Tr(Text::OpenTitle, language)), *error);
+    // Plain text: a file's name is no markup.
+    QMessageBox box(QMessageBox::Warning, Q(Tr(Text::OpenTitle, language)), *error, QMessageBox::Ok, &host_.Window());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
   }
 }
 

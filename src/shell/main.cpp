@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/destroyed_window_watch.h"
 #include "platform/process_start.h"
 #include "platform/quit_on_signal.h"
 #include "platform/restart.h"
+#include "session/commands.h"
 #include "shell/first_paint_report.h"
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
@@ -24,15 +26,26 @@ namespace {
 
 // Without a display Qt gives up with a fatal message and an abort; say it plainly instead and
 // leave with an error status, without a crash.
+// A message as standard error may take it: file names and paths come from outside, and nothing
+// of them may reach the terminal as a control or turn a line around. Its own lines stay lines.
+std::string Told(const QString& message) {
+  std::string told;
+  for (const QString& line : message.split('\n')) {
+    if (!told.empty()) told += '\n';
+    told += zi::EscapeForMessage(line.toStdString(), std::string::npos);
+  }
+  return told;
+}
+
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::fprintf(stderr, "%s\n", Told(message).c_str());
     return;
   }
   std::fprintf(stderr,
                "zembaron: cannot open the game's window: %s\n"
                "zembaron: it needs a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)\n",
-               qPrintable(message));
+               Told(message).c_str());
   std::fflush(stderr);
   zi::platform::EndNow(1);
 }
@@ -54,7 +67,7 @@ bool HandleCommandLine(int argc, char** argv, int& status, QString& file) {
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A saved game (.zembaron) to open."),
                                QStringLiteral("[FILE]"));
   if (!parser.parse(QCoreApplication::arguments())) {
-    std::fprintf(stderr, "zembaron: %s\n", qPrintable(parser.errorText()));
+    std::fprintf(stderr, "zembaron: %s\n", Told(parser.errorText()).c_str());
     status = 2;
     return true;
   }
@@ -128,8 +141,13 @@ int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore&
   window.StartUp(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   if (!file.isEmpty()) {
     if (const auto error = window.OpenGame(file)) {
-      std::fprintf(stderr, "zembaron: %s\n", qPrintable(*error));
-      QTimer::singleShot(0, &window, [&window, text = *error] { QMessageBox::warning(&window, QStringLiteral("Zembaron INT"), text); });
+      std::fprintf(stderr, "zembaron: %s\n", Told(*error).c_str());
+      QTimer::singleShot(0, &window, [&window, text = *error] {
+        // Plain text: a file's name is no markup.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Zembaron INT"), text, QMessageBox::Ok, &window);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+      });
     }
   }
   QObject::connect(&window, &zi::shell::MainWindow::SizeChosen, &app, [&size](int percent) {

@@ -13,8 +13,10 @@ namespace zi::shell {
 // (a relative XDG_CONFIG_HOME is ignored, as the XDG rules say). A store that cannot be read or
 // written never stops the game: what cannot be saved is kept for the run, and said once.
 // Only a regular file (or a link to one) is ever read or written: a FIFO, a device, a folder or
-// a file larger than kMaxFileBytes counts as missing and is left untouched. A value is written
-// only when it differs from the stored one.
+// a file larger than kMaxFileBytes counts as missing and is left untouched. A file that cannot be
+// read whole (a line that is no setting, an unfinished section, garbage) gives what could be read
+// of it and is never written: writing it back would drop the rest. A value is written only when
+// it differs from the stored one.
 class QtSettingsStore final : public SettingsStore {
  public:
   static constexpr qint64 kMaxFileBytes = 1024 * 1024;
@@ -29,6 +31,8 @@ class QtSettingsStore final : public SettingsStore {
   QSettings* Settings(std::string_view app);
   // Why the file at path_ must not be read or written now; empty when it may.
   QString Unusable() const;
+  // The file's path escaped for standard error.
+  QString Told() const;
   void KeepForThisRun(const QString& why);
 
   bool opened_ = false;

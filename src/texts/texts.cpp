@@ -1,6 +1,7 @@
 #include "texts/texts.h"
 
 #include <array>
+#include <span>
 
 namespace zi {
 namespace {
@@ -287,6 +288,48 @@ constexpr std::array kTexts = {
     TextPair{"Undone: {what}", "Poništeno: {what}"},
     TextPair{"Redone: {what}", "Ponovljeno: {what}"},
     TextPair{"close a player's menu", "zatvoriti igračev meni"},
+    TextPair{"the player count must be a number from {low} to {high}, not '{word}'",
+             "broj igrača mora biti od {low} do {high}, a ne '{word}'"},
+    TextPair{"the player must be a number from {low} to {high}, not '{word}'",
+             "igrač se zadaje brojem od {low} do {high}, a ne '{word}'"},
+    TextPair{"the square must be a number from {low} to {high}, not '{word}'",
+             "polje se zadaje brojem od {low} do {high}, a ne '{word}'"},
+    TextPair{"the option must be a number from {low} to {high}, not '{word}'",
+             "posao se zadaje brojem od {low} do {high}, a ne '{word}'"},
+    TextPair{"a card must be a number from {low} to {high}, not '{word}'",
+             "karta se zadaje brojem od {low} do {high}, a ne '{word}'"},
+    TextPair{"a die must be a number from {low} to {high}, not '{word}'",
+             "kockica se zadaje brojem od {low} do {high}, a ne '{word}'"},
+    TextPair{"{command} takes {count} argument, {given} given",
+             "naredba {command} traži argumenata: {count}, a dobila ih je: {given}"},
+    TextPair{"{command} takes {count} arguments, {given} given",
+             "naredba {command} traži argumenata: {count}, a dobila ih je: {given}"},
+    TextPair{"name takes a player number and a text", "naredba name traži broj igrača i tekst"},
+    TextPair{"rules must be 'classic' or 'own'", "naredba rules traži 'classic' ili 'own'"},
+    TextPair{"language must be 'en' or 'hr'", "naredba language traži 'en' ili 'hr'"},
+    TextPair{"square {square} has no flag Zastava({word})", "polje {square} nema zastavicu Zastava({word})"},
+    TextPair{"deck names card {card} twice", "naredba deck dvaput navodi kartu {card}"},
+    TextPair{"seed must be a whole number from 0 to 18446744073709551615",
+             "naredba seed traži cijeli broj od 0 do 18446744073709551615"},
+    TextPair{"startlanguage must be 'en' or 'hr'", "naredba startlanguage traži 'en' ili 'hr'"},
+    TextPair{"unknown command '{command}'", "nepoznata naredba '{command}'"},
+    TextPair{"the line is not valid UTF-8 text", "redak nije ispravan tekst u kodiranju UTF-8"},
+    TextPair{"the file is empty", "datoteka je prazna"},
+    TextPair{"this is not a saved game of Zembaron INT", "ovo nije spremljena igra Zembaron INT"},
+    TextPair{"the game was saved by a newer version ({version})", "igru je spremila novija inačica ({version})"},
+    TextPair{"the file ends in {bytes} bytes that are no line of a saved game",
+             "kraj datoteke (bajtova: {bytes}) nije redak spremljene igre"},
+    TextPair{"the line is longer than any line of a saved game", "redak je dulji od ijednog retka spremljene igre"},
+    TextPair{"undo and redo are not part of a saved game", "naredbe undo i redo nisu dio spremljene igre"},
+    TextPair{"a deck comes only right after a start", "naredba deck dolazi samo odmah nakon početka igre"},
+    TextPair{"more than {count} actions, more than any game is played with",
+             "više od {count} radnji, više nego u ijednoj igri"},
+    TextPair{"a name cannot hold control characters", "ime ne smije sadržavati kontrolne znakove"},
+    TextPair{"a name cannot hold marks that turn the direction of text",
+             "ime ne smije sadržavati oznake koje mijenjaju smjer teksta"},
+    TextPair{"a name has at most {count} letters", "ime ima najviše {count} slova"},
+    TextPair{"startlanguage must come before the first action", "naredba startlanguage mora doći prije prve radnje"},
+    TextPair{"the file is larger than 8 MiB, no saved game", "datoteka je veća od 8 MiB, to nije spremljena igra"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");
@@ -303,7 +346,7 @@ std::string_view Tr(Text id, Language language) {
 namespace {
 
 // Fills a text's placeholders; with `where`, also tells where the last {marked} was filled.
-std::string Fill(Text id, Language language, std::initializer_list<TextArg> args, std::string_view marked,
+std::string Fill(Text id, Language language, std::span<const TextArg> args, std::string_view marked,
                  std::optional<TextSpan>* where) {
   const std::string_view source = Tr(id, language);
   std::string out;
@@ -337,13 +380,22 @@ std::string Fill(Text id, Language language, std::initializer_list<TextArg> args
 }  // namespace
 
 std::string Format(Text id, Language language, std::initializer_list<TextArg> args) {
-  return Fill(id, language, args, {}, nullptr);
+  return Fill(id, language, std::span(args.begin(), args.size()), {}, nullptr);
 }
 
 MarkedText FormatMarked(Text id, Language language, std::initializer_list<TextArg> args, std::string_view marked) {
   MarkedText result;
-  result.text = Fill(id, language, args, marked, &result.marked);
+  result.text = Fill(id, language, std::span(args.begin(), args.size()), marked, &result.marked);
   return result;
+}
+
+std::string Reason::In(Language language) const {
+  if (text == Text::Count) return {};
+  std::vector<TextArg> args;
+  args.reserve(values.size() + texts.size());
+  for (const auto& [name, value] : values) args.emplace_back(name, value);
+  for (const auto& [name, inner] : texts) args.emplace_back(name, Tr(inner, language));
+  return Fill(text, language, args, {}, nullptr);
 }
 
 }  // namespace zi

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zi {
 
@@ -229,6 +230,38 @@ enum class Text : int {
   Undone,
   Redone,
   AskCloseMenu,
+  // Why a saved game or a line of a script is refused, in the game's language: the window and
+  // the text driver say the same. Command names and their words stay as written.
+  BadPlayerCount,
+  BadPlayer,
+  BadSquare,
+  BadOption,
+  BadCard,
+  BadDie,
+  TakesOneArgument,
+  TakesArguments,
+  NameTakesPlayerAndText,
+  BadRules,
+  BadLanguage,
+  NoFlag,
+  CardTwice,
+  BadSeed,
+  BadStartLanguage,
+  UnknownCommand,
+  NotUtf8,
+  FileEmpty,
+  NotSavedGame,
+  SavedByNewer,
+  UnfinishedTail,
+  LineTooLong,
+  UndoInSavedGame,
+  DeckOutOfPlace,
+  TooManyActions,
+  NameControls,
+  NameDirectionMarks,
+  NameTooLong,
+  StartLanguageTooLate,
+  SavedGameTooLarge,
   Count
 };
 
@@ -262,5 +295,15 @@ struct MarkedText {
 // end can set it apart without searching the words for it.
 MarkedText FormatMarked(Text id, Language language, std::initializer_list<TextArg> args,
                         std::string_view marked);
+
+// A text with its values, to be said later in whichever language is in force then: a reason
+// found in one place and told by several front ends. A value may itself be a text of the table.
+struct Reason {
+  Text text = Text::Count;  // Count: no reason
+  std::vector<std::pair<std::string, std::string>> values;
+  std::vector<std::pair<std::string, Text>> texts;
+  std::string In(Language language) const;
+  bool operator==(const Reason&) const = default;
+};
 
 }  // namespace zi

@@ -101,14 +101,15 @@ case "$case_name" in
     expect 2 "error: unknown option '--\\x1b[31mred'"
     ;;
   log-escapes-names)
-    # A name from a script with a terminal's escape codes: the log shows them as text.
+    # A name from a script with a terminal's escape codes: the name box keeps none of the
+    # controls, and nothing of them reaches the log.
     printf 'players 2\nname 1 \033[31mRED\007\nstart\n' > script.zs
     run --log script.zs
     [ "$rc" -eq 0 ] || fail "status $rc, expected 0"
     grep -q $'\e' out && fail "the log printed an escape character raw"
     grep -q $'\a' out && fail "the log printed a bell character raw"
     grep -qF 'log: The game begins: 2 players, the game' out || fail "the log lacks its opening line"
-    grep -qF '\x1b[31mRED' out || fail "the escaped name is not in the log (it was: $(grep log: out | head -c 400))"
+    grep -qxF 'log: Capital: [31mRED 3500, Player 2 3500' out || fail "the name is not as the box kept it (it was: $(grep log: out | head -c 400))"
     ;;
   *)
     fail "no case named $case_name"

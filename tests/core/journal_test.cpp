@@ -307,18 +307,22 @@ struct BadCase {
   const char* name;
   std::string text;
   int line;
-  const char* reason;  // a part of the reason
+  const char* reason;    // a part of the reason
+  const char* croatian;  // a part of the same reason in a Croatian game
 };
 
 class BadJournal : public testing::TestWithParam<BadCase> {};
 
-TEST_P(BadJournal, NamesTheLineAndWhy) {
+TEST_P(BadJournal, NamesTheLineAndWhyInEitherLanguage) {
   const BadCase c = GetParam();
   Front f;
   const auto error = f.session.LoadJournal(c.text);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->line, c.line);
   EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+  EXPECT_EQ(error->Said(Language::English), error->reason);
+  const std::string croatian = error->Said(Language::Croatian);
+  EXPECT_NE(croatian.find(c.croatian), std::string::npos) << croatian;
 }
 
 const std::string kHeader = std::string(kJournalHeader) + "\n";
@@ -326,33 +330,64 @@ const std::string kDeckLine = "deck 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18
 
 INSTANTIATE_TEST_SUITE_P(
     Session, BadJournal,
-    testing::Values(BadCase{"empty", "", 0, "empty"},
-                    BadCase{"not_a_journal", "players 3\nstart\n", 1, "not a saved game"},
-                    BadCase{"newer_format", "# Zembaron INT game, format 2\nstart\n", 1, "newer version"},
-                    BadCase{"not_utf8", kHeader + "start\nname 1 \xff\xfe\n", 3, "UTF-8"},
+    testing::Values(BadCase{"empty", "", 0, "empty", "datoteka je prazna"},
+                    BadCase{"not_a_journal", "players 3\nstart\n", 1, "not a saved game", "ovo nije spremljena igra"},
+                    BadCase{"newer_format", "# Zembaron INT game, format 2\nstart\n", 1, "newer version", "novija inačica (Zembaron INT game, format 2)"},
+                    BadCase{"not_utf8", kHeader + "start\nname 1 \xff\xfe\n", 3, "UTF-8", "nije ispravan tekst"},
                     BadCase{"refused_action", kHeader + "start\nnext\n", 3,
-                            "it asks to pass the turn, which the game does not allow at that point"},
-                    BadCase{"unknown_command", kHeader + "start\nfly away\n", 3, "unknown command"},
-                    BadCase{"boot_after_actions", kHeader + "start\nstartlanguage hr\n", 3, "startlanguage"},
+                            "it asks to pass the turn, which the game does not allow at that point",
+                            "traži: predati red, a to igra u tom trenutku ne dopušta"},
+                    BadCase{"unknown_command", kHeader + "start\nfly away\n", 3, "unknown command", "nepoznata naredba 'fly'"},
+                    BadCase{"boot_after_actions", kHeader + "start\nstartlanguage hr\n", 3, "startlanguage", "prije prve radnje"},
                     // What the name box could never take: escape codes, other controls, text
                     // turned round, more letters than it holds.
-                    BadCase{"name_with_escape", kHeader + "name 1 \x1b[31mRED\n", 2, "control characters"},
-                    BadCase{"name_with_c1_control", kHeader + "name 1 A\xc2\x9b\n", 2, "control characters"},
-                    BadCase{"name_turned_round", kHeader + "name 1 A\xe2\x80\xae" "B\n", 2, "direction"},
-                    BadCase{"name_too_long", kHeader + "name 1 Krešimira\n", 2, "at most 8 letters"},
-                    BadCase{"undo", kHeader + "start\nundo\n", 3, "undo and redo"},
+                    BadCase{"name_with_escape", kHeader + "name 1 \x1b[31mRED\n", 2, "control characters", "kontrolne znakove"},
+                    BadCase{"name_with_c1_control", kHeader + "name 1 A\xc2\x9b\n", 2, "control characters", "kontrolne znakove"},
+                    BadCase{"name_with_line_separator", kHeader + "name 1 A\u2028B\n", 2, "control characters", "kontrolne"},
+                    BadCase{"name_with_left_to_right_mark", kHeader + "name 1 A\u200EB\n", 2, "direction", "smjer teksta"},
+                    BadCase{"name_turned_round", kHeader + "name 1 A\xe2\x80\xae" "B\n", 2, "direction", "smjer teksta"},
+                    BadCase{"name_too_long", kHeader + "name 1 Krešimira\n", 2, "at most 8 letters", "najviše 8 slova"},
+                    BadCase{"undo", kHeader + "start\nundo\n", 3, "undo and redo", "nisu dio spremljene igre"},
                     BadCase{"deck_in_the_middle_of_a_game", kHeader + "start\nroll\n" + kDeckLine, 4,
-                            "a deck comes only right after a start"},
-                    BadCase{"redo", kHeader + "start\nredo\n", 3, "undo and redo"},
-                    BadCase{"line_too_long", kHeader + "start\n" + std::string(300, ' ') + "roll\n", 3, "longer"},
+                            "a deck comes only right after a start", "odmah nakon početka igre"},
+                    BadCase{"redo", kHeader + "start\nredo\n", 3, "undo and redo", "undo i redo"},
+                    BadCase{"bad_die", kHeader + "dice 7 1\n", 2, "a die must be a number from 1 to 6, not '7'", "kockica se zadaje brojem od 1 do 6, a ne '7'"},
+                    BadCase{"arguments", kHeader + "dice 1\n", 2, "dice takes 2 arguments, 1 given", "argumenata: 2, a dobila ih je: 1"},
+                    BadCase{"two_marks", std::string(kByteOrderMark) + std::string(kByteOrderMark) + kHeader, 1, "not a saved game", "nije spremljena"},
+                    BadCase{"mark_alone", std::string(kByteOrderMark), 0, "empty", "prazna"},
+                    BadCase{"line_too_long", kHeader + "start\n" + std::string(300, ' ') + "roll\n", 3, "longer", "dulji"},
                     BadCase{"garbage_without_line_end", kHeader + "start\n" + std::string(4096, '\0'), 3,
-                            "no line of a saved game"},
+                            "no line of a saved game", "(bajtova: 4096) nije redak"},
                     BadCase{"too_many_actions", kHeader + [] {
                       std::string many;
                       for (int i = 0; i < 50001; ++i) many += "players 3\nplayers 2\n";
                       return many;
-                    }(), 100002, "more than 100000 actions"}),
+                    }(), 100002, "more than 100000 actions", "više od 100000 radnji"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a name box keeps of a name typed with controls and marks is what the journal records, and
+// the journal opens again: the window and the text driver type through the same box.
+TEST(Journal, ANameTypedWithMarksAndSeparatorsIsRecordedAsTheBoxKeptIt) {
+  Front f;
+  f.session.Apply(act::TypeName{1, "A\u202E" "B\u2028C\u200F\x1b[1D"});
+  EXPECT_EQ(f.session.State().nameBox[1], "ABC[1D");
+  const std::string script = f.session.Script();
+  EXPECT_NE(script.find("\nname 1 ABC[1D\n"), std::string::npos) << script;
+  Front opened;
+  const auto error = opened.session.LoadJournal(script);
+  ASSERT_FALSE(error) << error->reason;
+  EXPECT_EQ(opened.session.State().nameBox[1], "ABC[1D");
+}
+
+// A byte-order mark that an editor put first is no part of the game, for the window as for the
+// text driver; the rest of the file still decides.
+TEST(Journal, AByteOrderMarkFirstIsSkipped) {
+  Front f;
+  const auto error = f.session.LoadJournal(std::string(kByteOrderMark) + kHeader + "players 3\r\nstart\n");
+  ASSERT_FALSE(error) << error->line << ": " << error->reason;
+  EXPECT_EQ(f.session.State().playerCount, 3);
+  EXPECT_EQ(f.session.State().phase, Phase::Playing);
+}
 
 TEST(Journal, BlankLinesAreLeftOutAndANameTheBoxCouldTakeIsKept) {
   Front f;

@@ -132,6 +132,20 @@ case "$case_name" in
     expect_said_once "no folder for settings"
     [ -e "$work/home/.config/ZembaronINT.conf" ] && fail "a relative HOME was used"
     ;;
+  malformed-line-left-as-it-is)
+    # A line that is no setting, in a home whose name would steer the terminal: the file is
+    # neither rewritten nor its language reset, and the path is told escaped.
+    odd=$'home-\e]0;PWNED\a\xe2\x80\xae'
+    mkdir -p "$work/$odd/.config"
+    odd_conf="$work/$odd/.config/ZembaronINT.conf"
+    printf '[Settings]\nLangM=1\nSize=125\nGamesFolder=/tmp\nno equals sign here\n' > "$odd_conf"
+    before=$(md5sum < "$odd_conf")
+    start_game HOME="$work/$odd"
+    [ "$(md5sum < "$odd_conf")" = "$before" ] || fail "the file was rewritten: $(cat "$odd_conf")"
+    expect_said_once "cannot be read whole, so the game leaves it as it is: the settings are kept for this run only"
+    grep -q -P '\x1b|\x07|\xe2\x80\xae' err && fail "standard error carries the path raw: $(cat -v err)"
+    grep -qF 'home-\x1b]0;PWNED\x07\u202e/.config' err || fail "the path is not told escaped: $(cat -v err)"
+    ;;
   *)
     fail "no case named $case_name"
     ;;

@@ -428,6 +428,7 @@ void WindowTest::settingsThatCannotBeUsedNeverStopTheGame_data() {
   QTest::newRow("empty file") << QByteArray() << false << 1;
   QTest::newRow("not a number") << QByteArray("[Settings]\nLangM=Hrvatski\n") << false << 0;
   QTest::newRow("out of range") << QByteArray("[Settings]\nLangM=7\n") << false << 0;
+  // Junk that cannot be read whole is left as it is (tests/window/settings_test.cpp).
   QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[=\n\x01", 10) << false << 1;
   QTest::newRow("read-only folder") << QByteArray("[Settings]\nLangM=x\n") << true << 0;
 }
@@ -455,7 +456,10 @@ void WindowTest::settingsThatCannotBeUsedNeverStopTheGame() {
     QCOMPARE(w.findChild<SkinButton*>("cmdStartGame")->isVisible(), true);
   }
   QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (!readOnly) {
+  if (!readOnly && contents.contains('\0')) {
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), contents);
+  } else if (!readOnly) {
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "ZembaronINT");
     QCOMPARE(stored.value("Settings/LangM").toString(), QString::number(language));
   }
