@@ -21,7 +21,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::cerr << "usage: window_shots SCRIPT OUT.png [LOCALE] [menu]\n";
+    std::cerr << "usage: window_shots SCRIPT OUT.png [LOCALE] [menu|log|chart]\n";
     return 2;
   }
   zi::view::LoadGameFonts();
