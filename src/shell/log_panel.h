@@ -55,7 +55,7 @@ class LogPanel : public QWidget {
   // Made the first time the chart's tab is shown; nullptr before.
   view::CapitalChart* Chart() const { return chart_; }
 
-  static constexpr int kWidth = 300;      // beside the board: the old log window's width
+  static constexpr int kWidth = 300;      // beside the board: room for a line of the log and the chart's key
   static constexpr int kLeastWidth = 240;  // narrower, the chart's key and the lines crowd
   static constexpr int kHeight = 300;     // below the board
   static constexpr int kLeastHeight = 200;
