@@ -88,8 +88,8 @@ void MainWindow::BuildParts() {
   connect(pacer_.get(), &WalkPacer::WalkEnded, this, &MainWindow::WalkEnded);
   kept_ = std::make_unique<KeptGame>(host, settings_);
   size_ = std::make_unique<SizeChoice>(host, settings_, kOuter, [this](int percent) { emit SizeChosen(percent); });
-  story_ = std::make_unique<StoryViews>(this, kOuter, kBorder, settings_, centre_, std::vector<QWidget*>{help_->Panel(), playerMenu_->Panel()},
-                                        *session_);
+  story_ = std::make_unique<StoryViews>(this, kOuter, kBorder, settings_, centre_,
+                                        std::vector<QWidget*>{help_->Panel(), playerMenu_->Panel()}, *session_);
   menu_ = std::make_unique<shell::GameMenu>(host, *kept_, *story_, *size_, *titleBar_);
   mirrored_ = {controls_.get(), setup_.get(), help_.get(), playerMenu_.get(), pieces_.get(), menu_.get()};
 }

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
@@ -21,7 +21,13 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 StoryViews::StoryViews(QWidget* window, int outer, int border, SettingsStore& settings, QWidget* board,
                        std::vector<QWidget*> covering, Session& game)
-    : window_(window), outer_(outer), border_(border), settings_(settings), board_(board), covering_(std::move(covering)), game_(&game) {
+    : window_(window),
+      outer_(outer),
+      border_(border),
+      settings_(settings),
+      board_(board),
+      covering_(std::move(covering)),
+      game_(&game) {
   game_->AddListener(*this);
 }
 
@@ -131,7 +137,7 @@ void StoryViews::FitWindow() {
   if (screen == nullptr) return;
   // The window keeps its place, moved only as far as it must to stay on the screen's free area.
   const QRect free = screen->availableGeometry();
-  const QRect frame(window_->frameGeometry().topLeft(), window_->frameGeometry().size());
+  const QRect frame = window_->frameGeometry();
   QPoint by(std::max(std::min(0, free.right() - frame.right()), free.left() - frame.left()),
             std::max(std::min(0, free.bottom() - frame.bottom()), free.top() - frame.top()));
   if (by.isNull()) return;
