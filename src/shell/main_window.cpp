@@ -143,6 +143,7 @@ void MainWindow::StartUp(std::uint64_t seed) {
   seed_ = seed;
   session_->StartUp(seed);
   AfterEvent();
+  story_->ReserveRoom();
   if (const QScreen* screen = this->screen()) move(Placement(screen->availableGeometry(), size()));
   session_->ShowWindow();
   Mirror();

@@ -70,6 +70,16 @@ void StoryViews::StartUp() {
   });
 }
 
+void StoryViews::ReserveRoom() {
+  const QScreen* screen = window_->screen();
+  if (screen == nullptr || settings_.Read(kAppName, kSettingsSection, kLogKey) != std::optional<std::string>("1")) {
+    return;
+  }
+  place_ = PlaceLog(screen->availableGeometry().size(), outer_, border_);
+  reserved_ = true;
+  window_->resize(QSize(outer_, outer_) + place_.extra);
+}
+
 void StoryViews::Follow() {
   FollowFrame();
   FollowCard();
@@ -91,6 +101,7 @@ void StoryViews::ToggleLog() {
 }
 
 void StoryViews::ShowLog(bool open) {
+  reserved_ = false;
   if (!open) {
     if (log_ == nullptr || log_->isHidden()) return;
     // The keys go back to the board, not to a hidden list that would swallow them.

@@ -35,6 +35,10 @@ class StoryViews : public QObject, private SessionListener {
   // Opens the log when the settings say it was open when the game last ran: once the window has
   // painted its first frame, so that the board never waits for the log.
   void StartUp();
+  // Before the window first shows: a log remembered open has its room in the window from the
+  // first frame, so that the window is placed whole (a Wayland compositor places a window once,
+  // and the game cannot move it after), though the log itself still waits for that frame.
+  void ReserveRoom();
   // Once the window has taken up a call's events and shows their outcome: the log and the card
   // catch up with what the session told since. After a walk's frame only the log does, and a
   // frame that told nothing of the story costs it nothing.
@@ -48,7 +52,7 @@ class StoryViews : public QObject, private SessionListener {
   bool LogOpen() const;
   LogPanel* Log() const { return log_; }
   // What the window holds beyond the board's square: the open log's room, else nothing.
-  QSize LogRoom() const { return LogOpen() ? place_.extra : QSize(0, 0); }
+  QSize LogRoom() const { return LogOpen() || reserved_ ? place_.extra : QSize(0, 0); }
   // Lays the open log out again for the screen the window is on now, which may be another or
   // have changed its size; the window grows or shrinks to hold it.
   void FitLog();
@@ -78,6 +82,7 @@ class StoryViews : public QObject, private SessionListener {
   Session* game_;
   LogPanel* log_ = nullptr;
   LogPlace place_;
+  bool reserved_ = false;  // the window holds the log's room before the log has opened
   // How far the window moved to make room for the log, and where that left it: it moves back
   // when the log closes, unless the player has moved it since.
   QPoint shifted_;

@@ -369,7 +369,11 @@ void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
     // Remembered open: a new window opens it, once it has painted the board, without writing
     // the settings again.
     Board b(settings);
+    // The window held the log's room from its first frame, so it was placed whole: centred.
+    const QRect free = b.w->screen()->availableGeometry();
+    QCOMPARE(b.w->frameGeometry().center().x(), free.center().x());
     QTRY_VERIFY(b.Log() != nullptr && b.Log()->isVisible());
+    QCOMPARE(b.w->frameGeometry().center().x(), free.center().x());
     QCOMPARE(settings.logWrites, 3);
     QAction* item = b.w->GameMenu()->findChild<QAction*>("menuGameLog");
     item->trigger();  // by the game menu
