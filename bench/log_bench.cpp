@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/log_window.h"
+#include "shell/log_panel.h"
 #include "shell/main_window.h"
 #include "platform/process_start.h"
 #include "view/geometry.h"
@@ -51,7 +51,7 @@ struct Window {
     if (!QTest::qWaitForWindowExposed(w.get())) std::fprintf(stderr, "the window was not shown\n");
     // A log remembered open opens once the board has been painted.
     const auto open = [this] {
-      const auto* window = w->findChild<zi::shell::LogWindow*>("logWindow");
+      const auto* window = w->findChild<zi::shell::LogPanel*>("logPanel");
       return window != nullptr && window->isVisible();
     };
     if (log && !QTest::qWaitFor(open, 5000)) std::fprintf(stderr, "the log did not open\n");
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
       open[log].push_back(Timed([&] {
         if (w.OpenGame(path)) std::fprintf(stderr, "the game did not open\n");
       }));
-      if (log) rows = w.findChild<zi::shell::LogWindow*>("logWindow")->List()->Model()->rowCount();
+      if (log) rows = w.findChild<zi::shell::LogPanel*>("logPanel")->List()->Model()->rowCount();
       std::string error;
       action[log].push_back(Timed([&] {
         w.session().RunLine(w.session().Ui().cmdRoll.visible ? "roll" : "next", error);
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     chartOpen.push_back(Timed([&] {
       if (w.OpenGame(path)) std::fprintf(stderr, "the game did not open\n");
     }));
-    const auto* log = w.findChild<zi::shell::LogWindow*>("logWindow");
+    const auto* log = w.findChild<zi::shell::LogPanel*>("logPanel");
     if (log == nullptr || log->Chart() == nullptr) std::fprintf(stderr, "the chart was not shown\n");
     std::string error;
     chartNew.push_back(Timed([&] {

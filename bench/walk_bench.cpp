@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
   window.StartUp(1);
   if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "the window was not shown\n");
   if (QCoreApplication::arguments().contains(QStringLiteral("--log")) &&
-      !QTest::qWaitFor([&] { return window.findChild<QWidget*>("logWindow") != nullptr; }, 5000)) {
+      !QTest::qWaitFor([&] { return window.findChild<QWidget*>("logPanel") != nullptr; }, 5000)) {
     std::fprintf(stderr, "the log did not open\n");
   }
   window.session().Apply(zi::act::PressStart{});

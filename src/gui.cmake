@@ -43,7 +43,7 @@ add_library(zembaron_gui STATIC
   shell/game_menu.cpp
   shell/key_menu.cpp
   shell/panel_marks.cpp
-  shell/log_window.cpp
+  shell/log_panel.cpp
   shell/story_views.cpp
   shell/journal_file.cpp
   # The platform's interface, named so that Qt's meta-object code is made from the headers:

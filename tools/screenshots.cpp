@@ -2,10 +2,14 @@
 // a picture of the window at the end of each:
 //   screenshots [--scale S] [--language en|hr] [--scripts DIR] OUT_DIR
 // Each SCRIPT.zs (the text driver's language) gives OUT_DIR/SCRIPT.png. The scale is the
-// screen's, 1 for 100 %, 2 for 200 %; the language is the one the game starts in.
+// screen's, 1 for 100 %, 2 for 200 %; the language is the one the game starts in. A script
+// whose name begins with "game-log" is pictured with the game log open beside the board.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -70,6 +74,9 @@ bool Shoot(const QFileInfo& script, const Options& o, const QString& out) {
     }
     window.SyncWithRules();
   }
+  if (script.completeBaseName().startsWith(QStringLiteral("game-log"))) {
+    window.GameMenu()->findChild<QAction*>(QStringLiteral("menuGameLog"))->trigger();
+  }
   QApplication::processEvents();
   if (!window.grab().save(out)) {
     std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(out));
@@ -84,7 +91,17 @@ int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) return Usage();
   // Without a display, at the scale asked for: both must be known before the application is.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The screen is one that holds the board and the game log side by side at every scale.
+  QTemporaryFile screen(QDir::temp().filePath(QStringLiteral("zembaron-screen-XXXXXX.json")));
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if ((platform.isEmpty() || platform == "offscreen") && screen.open()) {
+    screen.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 3840, "height": 2160,)"
+                 R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+  } else if (platform.isEmpty()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   qputenv("QT_SCALE_FACTOR", o.scale);
   QApplication app(argc, argv);
   zi::view::LoadGameFonts();

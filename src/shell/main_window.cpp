@@ -88,8 +88,8 @@ void MainWindow::BuildParts() {
   connect(pacer_.get(), &WalkPacer::WalkEnded, this, &MainWindow::WalkEnded);
   kept_ = std::make_unique<KeptGame>(host, settings_);
   size_ = std::make_unique<SizeChoice>(host, settings_, kOuter, [this](int percent) { emit SizeChosen(percent); });
-  story_ = std::make_unique<StoryViews>(this, settings_, centre_, std::vector<QWidget*>{help_->Panel(), playerMenu_->Panel()},
-                                        *session_);
+  story_ = std::make_unique<StoryViews>(this, kOuter, kBorder, settings_, centre_,
+                                        std::vector<QWidget*>{help_->Panel(), playerMenu_->Panel()}, *session_);
   menu_ = std::make_unique<shell::GameMenu>(host, *kept_, *story_, *size_, *titleBar_);
   mirrored_ = {controls_.get(), setup_.get(), help_.get(), playerMenu_.get(), pieces_.get(), menu_.get()};
 }
@@ -125,6 +125,8 @@ void MainWindow::ReplaceGame(std::unique_ptr<Session> game) {
   AfterEvent();
 }
 
+QSize MainWindow::BesideBoard() const { return story_ ? story_->LogRoom() : QSize(0, 0); }
+
 bool MainWindow::Busy() const { return pacer_->Busy() || session_->State().moving; }
 
 QPoint MainWindow::Placement(const QRect& available, const QSize& outer) {
@@ -141,6 +143,7 @@ void MainWindow::StartUp(std::uint64_t seed) {
   seed_ = seed;
   session_->StartUp(seed);
   AfterEvent();
+  story_->ReserveRoom();
   if (const QScreen* screen = this->screen()) move(Placement(screen->availableGeometry(), size()));
   session_->ShowWindow();
   Mirror();
@@ -181,7 +184,7 @@ void MainWindow::Mirror() {
 void MainWindow::KeepKeysLive() {
   // A text box that keeps the focus once it is hidden or dark would go on taking the keys it
   // types, Space and the digits among them, and the game's keys would die with it. Only the
-  // window's own widgets are looked at: a dialog or the log has its own focus.
+  // window's own widgets are looked at: a dialog has its own focus.
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || focus == this || !isAncestorOf(focus)) return;
   if (!focus->isVisible() || !focus->isEnabled()) setFocus(Qt::OtherFocusReason);

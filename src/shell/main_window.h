@@ -117,6 +117,7 @@ class MainWindow : public QWidget, private WindowHost {
   std::unique_ptr<Session> FreshGame() override;
   void ReplaceGame(std::unique_ptr<Session> game) override;
   void Listen(SessionListener& listener) override;
+  QSize BesideBoard() const override;
 
   void BuildFrame();
   void BuildParts();
@@ -151,7 +152,7 @@ class MainWindow : public QWidget, private WindowHost {
   std::unique_ptr<WalkPacer> pacer_;
   std::unique_ptr<KeptGame> kept_;
   std::unique_ptr<SizeChoice> size_;
-  // The log window and the standings card.
+  // The log panel and the standings card.
   std::unique_ptr<StoryViews> story_;
   std::unique_ptr<shell::GameMenu> menu_;
   // Every part that copies the screen model, in the order it is handed the screen.

@@ -80,7 +80,7 @@ void SizeChoice::Choose(int percent) {
   }
   QWidget& window = host_.Window();
   if (percent == percent_) {
-    if (window.size() != QSize(outer_, outer_)) window.resize(outer_, outer_);
+    if (window.size() != Whole()) window.resize(Whole());
     return;
   }
   StoreSize(settings_, percent);
@@ -88,25 +88,29 @@ void SizeChoice::Choose(int percent) {
 }
 
 void SizeChoice::Resized(QResizeEvent* event) {
-  if (event->size() != QSize(outer_, outer_)) settle_.start();
+  if (event->size() != Whole()) settle_.start();
 }
 
 void SizeChoice::FitToRoom() {
   QWidget& window = host_.Window();
-  if (window.size() == QSize(outer_, outer_)) return;
+  if (window.size() == Whole()) return;
   if (host_.Busy()) {
     settle_.start();  // after the walk
     return;
   }
-  const int room = std::min(window.width(), window.height());
+  const QSize board = window.size() - host_.BesideBoard();
+  const int room = std::min(board.width(), board.height());
   const int fitting = LargestFittingSize(room, outer_, percent_);
   if (window.isMaximized() || window.isFullScreen()) window.setWindowState(Qt::WindowNoState);
   if (fitting == percent_) {
-    window.resize(outer_, outer_);
+    window.resize(Whole());
     return;
   }
   Choose(fitting);
 }
+
+// The board's square, and the room the window holds beside it.
+QSize SizeChoice::Whole() const { return QSize(outer_, outer_) + host_.BesideBoard(); }
 
 void SizeChoice::ToggleLargest() {
   const int largest = LargestOnScreen();

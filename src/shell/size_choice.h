@@ -33,6 +33,7 @@ class SizeChoice final : public QObject {
 
  private:
   int LargestOnScreen() const;
+  QSize Whole() const;
   // Maximised or resized from outside: the largest size that fits the new room.
   void FitToRoom();
 

@@ -1,12 +1,13 @@
 #include "shell/story_views.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
 
-#include "shell/log_window.h"
 #include "texts/texts.h"
 #include "view/first_frame.h"
 #include "view/standings_card.h"
@@ -18,9 +19,15 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 }  // namespace
 
-StoryViews::StoryViews(QWidget* window, SettingsStore& settings, QWidget* board, std::vector<QWidget*> covering,
-                       Session& game)
-    : window_(window), settings_(settings), board_(board), covering_(std::move(covering)), game_(&game) {
+StoryViews::StoryViews(QWidget* window, int outer, int border, SettingsStore& settings, QWidget* board,
+                       std::vector<QWidget*> covering, Session& game)
+    : window_(window),
+      outer_(outer),
+      border_(border),
+      settings_(settings),
+      board_(board),
+      covering_(std::move(covering)),
+      game_(&game) {
   game_->AddListener(*this);
 }
 
@@ -63,6 +70,16 @@ void StoryViews::StartUp() {
   });
 }
 
+void StoryViews::ReserveRoom() {
+  const QScreen* screen = window_->screen();
+  if (screen == nullptr || settings_.Read(kAppName, kSettingsSection, kLogKey) != std::optional<std::string>("1")) {
+    return;
+  }
+  place_ = PlaceLog(screen->availableGeometry().size(), outer_, border_);
+  reserved_ = true;
+  window_->resize(QSize(outer_, outer_) + place_.extra);
+}
+
 void StoryViews::Follow() {
   FollowFrame();
   FollowCard();
@@ -84,23 +101,60 @@ void StoryViews::ToggleLog() {
 }
 
 void StoryViews::ShowLog(bool open) {
+  reserved_ = false;
   if (!open) {
-    if (log_ != nullptr) log_->hide();
+    if (log_ == nullptr || log_->isHidden()) return;
+    // The keys go back to the board, not to a hidden list that would swallow them.
+    const bool focused = log_->isAncestorOf(QApplication::focusWidget());
+    log_->hide();
+    if (focused) window_->setFocus(Qt::OtherFocusReason);
+    FitWindow();
     return;
   }
-  if (log_ == nullptr) {
-    log_ = new LogWindow(window_, [this]() -> const Session& { return *game_; });
-    log_->PlaceBeside(*window_);
-    connect(log_, &LogWindow::ToggleRequested, this, &StoryViews::ToggleLog);
-    connect(log_, &LogWindow::ClosedByUser, this, [this] { Remember(false); });
-    // On the tab the player left it on, in this game or the last.
-    if (settings_.Read(kAppName, kSettingsSection, kTabKey) == std::optional<std::string>("1")) {
-      log_->Tabs()->setCurrentIndex(1);
-    }
-    connect(log_->Tabs(), &QTabWidget::currentChanged, this,
-            [this](int tab) { Keep(kTabKey, tab == 1 ? "1" : "0"); });
-  }
+  if (log_ == nullptr) MakeLog();
   log_->show();  // brings the log up to the game
+  FitLog();
+}
+
+void StoryViews::MakeLog() {
+  log_ = new LogPanel(window_, [this]() -> const Session& { return *game_; });
+  // On the tab the player left it on, in this game or the last.
+  if (settings_.Read(kAppName, kSettingsSection, kTabKey) == std::optional<std::string>("1")) {
+    log_->Tabs()->setCurrentIndex(1);
+  }
+  connect(log_->Tabs(), &QTabWidget::currentChanged, this, [this](int tab) { Keep(kTabKey, tab == 1 ? "1" : "0"); });
+}
+
+void StoryViews::FitLog() {
+  if (!LogOpen()) return;
+  const QScreen* screen = window_->screen();
+  const QSize free = screen != nullptr ? screen->availableGeometry().size() : QSize(outer_ + LogPanel::kWidth, outer_);
+  place_ = PlaceLog(free, outer_, border_);
+  log_->setGeometry(place_.panel);
+  log_->raise();  // over the board's own widgets, should it lie over the board
+  FitWindow();
+}
+
+void StoryViews::FitWindow() {
+  const QSize whole = QSize(outer_, outer_) + LogRoom();
+  if (window_->size() != whole) window_->resize(whole);
+  const QScreen* screen = window_->screen();
+  if (!LogOpen()) {
+    // Back where it stood before the log made room, unless the player has moved it since.
+    if (!shifted_.isNull() && window_->pos() == shiftedTo_) window_->move(window_->pos() - shifted_);
+    shifted_ = QPoint();
+    return;
+  }
+  if (screen == nullptr) return;
+  // The window keeps its place, moved only as far as it must to stay on the screen's free area.
+  const QRect free = screen->availableGeometry();
+  const QRect frame = window_->frameGeometry();
+  QPoint by(std::max(std::min(0, free.right() - frame.right()), free.left() - frame.left()),
+            std::max(std::min(0, free.bottom() - frame.bottom()), free.top() - frame.top()));
+  if (by.isNull()) return;
+  window_->move(window_->pos() + by);
+  shifted_ += by;
+  shiftedTo_ = window_->pos();
 }
 
 void StoryViews::Remember(bool open) { Keep(kLogKey, open ? "1" : "0"); }

@@ -4,6 +4,7 @@
 // widgets, what it copies from the screen model onto them, and the actions its controls send;
 // the frame hands every part the screen after each change, in one list it alone keeps, so no
 // part can undo another's bindings whatever order they were made in.
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,6 +36,9 @@ class WindowHost {
   virtual void ReplaceGame(std::unique_ptr<Session> game) = 0;
   // `listener` hears the running game's news, and the news of every game that takes its place.
   virtual void Listen(SessionListener& listener) = 0;
+  // What the window holds beside the board's square, the open game log: the window is that
+  // much larger than the board.
+  virtual QSize BesideBoard() const = 0;
 
  protected:
   ~WindowHost() = default;

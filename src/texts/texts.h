@@ -169,7 +169,7 @@ enum class Text : int {
   SquareJail,
   SquareFreeParking,
   SquarePoliceman,
-  // The log window, the standings and the players' panels.
+  // The game log, the standings and the players' panels.
   LogWindowTitle,
   LogTabEvents,
   LogTabCapital,

@@ -33,7 +33,6 @@ const QColor kOut(0xB4, 0x14, 0x14);  // a bankrupt's cross: a red that reads as
 constexpr qreal kArm = 3.5;
 constexpr qreal kCrossPen = 2.4;
 constexpr int kSpacing = 6;       // between the chart and its key
-constexpr int kLeastHeight = 160;  // a chart lower than this says too little, however narrow
 
 // A step between ticks of 1, 2 or 5 times a power of ten, giving at most `most` steps.
 double TickStep(double span, int most) {
@@ -254,13 +253,11 @@ QSize CapitalChart::sizeHint() const {
 QSize CapitalChart::minimumSizeHint() const { return {120, 120}; }
 
 void CapitalChart::Arrange() {
-  // The log window is narrow and as tall as the board: a chart filling it would be a tall
-  // narrow plot of a few wide gaps. It is at most five high for four wide, with the key's
-  // table right below it.
+  // The plot takes the page's whole height but the key's table at its foot: a player reads a
+  // capital's rises and falls better the taller the plot, and the page has nothing else to show.
   const int width = this->width();
   const int keyHeight = key_->sizeHint().height();
-  const int room = std::max(0, height() - keyHeight - kSpacing);
-  const int chartHeight = std::min(room, std::max(kLeastHeight, width * 5 / 4));
+  const int chartHeight = std::max(0, height() - keyHeight - kSpacing);
   view_->setGeometry(0, 0, width, chartHeight);
   emptyNote_->setGeometry(0, 0, width, chartHeight);
   key_->setGeometry(0, chartHeight + kSpacing, width, keyHeight);

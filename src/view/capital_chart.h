@@ -1,5 +1,5 @@
 #pragma once
-// The capital chart of the log window, drawn by Qt's chart module: a line per player in his
+// The capital chart of the game log, drawn by Qt's chart module: a line per player in his
 // token's hue, his token in a gutter right of the plot joined to his line's end by a dotted
 // leader, so that it reads without colour (with a bold cross beside it where he went
 // bankrupt), and a key of tokens and names below. Only this file knows the chart module, and

@@ -26,7 +26,7 @@
 #include <memory>
 
 #include "shell/journal_file.h"
-#include "shell/log_window.h"
+#include "shell/log_panel.h"
 #include "shell/main_window.h"
 #include "shell/qt_ports.h"
 #include "shell/skin_button.h"
@@ -120,7 +120,7 @@ class Player {
   }
   std::size_t History() { return w_->session().HistorySize(); }
 
-  zi::shell::LogWindow* Log() const { return w_->findChild<zi::shell::LogWindow*>(); }
+  zi::shell::LogPanel* Log() const { return w_->findChild<zi::shell::LogPanel*>(); }
   const QString& Folder() const { return folder_; }
 
  private:
@@ -250,7 +250,7 @@ void PlayThroughTest::aWholeGameByClicksAndKeys() {
   // The log, on each of its tabs, while New Game sets up another game and undo brings this one
   // back: the list and the chart follow at once, the chart whole, its tokens and key included.
   p.Key(Qt::Key_L, Qt::ControlModifier);
-  zi::shell::LogWindow* log = p.Log();
+  zi::shell::LogPanel* log = p.Log();
   QVERIFY(log != nullptr);
   QTRY_VERIFY(log->isVisible());
   QVERIFY(log->List()->model()->rowCount() > 0);

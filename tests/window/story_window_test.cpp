@@ -1,4 +1,4 @@
-// The game's story in the window: the log window following the game through actions, walks,
+// The game's story in the window: the log panel following the game through actions, walks,
 // undo, New Game, an opened game and the language; its chart; the standings card of a finished
 // game; and the log's key, menu entry and setting.
 #include "story_window_test.h"
@@ -11,9 +11,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGraphicsPixmapItem>
+#include <QLabel>
+#include <QLayout>
 #include <QLineSeries>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,7 +29,7 @@
 #include <span>
 
 #include "shell/journal_file.h"
-#include "shell/log_window.h"
+#include "shell/log_panel.h"
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
 #include "view/capital_chart.h"
@@ -39,7 +42,7 @@
 Q_DECLARE_METATYPE(zi::view::CapitalHistory)
 Q_DECLARE_METATYPE(std::vector<zi::view::StoryLogModel::Row>)
 
-using zi::shell::LogWindow;
+using zi::shell::LogPanel;
 using zi::shell::MainWindow;
 using zi::view::StoryLogModel;
 
@@ -95,7 +98,7 @@ struct Board {
     if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the window was not exposed");
   }
   zi::Session& s() { return w->session(); }
-  LogWindow* Log() const { return w->findChild<LogWindow*>("logWindow"); }
+  LogPanel* Log() const { return w->findChild<LogPanel*>("logPanel"); }
   zi::view::StandingsCard* Card() const { return w->findChild<zi::view::StandingsCard*>("standingsCard"); }
   bool CardShown() const { return Card() != nullptr && Card()->isVisible(); }
   void CtrlL() {
@@ -117,7 +120,7 @@ struct Board {
   }
 };
 
-QStringList Rows(const LogWindow* log) {
+QStringList Rows(const LogPanel* log) {
   QStringList rows;
   for (const StoryLogModel::Row& row : log->List()->Model()->Rows()) rows << row.text;
   return rows;
@@ -171,7 +174,7 @@ void StoryWindowTest::theLogFollowsEveryActionFrameUndoAndRedo() {
   CountingSettings settings;
   Board b(settings);
   b.CtrlL();
-  LogWindow* log = b.Log();
+  LogPanel* log = b.Log();
   QVERIFY(log != nullptr && log->isVisible());
   log->resize(300, 260);  // small, so that the log scrolls
   zi::view::StoryLogList* list = log->List();
@@ -292,9 +295,9 @@ void StoryWindowTest::theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLangu
     QCOMPARE(Rows(first.Log()), QStringList("A new game is being set up."));
     // The language re-words the log and the window.
     first.Run("language hr");
-    LogWindow* log = first.Log();
+    LogPanel* log = first.Log();
     QCOMPARE(Rows(log), QStringList("Priprema se nova igra."));
-    QCOMPARE(log->windowTitle(), QString("Dnevnik igre"));
+    QCOMPARE(log->accessibleName(), QString("Dnevnik igre"));
     QCOMPARE(log->List()->accessibleName(), QString("Dnevnik igre"));
     QCOMPARE(log->Tabs()->tabText(0), QString("Događaji"));
     QCOMPARE(log->Tabs()->tabText(1), QString("Kapital"));
@@ -302,7 +305,7 @@ void StoryWindowTest::theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLangu
     // Game and the language chosen after it are one step.
     first.w->Undo();
     QCOMPARE(Rows(log), played);
-    QCOMPARE(log->windowTitle(), QString("Game log"));
+    QCOMPARE(log->accessibleName(), QString("Game log"));
   }
   // The next start resumes the unfinished game with the log open, as it was left; its log is
   // the one written while it was played.
@@ -352,9 +355,8 @@ void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
     QVERIFY(b.Log()->Chart() == nullptr);  // the chart waits for its tab
     QVERIFY(b.w->findChildren<QChartView*>().isEmpty());
     // Ctrl+L inside the log closes it too.
-    b.Log()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(b.Log()));
-    QTest::keyClick(b.Log(), Qt::Key_L, Qt::ControlModifier);
+    b.Log()->List()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(b.Log()->List(), Qt::Key_L, Qt::ControlModifier);
     QVERIFY(!b.Log()->isVisible());
     QCOMPARE(settings.Log(), std::optional<std::string>("0"));
     b.w->GameMenu();
@@ -367,9 +369,14 @@ void StoryWindowTest::ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt() {
     // Remembered open: a new window opens it, once it has painted the board, without writing
     // the settings again.
     Board b(settings);
+    // The window held the log's room from its first frame, so it was placed whole: centred.
+    const QRect free = b.w->screen()->availableGeometry();
+    QCOMPARE(b.w->frameGeometry().center().x(), free.center().x());
     QTRY_VERIFY(b.Log() != nullptr && b.Log()->isVisible());
+    QCOMPARE(b.w->frameGeometry().center().x(), free.center().x());
     QCOMPARE(settings.logWrites, 3);
-    b.Log()->close();  // by its own window's close button
+    QAction* item = b.w->GameMenu()->findChild<QAction*>("menuGameLog");
+    item->trigger();  // by the game menu
     QCOMPARE(settings.Log(), std::optional<std::string>("0"));
     QCOMPARE(settings.logWrites, 4);
   }
@@ -404,6 +411,100 @@ void StoryWindowTest::theLogReopensOnTheTabItWasLeftOn() {
   QTRY_VERIFY(b.Log() != nullptr && b.Log()->isVisible());
   QCOMPARE(b.Log()->Tabs()->currentIndex(), 0);
   QVERIFY(b.Log()->Chart() == nullptr);  // the chart still waits for its tab
+}
+
+namespace {
+
+int ShownWindows() {
+  int shown = 0;
+  for (const QWidget* w : QApplication::topLevelWidgets()) shown += w->isVisible() ? 1 : 0;
+  return shown;
+}
+
+}  // namespace
+
+void StoryWindowTest::theLogIsAPanelOfTheOneWindowThatGrowsToHoldIt() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  const QRect free = b.w->screen()->availableGeometry();
+  // The tests' screen (see the CMake file) holds the board and the log side by side.
+  QVERIFY(free.width() >= MainWindow::kOuter + 300);
+  const QSize board(MainWindow::kOuter, MainWindow::kOuter);
+  QCOMPARE(b.w->size(), board);
+  QCOMPARE(ShownWindows(), 1);
+  b.CtrlL();
+  QVERIFY(b.Log() != nullptr && b.Log()->isVisible());
+  QCOMPARE(ShownWindows(), 1);
+  QCOMPARE(b.Log()->window(), b.w.get());
+  // At the board's right, as tall as the board, inside the window's border; the board whole.
+  const QRect panel = b.Log()->geometry();
+  QVERIFY(b.w->width() >= board.width() + 240);
+  QCOMPARE(b.w->height(), board.height());
+  QCOMPARE(panel.left(), MainWindow::kOuter - MainWindow::kBorder);
+  QCOMPARE(panel.right(), b.w->width() - 1 - MainWindow::kBorder);
+  QCOMPARE(panel.top(), MainWindow::kBorder);
+  QCOMPARE(panel.height(), MainWindow::kClient);
+  QVERIFY(free.contains(b.w->frameGeometry()));
+  // Choosing the size the window has keeps the log beside it, and so does the time the size
+  // choice waits for a resize from outside to settle.
+  b.w->ChooseSize(b.w->SizePercent());
+  QTest::qWait(400);
+  QCOMPARE(b.Log()->geometry(), panel);
+  QCOMPARE(b.w->width(), panel.right() + 1 + MainWindow::kBorder);
+  // Closed, the window is the board's square again; opened again, the same.
+  b.CtrlL();
+  QVERIFY(!b.Log()->isVisible());
+  QCOMPARE(b.w->size(), board);
+  QTest::qWait(400);
+  QCOMPARE(b.w->size(), board);
+  b.CtrlL();
+  QVERIFY(b.Log()->isVisible());
+  QCOMPARE(b.Log()->geometry(), panel);
+}
+
+void StoryWindowTest::ctrlLClosesTheLogFromInsideItAndOpensItFromTheBoard() {
+  CountingSettings settings;
+  Board b(settings);
+  b.CtrlL();
+  QWidget* list = b.Log()->List();
+  list->window()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(list->window()));
+  list->setFocus(Qt::MouseFocusReason);
+  QCOMPARE(QApplication::focusWidget(), list);
+  // The key as the focused list gets it: through the window's shortcuts first.
+  QTest::keyClick(list, Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(!b.Log()->isVisible());
+  QCOMPARE(settings.Log(), std::optional<std::string>("0"));
+  // The keys are the board's again: Ctrl+L where the focus now is opens the log.
+  QWidget* focus = QApplication::focusWidget();
+  QVERIFY(focus != nullptr && focus->window() == b.w.get() && focus->isVisible());
+  QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(b.Log()->isVisible());
+  QCOMPARE(settings.Log(), std::optional<std::string>("1"));
+  QCOMPARE(settings.logWrites, 3);
+}
+
+void StoryWindowTest::theChartFillsItsPagesHeight() {
+  zi::MemorySettings settings;
+  Board b(settings);
+  b.CtrlL();
+  b.Log()->Tabs()->setCurrentIndex(1);
+  b.Play(Commands("log-story.zs"));
+  zi::view::CapitalChart* chart = b.Log()->Chart();
+  QVERIFY(chart != nullptr);
+  QApplication::processEvents();
+  const QWidget* page = b.Log()->Tabs()->currentWidget();
+  const QRect room = page->layout()->contentsRect();
+  QCOMPARE(chart->geometry(), room);
+  // The plot takes all of it but the key's rows below it.
+  const QWidget* view = chart->findChild<QWidget*>("capitalChartView");
+  const QWidget* key = chart->findChild<QLabel*>("capitalChartKeyCapital(1)")->parentWidget();
+  QVERIFY(view->isVisible());
+  QCOMPARE(view->y(), 0);
+  QVERIFY(view->height() > room.height() / 2);
+  QVERIFY(key->y() > view->geometry().bottom());
+  QVERIFY(key->y() - view->geometry().bottom() <= 12);
+  QCOMPARE(key->geometry().bottom(), chart->height() - 1);
 }
 
 void StoryWindowTest::theLogSetsTheAmountInBoldWhereItIsThePoint() {
@@ -501,7 +602,7 @@ void StoryWindowTest::aClosedLogIsRightWhenItOpensAndBuiltOnlyWhenTold() {
   zi::MemorySettings settings;
   Board b(settings);
   b.CtrlL();
-  LogWindow* log = b.Log();
+  LogPanel* log = b.Log();
   RowChanges changes;
   changes.Watch(this, log->List()->Model());
   const std::vector<std::string> commands = Commands("log-story.zs");
@@ -534,13 +635,13 @@ void StoryWindowTest::aClosedLogIsRightWhenItOpensAndBuiltOnlyWhenTold() {
   b.Run("language hr");
   b.CtrlL();
   QCOMPARE(Rows(log), QStringList("Priprema se nova igra."));
-  QCOMPARE(log->windowTitle(), QString("Dnevnik igre"));
+  QCOMPARE(log->accessibleName(), QString("Dnevnik igre"));
   QCOMPARE(log->Tabs()->tabText(0), QString("Događaji"));
   // Open, it follows again: back into the game before, in its language.
   b.w->Undo();
   b.w->Undo();
   QCOMPARE(Rows(log), Told(b.s()));
-  QCOMPARE(log->windowTitle(), QString("Game log"));
+  QCOMPARE(log->accessibleName(), QString("Game log"));
 }
 
 void StoryWindowTest::theCapitalsLineKeepsEachNameWithItsAmount_data() {
@@ -718,45 +819,56 @@ void StoryWindowTest::linesThatDifferInTheirNumbersAreMeasuredAsTheyAreSet() {
   }
 }
 
-void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt_data() {
-  QTest::addColumn<QRect>("screen");
-  QTest::addColumn<int>("mainLeft");  // where the main window's left edge stands, in the screen
-  QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << -1;
-  QTest::newRow("1024 x 768, at the right") << QRect(0, 0, 1024, 768) << 1024;
-  QTest::newRow("1024 x 768, at the left") << QRect(0, 0, 1024, 768) << 0;
-  QTest::newRow("a second screen at the right") << QRect(1920, 0, 1024, 768) << -1;
-  QTest::newRow("1920 x 1080, at the right") << QRect(0, 0, 1920, 1080) << 1920;
+void StoryWindowTest::theLogsPlaceKeepsTheBoardWholeOnEveryScreen_data() {
+  QTest::addColumn<QSize>("free");  // the screen's free area, in the window's pixels
+  QTest::addColumn<int>("side");
+  using Side = zi::shell::LogPlace::Side;
+  QTest::newRow("1920 x 1080") << QSize(1920, 1040) << static_cast<int>(Side::Right);
+  QTest::newRow("1366 x 768") << QSize(1366, 740) << static_cast<int>(Side::Right);
+  QTest::newRow("1024 x 768") << QSize(1024, 740) << static_cast<int>(Side::Right);
+  QTest::newRow("room for a narrower log") << QSize(686 + 250, 740) << static_cast<int>(Side::Right);
+  QTest::newRow("768 x 1024, on end") << QSize(768, 1000) << static_cast<int>(Side::Below);
+  QTest::newRow("a little room below") << QSize(800, 686 + 210) << static_cast<int>(Side::Below);
+  QTest::newRow("800 x 800") << QSize(800, 800) << static_cast<int>(Side::Over);
+  QTest::newRow("smaller than the board") << QSize(640, 480) << static_cast<int>(Side::Over);
 }
 
-void StoryWindowTest::theLogOpensBesideTheBoardWithoutCoveringIt() {
-  QFETCH(QRect, screen);
-  QFETCH(int, mainLeft);
-  zi::MemorySettings settings;
-  Board b(settings);
-  b.CtrlL();
-  LogWindow* log = b.Log();
-  QVERIFY(log != nullptr);
-  const QSize main = b.w->frameGeometry().size();
-  const int left = mainLeft < 0 ? (screen.width() - main.width()) / 2 : std::min(mainLeft, screen.width() - main.width());
-  b.w->move(screen.left() + left, screen.top() + 20);
-  QApplication::processEvents();
-  log->PlaceBeside(*b.w, screen);
-  QApplication::processEvents();
-  const QRect board = b.w->frameGeometry();
-  const QRect beside = log->frameGeometry();
-  QVERIFY2(screen.contains(board), qPrintable(QStringLiteral("%1,%2").arg(board.x()).arg(board.y())));
-  QVERIFY2(screen.contains(beside), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(beside.x()).arg(beside.y())
-                                                    .arg(beside.width()).arg(beside.height())));
-  QVERIFY(!board.intersects(beside));
-  QVERIFY(beside.width() >= log->minimumWidth());
-  QCOMPARE(beside.top(), board.top());
+void StoryWindowTest::theLogsPlaceKeepsTheBoardWholeOnEveryScreen() {
+  QFETCH(QSize, free);
+  QFETCH(int, side);
+  using zi::shell::LogPanel;
+  constexpr int outer = MainWindow::kOuter, border = MainWindow::kBorder;
+  const zi::shell::LogPlace place = zi::shell::PlaceLog(free, outer, border);
+  QCOMPARE(static_cast<int>(place.side), side);
+  const QRect window(QPoint(0, 0), QSize(outer, outer) + place.extra);
+  const QRect board(border, border, outer - 2 * border, outer - 2 * border);
+  // Inside the window's border, and as long as the board's side it lies along.
+  QVERIFY(window.adjusted(border, border, -border, -border).contains(place.panel));
+  if (place.side == zi::shell::LogPlace::Side::Over) {
+    // Only where the screen holds the board alone: then the window grows not at all.
+    QVERIFY(free.width() < outer + LogPanel::kLeastWidth && free.height() < outer + LogPanel::kLeastHeight);
+    QCOMPARE(place.extra, QSize(0, 0));
+    QCOMPARE(place.panel.height(), board.height());
+    return;
+  }
+  QVERIFY(!place.panel.intersects(board));
+  QVERIFY(window.width() <= std::max(free.width(), outer) && window.height() <= std::max(free.height(), outer));
+  if (place.side == zi::shell::LogPlace::Side::Right) {
+    QCOMPARE(place.panel.height(), board.height());
+    QVERIFY(place.panel.width() >= LogPanel::kLeastWidth && place.panel.width() <= LogPanel::kWidth);
+    QCOMPARE(place.extra.height(), 0);
+  } else {
+    QCOMPARE(place.panel.width(), board.width());
+    QVERIFY(place.panel.height() >= LogPanel::kLeastHeight);
+    QCOMPARE(place.extra.width(), 0);
+  }
 }
 
 void StoryWindowTest::theChartHasALinePerPlayerThatFollowsTheGame() {
   zi::MemorySettings settings;
   Board b(settings);
   b.CtrlL();
-  LogWindow* log = b.Log();
+  LogPanel* log = b.Log();
   log->Tabs()->setCurrentIndex(1);
   zi::view::CapitalChart* chart = log->Chart();
   QVERIFY(chart != nullptr);

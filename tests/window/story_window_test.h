@@ -9,6 +9,9 @@ class StoryWindowTest : public QObject {
   void theLogIsBuiltAnewForAResumedOrOpenedGameNewGameAndTheLanguage();
   void ctrlLOpensAndClosesTheLogAndTheSettingsRememberIt();
   void theLogReopensOnTheTabItWasLeftOn();
+  void theLogIsAPanelOfTheOneWindowThatGrowsToHoldIt();
+  void ctrlLClosesTheLogFromInsideItAndOpensItFromTheBoard();
+  void theChartFillsItsPagesHeight();
   void theLogSetsTheAmountInBoldWhereItIsThePoint();
   void theBoldAmountIsTheOneTheEventTells_data();
   void theBoldAmountIsTheOneTheEventTells();
@@ -19,8 +22,8 @@ class StoryWindowTest : public QObject {
   void aLinesHeightFollowsWhateverDecidesIt_data();
   void aLinesHeightFollowsWhateverDecidesIt();
   void linesThatDifferInTheirNumbersAreMeasuredAsTheyAreSet();
-  void theLogOpensBesideTheBoardWithoutCoveringIt_data();
-  void theLogOpensBesideTheBoardWithoutCoveringIt();
+  void theLogsPlaceKeepsTheBoardWholeOnEveryScreen_data();
+  void theLogsPlaceKeepsTheBoardWholeOnEveryScreen();
   void theChartHasALinePerPlayerThatFollowsTheGame();
   void theChartsTicksAreRoundAndItsEndMarksStayApartJoinedToTheirLines_data();
   void aShortGameAfterALongOneMakesNoStormOfTicks();

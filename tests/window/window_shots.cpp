@@ -14,14 +14,14 @@
 #include <iostream>
 
 #include "cli/driver.h"
-#include "shell/log_window.h"
+#include "shell/log_panel.h"
 #include "shell/main_window.h"
 #include "view/geometry.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::cerr << "usage: window_shots SCRIPT OUT.png [LOCALE] [menu]\n";
+    std::cerr << "usage: window_shots SCRIPT OUT.png [LOCALE] [menu|log|chart]\n";
     return 2;
   }
   zi::view::LoadGameFonts();
@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
   const QString mode = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
   const bool menu = mode == QStringLiteral("menu");
   if (menu) window.ShowGameMenuUnderKnob();
-  zi::shell::LogWindow* log = nullptr;
+  zi::shell::LogPanel* log = nullptr;
   if (mode == QStringLiteral("log") || mode == QStringLiteral("chart")) {
     window.GameMenu()->findChild<QAction*>("menuGameLog")->trigger();
-    log = window.findChild<zi::shell::LogWindow*>("logWindow");
+    log = window.findChild<zi::shell::LogPanel*>("logPanel");
     if (mode == QStringLiteral("chart")) log->Tabs()->setCurrentIndex(1);
   }
   QTimer::singleShot(400, [&] {

@@ -1,9 +1,6 @@
-#include "shell/log_window.h"
+#include "shell/log_panel.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QScreen>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,16 +26,34 @@ using Kind = view::StoryLogModel::Kind;
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-constexpr QSize kSize(300, 686);  // as tall as the board, and narrow: on 1024 x 768 it can only lie over its edge
-
 }  // namespace
 
-LogWindow::LogWindow(QWidget* owner, std::function<const Session&()> game)
-    : QWidget(owner, Qt::Tool), game_(std::move(game)) {
-  setObjectName("logWindow");
-  setAttribute(Qt::WA_ShowWithoutActivating);  // the players keep the board's keys
-  resize(kSize);
-  setMinimumSize(240, 260);
+LogPlace PlaceLog(const QSize& free, int outer, int border) {
+  const int client = outer - 2 * border;
+  LogPlace place;
+  const int across = free.width() - outer;
+  if (across >= LogPanel::kLeastWidth) {
+    const int width = std::min(LogPanel::kWidth, across);
+    place.extra = QSize(width, 0);
+    place.panel = QRect(outer - border, border, width, client);
+    return place;
+  }
+  const int down = free.height() - outer;
+  if (down >= LogPanel::kLeastHeight) {
+    const int height = std::min(LogPanel::kHeight, down);
+    place.side = LogPlace::Side::Below;
+    place.extra = QSize(0, height);
+    place.panel = QRect(border, outer - border, client, height);
+    return place;
+  }
+  const int width = std::min(LogPanel::kWidth, client);
+  place.side = LogPlace::Side::Over;
+  place.panel = QRect(outer - border - width, border, width, client);
+  return place;
+}
+
+LogPanel::LogPanel(QWidget* window, std::function<const Session&()> game) : QWidget(window), game_(std::move(game)) {
+  setObjectName("logPanel");
   setFont(view::GameFont(view::FontKind::Tahoma));
   WearBoardGreys();
 
@@ -53,14 +68,12 @@ LogWindow::LogWindow(QWidget* owner, std::function<const Session&()> game)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(tabs_);
-
-  // The log's key closes it from inside too; the window's Ctrl+C is the list's copy.
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
-          &LogWindow::ToggleRequested);
+  // Ctrl+L is the window's own key, which reaches the log's widgets too: a second one here would
+  // make the key ambiguous and dead. Ctrl+C is the list's copy.
   Reword(game_().State().language);
 }
 
-void LogWindow::WearBoardGreys() {
+void LogPanel::WearBoardGreys() {
   QPalette grey = palette();
   grey.setColor(QPalette::Window, view::LightGrey());
   grey.setColor(QPalette::WindowText, view::PanelInk());
@@ -78,7 +91,7 @@ void LogWindow::WearBoardGreys() {
                view::PanelInk().name()));
 }
 
-QWidget* LogWindow::BuildEventsPage() {
+QWidget* LogPanel::BuildEventsPage() {
   auto* events = new QWidget();
   events->setObjectName("logEvents");
   list_ = new view::StoryLogList(events);
@@ -98,7 +111,7 @@ QWidget* LogWindow::BuildEventsPage() {
   return events;
 }
 
-QWidget* LogWindow::BuildChartPage() {
+QWidget* LogPanel::BuildChartPage() {
   chartPage_ = new QWidget();
   chartPage_->setObjectName("logCapital");
   chartLayout_ = new QVBoxLayout(chartPage_);
@@ -106,10 +119,10 @@ QWidget* LogWindow::BuildChartPage() {
   return chartPage_;
 }
 
-LogWindow::~LogWindow() = default;
+LogPanel::~LogPanel() = default;
 
-void LogWindow::Reword(Language language) {
-  setWindowTitle(Q(Tr(Text::LogWindowTitle, language)));
+void LogPanel::Reword(Language language) {
+  view::SetAccessibleName(this, Q(Tr(Text::LogWindowTitle, language)));
   tabs_->setTabText(0, Q(Tr(Text::LogTabEvents, language)));
   tabs_->setTabText(1, Q(Tr(Text::LogTabCapital, language)));
   view::SetAccessibleName(list_, Q(Tr(Text::LogWindowTitle, language)));
@@ -119,7 +132,7 @@ void LogWindow::Reword(Language language) {
   chartStale_ = true;
 }
 
-void LogWindow::Follow(const SessionNews& news) {
+void LogPanel::Follow(const SessionNews& news) {
   if (!news.storyChanged && !news.languageChanged && !news.gameReplaced) return;
   if (!isVisible()) {
     stale_ = true;  // closed, it is built afresh when it shows again, whatever happened meanwhile
@@ -177,7 +190,7 @@ bool Charted(const StoryEvent& e) {
 
 }  // namespace
 
-void LogWindow::Rebuild(const Session& s) {
+void LogPanel::Rebuild(const Session& s) {
   Reword(s.State().language);
   const std::span<const StoryEvent> story = s.GameStory();
   std::vector<Row> rows;
@@ -189,7 +202,7 @@ void LogWindow::Rebuild(const Session& s) {
   chartStale_ = true;
 }
 
-void LogWindow::Append(const Session& s, std::span<const StoryEvent> events) {
+void LogPanel::Append(const Session& s, std::span<const StoryEvent> events) {
   std::vector<Row> rows;
   QString told;
   for (const StoryEvent& e : events) {
@@ -204,7 +217,7 @@ void LogWindow::Append(const Session& s, std::span<const StoryEvent> events) {
   view::SetAccessibleDescription(list_, told);
 }
 
-void LogWindow::RefreshChart() {
+void LogPanel::RefreshChart() {
   if (!chartStale_ || !isVisible() || tabs_->currentWidget() != chartPage_) return;
   if (chart_ == nullptr) {
     chart_ = new view::CapitalChart(chartPage_);
@@ -224,47 +237,7 @@ void LogWindow::RefreshChart() {
   chartStale_ = false;
 }
 
-void LogWindow::PlaceBeside(QWidget& main) {
-  if (const QScreen* screen = main.screen()) PlaceBeside(main, screen->availableGeometry());
-}
-
-void LogWindow::PlaceBeside(QWidget& main, const QRect& free) {
-  constexpr int kGap = 8;
-  QRect board = main.frameGeometry();
-  const int width = std::min(kSize.width(), free.width());
-  const int height = std::min(std::max(board.height(), 300), free.height());
-  int x = board.right() + 1 + kGap;
-  if (x + width - 1 > free.right() && board.left() - kGap - width >= free.left()) {
-    x = board.left() - kGap - width;
-  } else if (x + width - 1 > free.right()) {
-    // The main window makes room by moving left, as far as the screen lets it.
-    const int left = std::max(free.left(), free.right() + 1 - width - kGap - board.width());
-    if (left < board.left()) {
-      main.move(main.pos() + QPoint(left - board.left(), 0));
-      board = main.frameGeometry();
-    }
-    x = board.right() + 1 + kGap;
-    if (x + width - 1 > free.right()) x = free.right() + 1 - width;  // no room beside it: over its edge
-  }
-  const int y = std::clamp(board.top(), free.top(), std::max(free.top(), free.bottom() + 1 - height));
-  // All of this measured the windows' frames; the geometry set is inside the log's own. Until
-  // the log has a frame of its own, the main window's tells how thick it will be.
-  QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                 frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-  if (frame.isNull()) {
-    const QRect inner = main.geometry();
-    frame = QMargins(inner.left() - board.left(), inner.top() - board.top(), board.right() - inner.right(),
-                     board.bottom() - inner.bottom());
-  }
-  setGeometry(QRect(x, y, width, height).marginsRemoved(frame));
-}
-
-void LogWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
-  emit ClosedByUser();
-}
-
-void LogWindow::showEvent(QShowEvent* event) {
+void LogPanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (stale_) Rebuild(game_());
   RefreshChart();
