@@ -7,17 +7,15 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 #include "platform/destroyed_window_watch.h"
+#include "platform/end_now.h"
 #include "platform/process_start.h"
 #include "platform/quit_on_signal.h"
-#include "platform/restart.h"
 #include "shell/first_paint_report.h"
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/qt_ports.h"
-#include "shell/window_size.h"
 #include "view/geometry.h"
 
 namespace {
@@ -71,16 +69,30 @@ bool HandleCommandLine(int argc, char** argv, int& status, QString& file) {
 
 namespace {
 
-int SizeToStartAt(zi::SettingsStore& settings, bool& restarted) {
-  restarted = false;
-  if (const std::optional<int> asked = zi::platform::TakeRestartSize()) {
-    restarted = true;
-    if (zi::shell::IsSizeStep(*asked)) return *asked;
+int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings) {
+  zi::platform::ProcessStart start;
+  QApplication app(argc, argv);
+  start.Ready();
+  QApplication::setApplicationName(QStringLiteral("Zembaron INT"));
+  zi::platform::QuitOnSignal quitOnSignal;
+  zi::shell::QtLocale locale;
+  start.HoldScreenReaderTexts();
+  zi::shell::MainWindow window(settings, locale);
+  start.ReleaseScreenReaderTextsAfterFirstFrame(window);
+  window.KeepJournal(std::make_unique<zi::shell::JournalFile>(zi::shell::UserStateFolder()));
+  zi::platform::DestroyedWindowWatch watch(window);
+  app.installNativeEventFilter(&watch);
+  zi::shell::FirstPaintReport report;
+  if (std::getenv("ZEMBARON_BENCH_FIRST_PAINT") != nullptr) report.Watch(&window);
+  window.StartUp(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+  if (!file.isEmpty()) {
+    if (const auto error = window.OpenGame(file)) {
+      std::fprintf(stderr, "zembaron: %s\n", qPrintable(*error));
+      QTimer::singleShot(0, &window, [&window, text = *error] { QMessageBox::warning(&window, QStringLiteral("Zembaron INT"), text); });
+    }
   }
-  return zi::shell::StoredSize(settings);
+  return QApplication::exec();
 }
-
-int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings, bool restarted, int& size);
 
 }  // namespace
 
@@ -95,48 +107,5 @@ int main(int argc, char** argv) {
   }
   qInstallMessageHandler(OnQtMessage);
   zi::shell::QtSettingsStore settings;
-  bool restarted = false;
-  int size = SizeToStartAt(settings, restarted);
-  zi::shell::ApplySizeToEnvironment(size);
-  const int status = Play(argc, argv, file, settings, restarted, size);
-  // Everything of the last run is gone by now, the journal's lock included. The game comes back
-  // over the one kept in the journal; a file named on the command line is not opened again: it
-  // is the kept game by now.
-  if (status == zi::shell::kRestartForSize) zi::platform::StartAgainAtSize(argv[0], size);
-  return status;
+  return Play(argc, argv, file, settings);
 }
-
-namespace {
-
-int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings, bool restarted, int& size) {
-  zi::platform::ProcessStart start;
-  QApplication app(argc, argv);
-  start.Ready();
-  QApplication::setApplicationName(QStringLiteral("Zembaron INT"));
-  zi::platform::QuitOnSignal quitOnSignal;
-  zi::shell::QtLocale locale;
-  start.HoldScreenReaderTexts();
-  zi::shell::MainWindow window(settings, locale);
-  start.ReleaseScreenReaderTextsAfterFirstFrame(window);
-  window.KeepJournal(std::make_unique<zi::shell::JournalFile>(zi::shell::UserStateFolder()));
-  // Started again for a new size: the game comes back as it was, set-up or finished as well.
-  if (restarted) window.ResumeInAnyPhase();
-  zi::platform::DestroyedWindowWatch watch(window);
-  app.installNativeEventFilter(&watch);
-  zi::shell::FirstPaintReport report;
-  if (std::getenv("ZEMBARON_BENCH_FIRST_PAINT") != nullptr) report.Watch(&window);
-  window.StartUp(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-  if (!file.isEmpty()) {
-    if (const auto error = window.OpenGame(file)) {
-      std::fprintf(stderr, "zembaron: %s\n", qPrintable(*error));
-      QTimer::singleShot(0, &window, [&window, text = *error] { QMessageBox::warning(&window, QStringLiteral("Zembaron INT"), text); });
-    }
-  }
-  QObject::connect(&window, &zi::shell::MainWindow::SizeChosen, &app, [&size](int percent) {
-    size = percent;
-    QApplication::exit(zi::shell::kRestartForSize);
-  });
-  return QApplication::exec();
-}
-
-}  // namespace
