@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -178,7 +179,7 @@ QRect KeptInside(QRect rect, const QRect& available) {
 void MainWindow::DrawAtNewSize(double percent) {
   const QScreen* screen = this->screen();
   const QRect before = screen != nullptr ? screen->availableGeometry() : QRect();
-  const QPointF centre = QRectF(geometry()).center() - before.topLeft();
+  const QPointF corner = QPointF(geometry().topLeft() - before.topLeft());
   const qreal oldRatio = devicePixelRatioF();
   setMinimumSize(0, 0);  // so that the window system is told the new least size in its own pixels
   DrawAtSize(percent);
@@ -187,19 +188,28 @@ void MainWindow::DrawAtNewSize(double percent) {
   pieces_->Redraw(session_->Ui());
   if (!cursor().pixmap().isNull()) DrawPointer();
   Mirror();
-  // Grown or shrunk about its centre on the screen, and kept on it.
+  // Grown or shrunk from its top left corner, as a window resized by its corner, and kept on
+  // the screen.
   QRect placed(QPoint(), QSize(kOuter, kOuter));
   if (screen != nullptr) {
-    placed.moveCenter((screen->availableGeometry().topLeft() + centre * oldRatio / devicePixelRatioF()).toPoint());
+    placed.moveTopLeft((screen->availableGeometry().topLeft() + corner * oldRatio / devicePixelRatioF()).toPoint());
     placed = KeptInside(placed, screen->availableGeometry());
   }
   windowHandle()->setGeometry(placed);
   setMinimumSize(kOuter, kOuter);
-  // Every other window (the log, an open dialog) keeps its layout too, at the new scale.
+  // Every window (the log, an open dialog, this one) keeps its layout at the new scale, and its
+  // pixels behind the screen are made as many as the new scale gives it: Qt itself makes them
+  // anew only for a new size in the window's own pixels.
   for (QWidget* other : QApplication::topLevelWidgets()) {
-    if (other == this || !other->isVisible() || other->windowHandle() == nullptr || other->windowType() == Qt::Popup) continue;
-    other->windowHandle()->setGeometry(other->geometry());
+    if (!other->isVisible() || other->windowHandle() == nullptr || other->windowType() == Qt::Popup) continue;
+    if (other != this) other->windowHandle()->setGeometry(other->geometry());
+    if (QBackingStore* store = other->backingStore()) store->resize(other->size());
   }
+  RepaintAll();
+}
+
+// Qt repaints a window's widgets after a new ratio only where it is told to.
+void MainWindow::RepaintAll() {
   update();
   for (QWidget* child : findChildren<QWidget*>()) child->update();
 }

@@ -121,6 +121,7 @@ class MainWindow : public QWidget, private WindowHost {
   void BuildParts();
   void DrawAtNewSize(double percent);
   void DrawPointer();
+  void RepaintAll();
   // After every event: carry out what the rules asked for, mirror the screen model, and
   // start a move that has been set up.
   void AfterEvent();
