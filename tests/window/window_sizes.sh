@@ -136,8 +136,10 @@ if [ $status -eq 0 ]; then
   [ "$(stored)" = 125 ] || fail "the size stored is '$(stored)', not 125"
   [ "$id" = "$first" ] || fail "a new size made another window"
   [ "$(journal)" = "$before" ] || fail "the kept game changed across the new size"
-  read -r x y w h <<< "$(placed "$id")"
-  [ $((x + w / 2)) -ge 940 ] && [ $((x + w / 2)) -le 980 ] || fail "the window did not keep its centre: $x $y $w $h"
+  read -r x2 y2 w h <<< "$(placed "$id")"
+  # Within the rounding of a position in the window's own pixels.
+  [ $((x2 - x)) -ge -2 ] && [ $((x2 - x)) -le 2 ] && [ $((y2 - y)) -ge -2 ] && [ $((y2 - y)) -le 2 ] ||
+    fail "the window did not keep its corner: $x $y became $x2 $y2"
 fi
 if [ $status -eq 0 ]; then
   press_until ctrl+0 686 > /dev/null || fail "Ctrl+0 did not bring the window back to 686 pixels"
