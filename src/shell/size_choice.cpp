@@ -100,7 +100,8 @@ void SizeChoice::RefreshMenu(Language language) {
   const int largest = LargestOnScreen();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     items_[i]->setText(Q(Format(Text::MenuSizeStep, language, {{"percent", std::to_string(kSizeSteps[i])}})));
-    items_[i]->setChecked(kSizeSteps[i] == percent_);
+    // Below 100 %, where a desktop's own scale leaves no room, the smallest step is the one drawn.
+    items_[i]->setChecked(kSizeSteps[i] == std::max<double>(percent_, kSizeSteps.front()));
     items_[i]->setEnabled(kSizeSteps[i] <= largest);
   }
   menu_->setEnabled(!host_.Busy());

@@ -1,6 +1,9 @@
 #include "shell/window_size.h"
 
+#include <QApplication>
+#include <QBackingStore>
 #include <QPixmapCache>
+#include <QWidget>
 #include <QString>
 #include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qguiapplication_p.h>
@@ -30,6 +33,20 @@ void WithoutScaleWarning(QtMsgType type, const QMessageLogContext& context, cons
   if (type == QtWarningMsg && message.startsWith(QLatin1String("QHighDpiScaling::setFactor"))) return;
   passOn(type, context, message);
 }
+
+// A window shown again after a new scale, a menu or a dialog made before it, keeps its pixels
+// behind the screen at the old scale, as Qt makes them anew only for a new size in the window's
+// own pixels: made anew as it is shown.
+class BackingStoreAtScale final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* window = static_cast<QWidget*>(watched);
+      if (window->isWindow() && window->backingStore() != nullptr) window->backingStore()->resize(window->size());
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -88,6 +105,11 @@ void DrawAtSize(double percent) {
   QGuiApplicationPrivate::resetCachedDevicePixelRatio();
   QFontCache::instance()->clear();
   QPixmapCache::clear();
+  [[maybe_unused]] static BackingStoreAtScale* const atScale = [] {
+    auto* filter = new BackingStoreAtScale;
+    qApp->installEventFilter(filter);
+    return filter;
+  }();
 }
 
 }  // namespace zi::shell
