@@ -58,9 +58,10 @@ target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}"
   ZEMBARON_SOURCE_DOC="${PROJECT_SOURCE_DIR}/doc/index.html" ZEMBARON_VERSION="${PROJECT_VERSION}")
 find_package(Threads REQUIRED)
-# The capital chart is drawn by Qt's chart module (GPL-3.0, as the game is).
+# The capital chart is drawn by Qt's chart module (GPL-3.0, as the game is). A new size changes
+# Qt's scale while the game runs, which only Qt's own private interface offers (shell/window_size).
 target_link_libraries(zembaron_gui PUBLIC zembaron_core Qt6::Widgets Qt6::Svg Threads::Threads
-  PRIVATE Qt6::Charts zembaron_warnings)
+  PRIVATE Qt6::Charts Qt6::GuiPrivate zembaron_warnings)
 
 # What only the platform offers, behind platform/*.h: ZEMBARON_PLATFORM (see the top
 # CMakeLists.txt) picks the folder of its implementation.
@@ -71,7 +72,7 @@ if(ZEMBARON_PLATFORM STREQUAL "linux")
     platform/linux/process_start.cpp
     platform/linux/quit_on_signal.cpp
     platform/linux/destroyed_window_watch.cpp
-    platform/linux/restart.cpp
+    platform/linux/end_now.cpp
     platform/linux/files.cpp
     platform/linux/memory.cpp)
   # Qt reads the fonts through fontconfig; the game starts its reading early, and connects to
@@ -85,7 +86,7 @@ else()
     platform/portable/process_start.cpp
     platform/portable/quit_on_signal.cpp
     platform/portable/destroyed_window_watch.cpp
-    platform/portable/restart.cpp
+    platform/portable/end_now.cpp
     platform/portable/files.cpp
     platform/portable/memory.cpp)
 endif()

@@ -100,11 +100,22 @@ void BoardPieces::BuildPlayers() {
     auto* token = new view::TokenWidget(client);
     token->setObjectName(QStringLiteral("Igracx(%1)").arg(i));
     token->resize(view::Px(270), view::Px(270));
-    token->SetPicture(view::PicturePixmap(TokenPic(i + 1), client->devicePixelRatioF()));
     token->move(-100, -100);
     token->hide();
     tokens_[i] = token;
   }
+  DrawTokens();
+}
+
+void BoardPieces::DrawTokens() {
+  const qreal dpr = host_.Window().devicePixelRatioF();
+  for (int i = 0; i < 4; ++i) tokens_[i]->SetPicture(view::PicturePixmap(TokenPic(i + 1), dpr));
+}
+
+void BoardPieces::Redraw(const Screen& ui) {
+  DrawTokens();
+  panelPictures_ = {};
+  for (int p = 1; p <= kMaxPlayers; ++p) MirrorPlayer(p, ui);
 }
 
 void BoardPieces::BuildFlags() {

@@ -21,11 +21,14 @@ class BoardPieces final : public QObject, public WindowPart {
   ~BoardPieces() override;
   // What a frame of a walk can change here: the tokens and the panels, painted at once.
   void MirrorFrame(const Screen& ui);
+  // The tokens' and panels' pictures drawn again at the window's new ratio of device pixels.
+  void Redraw(const Screen& ui);
 
  private:
   void BuildPlayers();
   void BuildFlags();
   void MirrorPlayer(int player, const Screen& ui);
+  void DrawTokens();
 
   WindowHost& host_;
   std::unique_ptr<view::InfoPanels> info_;

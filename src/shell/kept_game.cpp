@@ -71,8 +71,8 @@ void KeptGame::Resume() {
   const Phase phase = fresh->State().phase;
   // A finished game stays as the previous one once this run records its first action; one
   // still being set up is no game to come back to.
-  keepPreviousFirst_ = phase == Phase::Over && !resumeInAnyPhase_;
-  if (phase != Phase::Playing && !resumeInAnyPhase_) return;
+  keepPreviousFirst_ = phase == Phase::Over;
+  if (phase != Phase::Playing) return;
   host_.ReplaceGame(std::move(fresh));
   resumed_ = true;
 }

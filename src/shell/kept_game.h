@@ -18,8 +18,6 @@ class KeptGame final : public QObject, private SessionListener {
   ~KeptGame() override;
 
   void Keep(std::unique_ptr<JournalFile> journal);
-  // The kept game comes back also when it was being set up or had ended.
-  void ResumeInAnyPhase() { resumeInAnyPhase_ = true; }
   // At start-up: an unfinished game kept in the journal takes the running game's place.
   void Resume();
   bool Resumed() const { return resumed_; }
@@ -46,7 +44,6 @@ class KeptGame final : public QObject, private SessionListener {
   SettingsStore& settings_;
   std::unique_ptr<JournalFile> journal_;
   bool resumed_ = false;
-  bool resumeInAnyPhase_ = false;
   bool toldNotKept_ = false;
   bool journalWritten_ = false;     // the file holds this game's journal and may be appended to
   bool keepPreviousFirst_ = false;  // the file holds a finished game, kept as the previous one

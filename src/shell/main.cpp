@@ -7,25 +7,21 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/destroyed_window_watch.h"
+#include "platform/end_now.h"
 #include "platform/process_start.h"
 #include "platform/quit_on_signal.h"
-#include "platform/restart.h"
 #include "session/commands.h"
 #include "shell/first_paint_report.h"
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/qt_ports.h"
-#include "shell/window_size.h"
 #include "view/geometry.h"
 
 namespace {
 
-// Without a display Qt gives up with a fatal message and an abort; say it plainly instead and
-// leave with an error status, without a crash.
 // A message as standard error may take it: file names and paths come from outside, and nothing
 // of them may reach the terminal as a control or turn a line around. Its own lines stay lines.
 std::string Told(const QString& message) {
@@ -37,6 +33,8 @@ std::string Told(const QString& message) {
   return told;
 }
 
+// Without a display Qt gives up with a fatal message and an abort; say it plainly instead and
+// leave with an error status, without a crash.
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
     std::fprintf(stderr, "%s\n", Told(message).c_str());
@@ -84,44 +82,7 @@ bool HandleCommandLine(int argc, char** argv, int& status, QString& file) {
 
 namespace {
 
-int SizeToStartAt(zi::SettingsStore& settings, bool& restarted) {
-  restarted = false;
-  if (const std::optional<int> asked = zi::platform::TakeRestartSize()) {
-    restarted = true;
-    if (zi::shell::IsSizeStep(*asked)) return *asked;
-  }
-  return zi::shell::StoredSize(settings);
-}
-
-int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings, bool restarted, int& size);
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  QString file;
-  if (int status = 0; HandleCommandLine(argc, argv, status, file)) return status;
-  const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
-  const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-  if (!platformChosen && !hasDisplay) {
-    std::fprintf(stderr, "zembaron: no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
-    return 1;
-  }
-  qInstallMessageHandler(OnQtMessage);
-  zi::shell::QtSettingsStore settings;
-  bool restarted = false;
-  int size = SizeToStartAt(settings, restarted);
-  zi::shell::ApplySizeToEnvironment(size);
-  const int status = Play(argc, argv, file, settings, restarted, size);
-  // Everything of the last run is gone by now, the journal's lock included. The game comes back
-  // over the one kept in the journal; a file named on the command line is not opened again: it
-  // is the kept game by now.
-  if (status == zi::shell::kRestartForSize) zi::platform::StartAgainAtSize(argv[0], size);
-  return status;
-}
-
-namespace {
-
-int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings, bool restarted, int& size) {
+int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore& settings) {
   zi::platform::ProcessStart start;
   QApplication app(argc, argv);
   start.Ready();
@@ -132,8 +93,6 @@ int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore&
   zi::shell::MainWindow window(settings, locale);
   start.ReleaseScreenReaderTextsAfterFirstFrame(window);
   window.KeepJournal(std::make_unique<zi::shell::JournalFile>(zi::shell::UserStateFolder()));
-  // Started again for a new size: the game comes back as it was, set-up or finished as well.
-  if (restarted) window.ResumeInAnyPhase();
   zi::platform::DestroyedWindowWatch watch(window);
   app.installNativeEventFilter(&watch);
   zi::shell::FirstPaintReport report;
@@ -150,11 +109,21 @@ int Play(int argc, char** argv, const QString& file, zi::shell::QtSettingsStore&
       });
     }
   }
-  QObject::connect(&window, &zi::shell::MainWindow::SizeChosen, &app, [&size](int percent) {
-    size = percent;
-    QApplication::exit(zi::shell::kRestartForSize);
-  });
   return QApplication::exec();
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  QString file;
+  if (int status = 0; HandleCommandLine(argc, argv, status, file)) return status;
+  const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
+  const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!platformChosen && !hasDisplay) {
+    std::fprintf(stderr, "zembaron: no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+    return 1;
+  }
+  qInstallMessageHandler(OnQtMessage);
+  zi::shell::QtSettingsStore settings;
+  return Play(argc, argv, file, settings);
+}

@@ -1,10 +1,12 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 #include "shell/board_pieces.h"
 #include "shell/game_controls.h"
@@ -19,6 +21,7 @@
 #include "shell/story_views.h"
 #include "shell/title_bar.h"
 #include "shell/walk_pacer.h"
+#include "shell/window_size.h"
 #include "view/board_surface.h"
 #include "view/first_frame.h"
 #include "view/palette.h"
@@ -37,6 +40,11 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, std::unique_
   setObjectName("frmZembaron");
   // Tool tips speak in the game's own letters, as everything else on the board does.
   QToolTip::setFont(view::GameFont(view::FontKind::Tahoma));
+  // First, so that everything is drawn at the size that fits the screen from the start.
+  WindowHost& host = *this;
+  size_ = std::make_unique<SizeChoice>(
+      host, settings_, kOuter, [this](double percent) { DrawAtNewSize(percent); },
+      [this](int percent) { emit SizeChosen(percent); });
   board_ = std::make_unique<view::BoardSurface>(QSize(kClient, kClient), devicePixelRatioF());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   // Never smaller than the board; larger only for a moment, until the size that fits is chosen.
@@ -53,7 +61,7 @@ MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, std::unique_
   setFont(view::GameFont(view::FontKind::ComicBold));
   // Drawn from their pictures once the first frame is up, which shows neither.
   view::AfterFirstFrame(*this, [this] {
-    setCursor(QCursor(view::RenderSvgPixmap(":/assets/pointer.svg", 32, 32, devicePixelRatioF()), 1, 1));
+    DrawPointer();
     setWindowIcon(QIcon(view::RenderSvgPixmap(":/assets/icon.svg", 32, 32, 1)));
   });
   BuildFrame();
@@ -87,7 +95,6 @@ void MainWindow::BuildParts() {
   connect(pacer_.get(), &WalkPacer::WalkStarted, this, &MainWindow::WalkStarted);
   connect(pacer_.get(), &WalkPacer::WalkEnded, this, &MainWindow::WalkEnded);
   kept_ = std::make_unique<KeptGame>(host, settings_);
-  size_ = std::make_unique<SizeChoice>(host, settings_, kOuter, [this](int percent) { emit SizeChosen(percent); });
   story_ = std::make_unique<StoryViews>(this, kOuter, kBorder, settings_, centre_,
                                         std::vector<QWidget*>{help_->Panel(), playerMenu_->Panel()}, *session_);
   menu_ = std::make_unique<shell::GameMenu>(host, *kept_, *story_, *size_, *titleBar_);
@@ -149,7 +156,67 @@ void MainWindow::StartUp(std::uint64_t seed) {
   Mirror();
   kept_->Resume();
   show();
+  size_->FollowScreen();
   story_->StartUp();
+}
+
+void MainWindow::DrawPointer() {
+  setCursor(QCursor(view::RenderSvgPixmap(":/assets/pointer.svg", 32, 32, devicePixelRatioF()), 1, 1));
+}
+
+namespace {
+
+// `rect` moved as little as it takes to lie inside `available`, where it fits.
+QRect KeptInside(QRect rect, const QRect& available) {
+  rect.moveLeft(std::max(available.left(), std::min(rect.left(), available.right() + 1 - rect.width())));
+  rect.moveTop(std::max(available.top(), std::min(rect.top(), available.bottom() + 1 - rect.height())));
+  return rect;
+}
+
+}  // namespace
+
+// The same window, drawn at a new size: Qt's scale changes for the whole program, every window
+// keeps its layout in its own pixels, and what was drawn at the old ratio of device pixels is
+// drawn again. Nothing of the game is built anew: its undo and redo, the dice an undo left, a
+// player's menu with what is typed in it all stay as they are.
+void MainWindow::DrawAtNewSize(double percent) {
+  const QScreen* screen = this->screen();
+  const QRect before = screen != nullptr ? screen->availableGeometry() : QRect();
+  const QPointF corner = QPointF(geometry().topLeft() - before.topLeft());
+  const qreal oldRatio = devicePixelRatioF();
+  setMinimumSize(0, 0);  // so that the window system is told the new least size in its own pixels
+  DrawAtSize(percent);
+  board_->Redraw(devicePixelRatioF());
+  titleBar_->Redraw();
+  pieces_->Redraw(session_->Ui());
+  if (!cursor().pixmap().isNull()) DrawPointer();
+  Mirror();
+  // Grown or shrunk from its top left corner, as a window resized by its corner, and kept on
+  // the screen.
+  QRect placed(QPoint(), QSize(kOuter, kOuter) + BesideBoard());
+  if (screen != nullptr) {
+    placed.moveTopLeft((screen->availableGeometry().topLeft() + corner * oldRatio / devicePixelRatioF()).toPoint());
+    placed = KeptInside(placed, screen->availableGeometry());
+  }
+  windowHandle()->setGeometry(placed);
+  setMinimumSize(kOuter, kOuter);
+  // Every window (the log, an open dialog, this one) keeps its layout at the new scale, and its
+  // pixels behind the screen are made as many as the new scale gives it: Qt itself makes them
+  // anew only for a new size in the window's own pixels.
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (!other->isVisible() || other->windowHandle() == nullptr || other->windowType() == Qt::Popup) continue;
+    if (other != this) other->windowHandle()->setGeometry(other->geometry());
+    if (QBackingStore* store = other->backingStore()) store->resize(other->size());
+  }
+  // The screen holds more or less of the window now: the log may go beside the board or below.
+  if (story_) story_->FitLog();
+  RepaintAll();
+}
+
+// Qt repaints a window's widgets after a new ratio only where it is told to.
+void MainWindow::RepaintAll() {
+  update();
+  for (QWidget* child : findChildren<QWidget*>()) child->update();
 }
 
 void MainWindow::AfterEvent() {
@@ -220,7 +287,6 @@ void MainWindow::SayStep(bool undone) { controls_->SayStep(Q(session_->StepSaid(
 
 void MainWindow::KeepJournal(std::unique_ptr<JournalFile> journal) { kept_->Keep(std::move(journal)); }
 bool MainWindow::Resumed() const { return kept_->Resumed(); }
-void MainWindow::ResumeInAnyPhase() { kept_->ResumeInAnyPhase(); }
 std::optional<QString> MainWindow::OpenGame(const QString& path) { return kept_->Open(path); }
 std::optional<QString> MainWindow::SaveCopy(const QString& path) { return kept_->SaveCopy(path); }
 void MainWindow::ShowGameMenuUnderKnob() { menu_->ShowUnderKnob(); }

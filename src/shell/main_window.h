@@ -48,8 +48,6 @@ class MainWindow : public QWidget, private WindowHost {
   void StartUp(std::uint64_t seed);
   void KeepJournal(std::unique_ptr<JournalFile> journal);
   bool Resumed() const;
-  // The kept game comes back also when it was being set up or had ended (before StartUp).
-  void ResumeInAnyPhase();
 
   // The game menu's work, also reached by keys. Undo and Redo beep when refused.
   void Undo() override;
@@ -81,7 +79,8 @@ class MainWindow : public QWidget, private WindowHost {
   bool Walking() const;
 
   // The window's size in per cent, as the game menu and the keys choose it; the choice is
-  // stored and SizeChosen asks for the window to be built again at it. Refused during a walk.
+  // stored and the same window drawn at it, or at the largest size below it that fits the
+  // screen. Refused during a walk.
   int SizePercent() const;
   void ChooseSize(int percent);
   // The rules of play and the about box, from the game menu.
@@ -89,7 +88,7 @@ class MainWindow : public QWidget, private WindowHost {
   void ShowAbout();
 
  signals:
-  // A new size was chosen and stored: the game must be built again at it.
+  // A new size was chosen and stored, and the window drawn at it as far as the screen allows.
   void SizeChosen(int percent);
   // A token sets off, its first frame about to run.
   void WalkStarted();
@@ -121,6 +120,9 @@ class MainWindow : public QWidget, private WindowHost {
 
   void BuildFrame();
   void BuildParts();
+  void DrawAtNewSize(double percent);
+  void DrawPointer();
+  void RepaintAll();
   // After every event: carry out what the rules asked for, mirror the screen model, and
   // start a move that has been set up.
   void AfterEvent();

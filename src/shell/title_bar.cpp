@@ -21,11 +21,10 @@ constexpr int kCloseWidth = 19;
 constexpr int kKnobHeight = 19;
 const char kTitle[] = "Zembaron INT v6.00  by Halvok";
 
-QLabel* MakeKnob(QWidget* parent, const char* name, const QString& resource, int width) {
+QLabel* MakeKnob(QWidget* parent, const char* name, int width) {
   auto* knob = new QLabel(parent);
   knob->setObjectName(name);
   knob->resize(width, kKnobHeight);
-  knob->setPixmap(view::RenderSvgPixmap(resource, width, kKnobHeight, parent->devicePixelRatioF()));
   knob->setCursor(Qt::PointingHandCursor);
   return knob;
 }
@@ -37,14 +36,27 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
   setFont(view::GameFont(view::FontKind::TitleBold));
   resize(kWidth, kHeight);
   setAutoFillBackground(false);
-  min_ = MakeKnob(this, "min", ":/assets/title-min.svg", kMinWidth);
-  close_ = MakeKnob(this, "clos", ":/assets/title-close.svg", kCloseWidth);
-  menu_ = MakeKnob(this, "gameMenu", ":/assets/title-menu.svg", kMinWidth);
+  min_ = MakeKnob(this, "min", kMinWidth);
+  close_ = MakeKnob(this, "clos", kCloseWidth);
+  menu_ = MakeKnob(this, "gameMenu", kMinWidth);
+  DrawKnobs();
   view::SetAccessibleName(min_, tr("Minimise"));
   view::SetAccessibleName(close_, tr("Close"));
   min_->installEventFilter(this);
   close_->installEventFilter(this);
   menu_->installEventFilter(this);
+}
+
+void TitleBar::DrawKnobs() {
+  const qreal dpr = devicePixelRatioF();
+  min_->setPixmap(view::RenderSvgPixmap(":/assets/title-min.svg", kMinWidth, kKnobHeight, dpr));
+  close_->setPixmap(view::RenderSvgPixmap(":/assets/title-close.svg", kCloseWidth, kKnobHeight, dpr));
+  menu_->setPixmap(view::RenderSvgPixmap(":/assets/title-menu.svg", kMinWidth, kKnobHeight, dpr));
+}
+
+void TitleBar::Redraw() {
+  DrawKnobs();
+  if (!strip_.isNull()) PaintTitleBar();
 }
 
 void TitleBar::PaintTitleBar() {

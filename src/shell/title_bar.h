@@ -17,6 +17,8 @@ class TitleBar : public QWidget {
 
   // Paints the strip once, from its pieces.
   void PaintTitleBar();
+  // The strip and the knobs drawn again at the window's new ratio of device pixels.
+  void Redraw();
   bool Dragging() const { return dragging_; }
   QLabel* MinimiseButton() const { return min_; }
   QLabel* CloseButton() const { return close_; }
@@ -41,6 +43,8 @@ class TitleBar : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void DrawKnobs();
+
   QPixmap strip_;
   QLabel* min_;
   QLabel* close_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 
@@ -40,7 +41,9 @@ QImage NewSurface(int width, int height) {
 
 }  // namespace
 
-BoardSurface::BoardSurface(QSize size, qreal dpr) {
+BoardSurface::BoardSurface(QSize size, qreal dpr) { Build(size, dpr); }
+
+void BoardSurface::Build(QSize size, qreal dpr) {
   surface_ = NewSurface(qRound(size.width() * dpr), qRound(size.height() * dpr));
   surface_.setDevicePixelRatio(dpr);
   surface_.fill(LightGrey());
@@ -54,6 +57,26 @@ BoardSurface::BoardSurface(QSize size, qreal dpr) {
 
 BoardSurface::~BoardSurface() {
   if (building_.valid()) building_.wait();
+}
+
+void BoardSurface::Redraw(qreal dpr) {
+  if (dpr == surface_.devicePixelRatio()) return;
+  if (building_.valid()) building_.wait();
+  Build(surface_.deviceIndependentSize().toSize(), dpr);
+  for (const int paint : std::vector<int>(painted_)) {
+    if (paint == kStrips) {
+      PaintBoardStrips(strips_);
+    } else if (paint == kMarks) {
+      PaintOwnershipMarkers(std::vector<SquareMarks>(marks_));
+    } else {
+      PaintBuildings(paint, buildings_[static_cast<std::size_t>(paint)]);
+    }
+  }
+}
+
+void BoardSurface::Painted(int paint) {
+  painted_.erase(std::remove(painted_.begin(), painted_.end(), paint), painted_.end());
+  painted_.push_back(paint);
 }
 
 const BoardPictures& BoardSurface::Pictures() const {
@@ -88,6 +111,8 @@ void BoardSurface::Copy(const QImage& source, QRect from, QRect to) {
 }
 
 void BoardSurface::PaintBoardStrips(Language language) {
+  strips_ = language;
+  Painted(kStrips);
   const auto& dio = Pictures().dio;
   Copy(dio[0], {0, 0, 10200, 975}, {15, 15, 10200, 975});
   Copy(dio[0], {0, 975, 10200, 975}, {15, 9240, 10200, 975});
@@ -117,6 +142,8 @@ QPoint BoardSurface::OwnerCell(int i) { return OwnerCellTwips(i); }
 QPoint BoardSurface::MortgageCell(int i) { return MortgageCellTwips(i); }
 
 void BoardSurface::PaintOwnershipMarkers(const std::vector<SquareMarks>& marks) {
+  marks_ = marks;
+  Painted(kMarks);
   for (std::size_t i = 1; i < marks.size(); ++i) {
     const SquareMarks& m = marks[i];
     if (!m.property || m.owner < 0 || m.owner > kMaxPlayers) continue;
@@ -146,6 +173,8 @@ QRect BoardSurface::BuildingStrip(int s) { return BuildingStripTwips(s); }
 
 void BoardSurface::PaintBuildings(int square, int buildings) {
   if (!IsCountry(square)) return;
+  buildings_[static_cast<std::size_t>(square)] = buildings;
+  Painted(square);
   const int k = buildings - 1;
   const QRect strip = BuildingStrip(square);
   if (k == -1) {

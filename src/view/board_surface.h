@@ -4,8 +4,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <array>
 #include <future>
-
 #include <vector>
 
 #include "session/types.h"
@@ -19,6 +19,9 @@ class BoardSurface {
   // The board's pictures are drawn on a second thread meanwhile, ready by the first paint.
   BoardSurface(QSize size, qreal dpr);
   ~BoardSurface();
+  // The same board at ratio `dpr`: what was last painted of the ring, the owner and mortgage
+  // cells and every building strip, painted again as a game loaded afresh paints them.
+  void Redraw(qreal dpr);
 
   void PaintBoardStrips(Language language);
   // Every property's owner and mortgage cells; `marks` is indexed by square.
@@ -39,6 +42,7 @@ class BoardSurface {
   static QRect BuildingStrip(int square);
 
  private:
+  void Build(QSize size, qreal dpr);
   // A copy of `source`'s `from` (twips) to `to` (twips, a negative size mirrors), skipped
   // when the source picture is missing.
   void Copy(const QImage& source, QRect from, QRect to);
@@ -46,6 +50,15 @@ class BoardSurface {
   QImage surface_;
   mutable std::future<BoardPictures> building_;
   mutable BoardPictures pictures_;
+  // Paints in the order they were last made, each kind (a building strip: each square) once,
+  // with what they last painted: painted again in that order at a new ratio they leave every
+  // pixel as it is, as each paint covers all that its kind painted before.
+  void Painted(int paint);
+  static constexpr int kStrips = 0, kMarks = -1;  // else a building strip's square
+  std::vector<int> painted_;
+  Language strips_ = Language::English;
+  std::vector<SquareMarks> marks_;
+  std::array<int, kSquareCount + 1> buildings_{};
 };
 
 }  // namespace zi::view
