@@ -1,0 +1,44 @@
+#include "shell/sound_player.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace zi::shell {
+namespace {
+
+// Beside the program in the build tree, then where the game is installed.
+QStringList ModulePlaces() {
+  return {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zembaron-sound")),
+          QStringLiteral(ZEMBARON_SOUND_MODULE_DIR "/zembaron-sound")};
+}
+
+}  // namespace
+
+ModuleSoundPort::ModuleSoundPort() = default;
+ModuleSoundPort::~ModuleSoundPort() = default;
+
+bool ModuleSoundPort::Ready() {
+  if (tried_) return player_ != nullptr;
+  tried_ = true;
+  for (const QString& place : ModulePlaces()) {
+    // Never unloaded: Qt Multimedia's threads may outlive the player by a moment.
+    QLibrary module(place);
+    const auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve(kMakeSoundPlayer));
+    if (make == nullptr) continue;
+    player_.reset(make());  // the module says itself why it has no player
+    return player_ != nullptr;
+  }
+  qInfo("Zembaron INT: the sound module was not found; the game plays without sound.");
+  return false;
+}
+
+void ModuleSoundPort::Play(Sound sound) {
+  if (Ready()) player_->Play(sound);
+}
+
+void ModuleSoundPort::Silence() {
+  if (player_) player_->Silence();
+}
+
+}  // namespace zi::shell

@@ -1,0 +1,33 @@
+#pragma once
+// The window's sound player: Qt Multimedia's QSoundEffect, which keeps each short sound decoded
+// and ready and starts it with little delay. Qt Multimedia and the audio libraries under it are
+// many and slow to load, so they live in a module of the game's own that is loaded only when
+// the first sound is asked for: a start-up, and a game played with the sound off, never load
+// them. Without the module, an audio output or a sound server the game plays on in silence,
+// saying why in one line on standard error.
+#include <memory>
+
+#include "shell/sound_port.h"
+
+namespace zi::shell {
+
+// The module's one entry point: a player of the game's sounds, or none without an audio output.
+using MakeSoundPlayer = SoundPort* (*)();
+inline constexpr const char* kMakeSoundPlayer = "zembaron_make_sound_player";
+
+class ModuleSoundPort final : public SoundPort {
+ public:
+  ModuleSoundPort();
+  ~ModuleSoundPort() override;
+  void Play(Sound sound) override;
+  void Silence() override;
+
+ private:
+  // The module's player, loaded at the first call; answers false when there is none.
+  bool Ready();
+
+  bool tried_ = false;
+  std::unique_ptr<SoundPort> player_;
+};
+
+}  // namespace zi::shell
