@@ -8,6 +8,12 @@ else()
   set(home_page "${ZEMBARON_HOME_PAGE}")
 endif()
 
+# Where the installed game finds its sound module, from the folder of the program: so the game
+# can be installed under any prefix, and a test program never picks up an installed module.
+file(RELATIVE_PATH sound_module_dir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/zembaron)
+set_source_files_properties(shell/sound_player.cpp PROPERTIES
+  COMPILE_DEFINITIONS ZEMBARON_SOUND_MODULE_DIR="${sound_module_dir}")
+
 add_library(zembaron_gui STATIC
   view/pictures.cpp
   view/fonts.cpp
@@ -58,7 +64,6 @@ add_library(zembaron_gui STATIC
 set_target_properties(zembaron_gui PROPERTIES AUTOMOC ON)
 target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}"
-  ZEMBARON_SOUND_MODULE_DIR="${CMAKE_INSTALL_FULL_LIBDIR}/zembaron"
   ZEMBARON_SOURCE_DOC="${PROJECT_SOURCE_DIR}/doc/index.html" ZEMBARON_VERSION="${PROJECT_VERSION}")
 find_package(Threads REQUIRED)
 # The capital chart is drawn by Qt's chart module (GPL-3.0, as the game is).

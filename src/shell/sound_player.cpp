@@ -7,21 +7,22 @@
 namespace zi::shell {
 namespace {
 
-// Beside the program in the build tree, then where the game is installed.
+// Beside the program in the build tree, then where the game is installed beside it.
 QStringList ModulePlaces() {
-  return {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zembaron-sound")),
-          QStringLiteral(ZEMBARON_SOUND_MODULE_DIR "/zembaron-sound")};
+  const QDir program(QCoreApplication::applicationDirPath());
+  return {program.filePath(QStringLiteral("zembaron-sound")),
+          program.filePath(QStringLiteral(ZEMBARON_SOUND_MODULE_DIR "/zembaron-sound"))};
 }
 
 }  // namespace
 
-ModuleSoundPort::ModuleSoundPort() = default;
+ModuleSoundPort::ModuleSoundPort(QStringList places) : places_(places.isEmpty() ? ModulePlaces() : std::move(places)) {}
 ModuleSoundPort::~ModuleSoundPort() = default;
 
 bool ModuleSoundPort::Ready() {
   if (tried_) return player_ != nullptr;
   tried_ = true;
-  for (const QString& place : ModulePlaces()) {
+  for (const QString& place : places_) {
     // Never unloaded: Qt Multimedia's threads may outlive the player by a moment.
     QLibrary module(place);
     const auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve(kMakeSoundPlayer));

@@ -5,6 +5,7 @@
 // the first sound is asked for: a start-up, and a game played with the sound off, never load
 // them. Without the module, an audio output or a sound server the game plays on in silence,
 // saying why in one line on standard error.
+#include <QStringList>
 #include <memory>
 
 #include "shell/sound_port.h"
@@ -17,7 +18,9 @@ inline constexpr const char* kMakeSoundPlayer = "zembaron_make_sound_player";
 
 class ModuleSoundPort final : public SoundPort {
  public:
-  ModuleSoundPort();
+  // The module is looked for at `places` (file names, with or without their suffix); by
+  // default beside the program, then where the game installs it, beside the program's folder.
+  explicit ModuleSoundPort(QStringList places = {});
   ~ModuleSoundPort() override;
   void Play(Sound sound) override;
   void Silence() override;
@@ -26,6 +29,7 @@ class ModuleSoundPort final : public SoundPort {
   // The module's player, loaded at the first call; answers false when there is none.
   bool Ready();
 
+  QStringList places_;
   bool tried_ = false;
   std::unique_ptr<SoundPort> player_;
 };
