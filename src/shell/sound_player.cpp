@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <utility>
 
 namespace zi::shell {
 namespace {
@@ -30,7 +31,9 @@ bool ModuleSoundPort::Ready() {
     player_.reset(make());  // the module says itself why it has no player
     return player_ != nullptr;
   }
-  qInfo("Zembaron INT: the sound module was not found; the game plays without sound.");
+  // Said once, however many windows the program makes.
+  static bool said = false;
+  if (!std::exchange(said, true)) qInfo("Zembaron INT: the sound module was not found; the game plays without sound.");
   return false;
 }
 
