@@ -110,10 +110,7 @@ def step(rng):
     # A token set down on the next square: a short, low, soft tick that bears repeating.
     tap = noise(rng, 0.035, 2500, 300, 160, 0.002)
     body = partials([720], 0.035, 120, [0.6], 0.002)
-    tick = finish([a + b for a, b in zip(tap, body)], -26, fade_in=0.002, fade_out=0.01)
-    # Followed by a little silence: an audio stream shorter than the sound server's buffer may
-    # never be heard at all.
-    return tick + silence(0.085)
+    return finish([a + b for a, b in zip(tap, body)], -26, fade_in=0.002, fade_out=0.01)
 
 
 def coins(rng):
