@@ -24,8 +24,9 @@ namespace {
 constexpr int kRate = 44100;
 // How much sound the stream holds ahead: how late a sound can start.
 constexpr int kBufferMs = 40;
-// A stream with nothing to play is stopped after this, so that a quiet game costs nothing.
-constexpr int kIdleMs = 2000;
+// A stream with nothing to play is stopped after this, so that a game left alone costs nothing;
+// while the players play it stays, since a stream set up afresh is heard only ~150 ms later.
+constexpr int kIdleMs = 10000;
 // How often the stream is fed.
 constexpr int kFeedMs = 10;
 
@@ -65,7 +66,12 @@ std::vector<qint16> Samples(const QString& path) {
 // The sounds now playing, summed into the stream.
 class Mixer {
  public:
-  void Start(const std::vector<qint16>& sound) { voices_.push_back({&sound, 0}); }
+  // A sound asked for again before the stream has taken any of it starts once: while the sound
+  // server sets a stream up, a token's steps would otherwise pile up into one loud tick.
+  void Start(const std::vector<qint16>& sound) {
+    const bool waiting = std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == &sound && v.at == 0; });
+    if (!waiting) voices_.push_back({&sound, 0});
+  }
   void Clear() { voices_.clear(); }
   bool Idle() const { return voices_.empty(); }
 
@@ -123,18 +129,22 @@ class MixedSounds final : public SoundPort {
     if (!feed_.isActive()) feed_.start();
   }
 
-  void Silence() override { mixer_.Clear(); }
+  void Silence() override {
+    mixer_.Clear();
+    Stop();
+  }
 
  private:
+  void Stop() {
+    feed_.stop();
+    sink_->stop();
+    stream_ = nullptr;
+  }
+
   void Feed() {
     if (stream_ == nullptr) return;
     quietFor_ = mixer_.Idle() ? quietFor_ + kFeedMs : 0;
-    if (quietFor_ > kIdleMs) {
-      feed_.stop();
-      sink_->stop();
-      stream_ = nullptr;
-      return;
-    }
+    if (quietFor_ > kIdleMs) return Stop();
     const qsizetype room = sink_->bytesFree() / 2;
     if (room > 0) stream_->write(mixer_.Next(static_cast<std::size_t>(room)));
   }
