@@ -23,12 +23,12 @@ namespace {
 
 constexpr int kRate = 44100;
 // How much sound the stream holds ahead: how late a sound can start.
-constexpr int kBufferMs = 40;
+constexpr int kBufferMs = 60;
 // A stream with nothing to play is stopped after this, so that a game left alone costs nothing;
 // while the players play it stays, since a stream set up afresh is heard only ~150 ms later.
 constexpr int kIdleMs = 10000;
 // How often the stream is fed.
-constexpr int kFeedMs = 10;
+constexpr int kFeedMs = 20;
 
 quint32 LittleEndian(const QByteArray& b, qsizetype at, int bytes) {
   quint32 v = 0;
