@@ -1,6 +1,7 @@
 #pragma once
-// The window's sound player: Qt Multimedia's QSoundEffect, which keeps each short sound decoded
-// and ready and starts it with little delay. Qt Multimedia and the audio libraries under it are
+// The window's sound player: the sounds, decoded once, mixed into one stream of Qt Multimedia's
+// audio output, so each starts within the stream's 60 ms (sound_effects.cpp says why not
+// QSoundEffect). Qt Multimedia and the audio libraries under it are
 // many and slow to load, so they live in a module of the game's own that is loaded only when
 // the first sound is asked for: a start-up, and a game played with the sound off, never load
 // them. Without the module, an audio output or a sound server the game plays on in silence,
