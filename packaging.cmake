@@ -10,6 +10,7 @@ install(FILES data/${ZEMBARON_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATAD
 
 if(ZEMBARON_GUI)
   install(TARGETS zembaron RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS zembaron_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zembaron)
   install(FILES assets/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
           RENAME ${ZEMBARON_APP_ID}.svg)
   # The raster icons are made from the scalable one when the game is built.
@@ -63,6 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The programs go into the package stripped; their debug information goes into a -dbgsym
 # package beside it (the package build keeps -g for that).
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-comic-neue, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-comic-neue, fonts-dejavu-core, libqt6multimedia6")
+# The sounds go to a sound server through Qt Multimedia's PulseAudio client; without one the game
+# plays on in silence.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zembaron.org/")
 include(CPack)

@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev nlohmann-json3-dev
-  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libfontconfig-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libfontconfig-dev
   fonts-wine fonts-comic-neue fonts-dejavu-core iso-flags-svg
   desktop-file-utils appstream shared-mime-info libxml2-utils strace binutils universal-ctags
   xvfb libxcb1-dev libxcb-damage0-dev dbus-daemon xdotool x11-utils

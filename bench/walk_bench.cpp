@@ -3,7 +3,9 @@
 // the walk, from its first frame to its landing, as a share of the wall time (the roll's click
 // before it is reported on its own). The bench sleeps in the event loop while the window
 // walks, as a player's desktop would, so the figures are the window's alone.
-//   walk_bench [--short] [--log] [--journal] [--slow-disk]
+// With --sound the game's sounds play (a step at each square, the dice, a card's and the jail's
+// sounds) through the sound module built beside the game; without it the sound is off.
+//   walk_bench [--short] [--log] [--journal] [--slow-disk] [--sound]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -26,6 +28,7 @@
 #include "shell/main_window.h"
 #include "platform/process_start.h"
 #include "shell/skin_button.h"
+#include "shell/sound_player.h"
 #include "view/geometry.h"
 
 namespace {
@@ -187,9 +190,12 @@ int main(int argc, char** argv) {
   if (QCoreApplication::arguments().contains(QStringLiteral("--log"))) {
     settings.Write("ZembaronINT", "Settings", "LogWindow", "1");
   }
+  const bool sound = QCoreApplication::arguments().contains(QStringLiteral("--sound"));
+  settings.Write("ZembaronINT", "Settings", "Sound", sound ? "1" : "0");
   zi::FixedLocale locale("English");
   QTemporaryDir state;  // made before the window, so that it outlives the journal's lock in it
-  zi::shell::MainWindow window(settings, locale);
+  zi::shell::MainWindow window(settings, locale, nullptr,
+                               std::make_unique<zi::shell::ModuleSoundPort>(QStringList{ZEMBARON_SOUND_MODULE}));
   window.RecordFrameLengths();
   // With --journal the game is kept in a folder of its own, every action flushed to the disk,
   // to show that the journal's writes cost no frame.
@@ -211,8 +217,8 @@ int main(int argc, char** argv) {
   }
   window.session().Apply(zi::act::PressStart{});
   window.SyncWithRules();
-  std::printf("platform: %s, device pixel ratio %.2f, journal %s\n", qPrintable(QGuiApplication::platformName()),
-              window.devicePixelRatioF(), !journal ? "not kept"
+  std::printf("platform: %s, device pixel ratio %.2f, sound %s, journal %s\n", qPrintable(QGuiApplication::platformName()),
+              window.devicePixelRatioF(), sound ? "on" : "off", !journal ? "not kept"
               : slow  ? "kept, each action flushed to a disk that takes 20 ms more per write"
                       : "kept, each action flushed to the disk");
   MachineWakeUp();

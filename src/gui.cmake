@@ -8,6 +8,12 @@ else()
   set(home_page "${ZEMBARON_HOME_PAGE}")
 endif()
 
+# Where the installed game finds its sound module, from the folder of the program: so the game
+# can be installed under any prefix, and a test program never picks up an installed module.
+file(RELATIVE_PATH sound_module_dir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/zembaron)
+set_source_files_properties(shell/sound_player.cpp PROPERTIES
+  COMPILE_DEFINITIONS ZEMBARON_SOUND_MODULE_DIR="${sound_module_dir}")
+
 add_library(zembaron_gui STATIC
   view/pictures.cpp
   view/fonts.cpp
@@ -46,6 +52,8 @@ add_library(zembaron_gui STATIC
   shell/log_panel.cpp
   shell/story_views.cpp
   shell/journal_file.cpp
+  shell/sound_cues.cpp
+  shell/sound_player.cpp
   # The platform's interface, named so that Qt's meta-object code is made from the headers:
   # no source file of the same name stands beside them. The precise Qt timer's wait is pure Qt,
   # so every build has it and its tests run in every build.
@@ -125,12 +133,29 @@ foreach(code IN LISTS flag_codes)
   list(APPEND flag_files ${CMAKE_CURRENT_BINARY_DIR}/flags/${code}.svg)
 endforeach()
 qt_add_resources(zembaron_gui flags PREFIX "/flags" FILES ${flag_files})
+# The game's sounds, made by tools/make_sounds.py, under ":/assets/sounds/…".
+file(GLOB sound_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sounds/*.wav)
+foreach(file IN LISTS sound_files)
+  file(RELATIVE_PATH alias ${PROJECT_SOURCE_DIR} ${file})
+  set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+endforeach()
+qt_add_resources(zembaron_gui sounds PREFIX "/" FILES ${sound_files})
+# The sounds are played by Qt Multimedia from a module of the game's own beside the program,
+# loaded at the first sound, so that the window starts without the audio libraries.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Multimedia)
+add_library(zembaron_sound MODULE shell/sound_effects.cpp)
+set_target_properties(zembaron_sound PROPERTIES PREFIX "" OUTPUT_NAME zembaron-sound
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+target_include_directories(zembaron_sound PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(zembaron_sound PRIVATE Qt6::Multimedia zembaron_warnings)
+
 # The rules of play, in the game menu, one page a language.
 qt_add_resources(zembaron_gui rules PREFIX "/rules" BASE "${PROJECT_SOURCE_DIR}/assets/rules"
   FILES "${PROJECT_SOURCE_DIR}/assets/rules/rules-en.html" "${PROJECT_SOURCE_DIR}/assets/rules/rules-hr.html")
 
 add_executable(zembaron shell/main.cpp)
 target_link_libraries(zembaron PRIVATE zembaron_gui zembaron_warnings)
+add_dependencies(zembaron zembaron_sound)
 target_compile_definitions(zembaron PRIVATE ZEMBARON_VERSION="${PROJECT_VERSION}")
 
 # The board's pictures for pixel ratios 1 and 2, drawn at build time so the window starts

@@ -18,6 +18,8 @@
 #include "shell/player_menu.h"
 #include "shell/setup_panel.h"
 #include "shell/size_choice.h"
+#include "shell/sound_cues.h"
+#include "shell/sound_player.h"
 #include "shell/story_views.h"
 #include "shell/title_bar.h"
 #include "shell/walk_pacer.h"
@@ -33,10 +35,15 @@ using view::FromBgr;
 using view::FromTwips;
 
 MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, std::unique_ptr<platform::WalkClock> clock)
+    : MainWindow(settings, locale, std::move(clock), std::make_unique<ModuleSoundPort>()) {}
+
+MainWindow::MainWindow(SettingsStore& settings, LocaleInfo& locale, std::unique_ptr<platform::WalkClock> clock,
+                       std::unique_ptr<SoundPort> sound)
     : settings_(settings),
       locale_(locale),
       clock_(clock ? std::move(clock) : platform::MakeWalkClock()),
-      session_(std::make_unique<Session>(settings, locale, clock_->Counter())) {
+      session_(std::make_unique<Session>(settings, locale, clock_->Counter())),
+      soundPort_(std::move(sound)) {
   setObjectName("frmZembaron");
   // Tool tips speak in the game's own letters, as everything else on the board does.
   QToolTip::setFont(view::GameFont(view::FontKind::Tahoma));
@@ -98,6 +105,9 @@ void MainWindow::BuildParts() {
   story_ = std::make_unique<StoryViews>(this, kOuter, kBorder, settings_, centre_,
                                         std::vector<QWidget*>{help_->Panel(), playerMenu_->Panel()}, *session_);
   menu_ = std::make_unique<shell::GameMenu>(host, *kept_, *story_, *size_, *titleBar_);
+  sound_ = std::make_unique<SoundCues>(host, settings_, *soundPort_);
+  sound_->AddToMenu(*menu_->Menu());
+  connect(pacer_.get(), &WalkPacer::WalkStarted, sound_.get(), [this] { sound_->WalkStarted(); });
   mirrored_ = {controls_.get(), setup_.get(), help_.get(), playerMenu_.get(), pieces_.get(), menu_.get()};
 }
 
@@ -263,6 +273,7 @@ void MainWindow::ShowWalkFrame() {
   controls_->MirrorFrame(ui);
   pieces_->MirrorFrame(ui);
   story_->FollowFrame();
+  sound_->WalkFrame();
 }
 
 void MainWindow::Undo() {

@@ -30,6 +30,8 @@ class KeptGame;
 class PlayerMenu;
 class SetupPanel;
 class SizeChoice;
+class SoundCues;
+class SoundPort;
 class StoryViews;
 class TitleBar;
 class WalkPacer;
@@ -43,6 +45,9 @@ class MainWindow : public QWidget, private WindowHost {
   MainWindow(SettingsStore& settings, LocaleInfo& locale, std::unique_ptr<platform::WalkClock> clock = nullptr);
   ~MainWindow() override;
 
+  // The game's sounds go to `sound`, Qt Multimedia's player unless a test hands in its own.
+  MainWindow(SettingsStore& settings, LocaleInfo& locale, std::unique_ptr<platform::WalkClock> clock,
+             std::unique_ptr<SoundPort> sound);
   // Start-up: the rules' steps, then the window's place on the screen; shows the window. With a
   // journal kept (KeepJournal before StartUp), an unfinished game kept there comes back.
   void StartUp(std::uint64_t seed);
@@ -157,6 +162,8 @@ class MainWindow : public QWidget, private WindowHost {
   // The log panel and the standings card.
   std::unique_ptr<StoryViews> story_;
   std::unique_ptr<shell::GameMenu> menu_;
+  std::unique_ptr<SoundPort> soundPort_;
+  std::unique_ptr<SoundCues> sound_;
   // Every part that copies the screen model, in the order it is handed the screen.
   std::vector<WindowPart*> mirrored_;
 };

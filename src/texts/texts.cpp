@@ -257,6 +257,8 @@ constexpr std::array kTexts = {
              "igrača za jednim računalom.</p><p>Slobodan softver pod licencom GNU General Public License, "
              "verzija 3 ili novija: smijete ga dijeliti i mijenjati pod njezinim uvjetima. Dolazi bez "
              "ikakvog jamstva.</p><p>{home}</p>"},
+    // The game menu's sound switch.
+    TextPair{"Sound", "Zvuk"},
     TextPair{"Each player's capital is charted here once a game is under way.",
              "Ovdje se crta kapital svakog igrača čim igra počne."},
     TextPair{"The game in play cannot be kept for the next start ({reason}). Play goes on, and the game is kept "

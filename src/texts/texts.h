@@ -203,6 +203,8 @@ enum class Text : int {
   MenuRules,
   MenuAbout,
   AboutText,
+  // The game menu's sound switch.
+  MenuSound,
   LogChartEmpty,
   JournalNotKept,
   JournalNotKeptHere,

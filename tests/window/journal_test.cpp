@@ -390,11 +390,11 @@ void JournalTest::theGameMenu() {
   QTRY_VERIFY(g.w->Walking());
   g.w->GameMenu();
   // Nothing that changes the game while a token walks; the log, the rules and the about box
-  // only look on.
+  // only look on, and the sound's switch changes only what is heard.
   for (QAction* action : menu->actions()) {
     if (action->isSeparator()) continue;
     const bool looks = action == item("menuQuit") || action == item("menuGameLog") || action == item("menuRules") ||
-                       action == item("menuAbout");
+                       action == item("menuAbout") || action == item("menuSound");
     QCOMPARE(action->isEnabled(), looks);
   }
   g.WaitForRest();
