@@ -34,6 +34,7 @@
 #include "view/capital_chart.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
+#include "activate.h"
 #include "instant_walk_clock.h"
 
 using zi::shell::MainWindow;
@@ -78,9 +79,7 @@ class Player {
   QString Message() const { return Find<QLabel>(QStringLiteral("Tekst_poruke"))->text(); }
 
   static void Activate(QWidget* window) {
-    if (window->isActiveWindow()) return;
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) qWarning("a window did not become active");
+    if (!window_test::Activate(window)) qWarning("a window did not become active");
   }
 
   // A click where a control of the game's window is, given to the window as the display does.
