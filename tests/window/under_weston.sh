@@ -5,6 +5,7 @@
 # takes screenshots from its clients (--debug). It ends with this script however the script
 # ends, a timeout's SIGKILL included, so none is ever left behind.
 # Usage: under_weston.sh WORK_FOLDER SOCKET_NAME WIDTHxHEIGHT[@SCALE] COMMAND [ARG...]
+# (the output's size in its own units: at scale 2 it has twice as many pixels each way)
 # Exits 77 (skipped) when Weston is not installed.
 set -u
 work=$1
