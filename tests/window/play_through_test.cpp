@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -381,6 +382,10 @@ void PlayThroughTest::theGameMenuHasTheRulesAboutAndSizes() {
   QTRY_VERIFY(!about.isEmpty());
   QVERIFY(about.contains(QStringLiteral(ZEMBARON_VERSION)));
   QVERIFY(about.contains(QStringLiteral("General Public License, version 3 or later")));
+  // Its link leads to documentation that is there: a page on the disk, or the home page.
+  const QUrl link(QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).match(about).captured(1));
+  QVERIFY2(link.isLocalFile() ? QFileInfo(link.toLocalFile()).isFile() : link.scheme() == QLatin1String("https"),
+           qPrintable(link.toString()));
 
   // The size: the one drawn now is checked; a new one is stored and asks for the window again.
   QMenu* sizes = p.w().GameMenu()->findChild<QMenu*>(QStringLiteral("menuSize"));
