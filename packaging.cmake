@@ -64,5 +64,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # package beside it (the package build keeps -g for that).
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-comic-neue, fonts-dejavu-core")
+# On a Wayland desktop the window is drawn through Qt's own Wayland platform; without it, Qt
+# falls back to the desktop's X server (XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zembaron.org/")
 include(CPack)
