@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -135,6 +136,8 @@ class Player {
 struct DialogAnswer {
   QString startFolder;
   QString suggested;
+  QString listedType;  // the Type column's word for the file typed in, when it is listed
+  int waits = 0;
   bool answered = false;
 };
 
@@ -144,6 +147,10 @@ void AnswerNextFileDialog(DialogAnswer& answer, const QString& name) {
   QObject::connect(poll, &QTimer::timeout, poll, [poll, &answer, name] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) return;
+    if (auto* files = dialog->findChild<QFileSystemModel*>(); files != nullptr && !name.isEmpty()) {
+      answer.listedType = files->data(files->index(dialog->directory().filePath(name), 2)).toString();
+      if (answer.listedType.isEmpty() && ++answer.waits < 100) return;  // the folder is still being read
+    }
     poll->stop();
     poll->deleteLater();
     answer.startFolder = dialog->directory().absolutePath();
@@ -313,6 +320,8 @@ void PlayThroughTest::aWholeGameByClicksAndKeys() {
   p.Key(Qt::Key_O, Qt::ControlModifier);
   QTRY_VERIFY(open.answered);
   QCOMPARE(open.startFolder, QDir::homePath());
+  // The saved game is listed as a game of this one, though its file type is not installed here.
+  QCOMPARE(open.listedType, QStringLiteral("Zembaron INT game"));
   QCOMPARE(p.w().session().Script(), script);
   QVERIFY(QApplication::activeModalWidget() == nullptr);  // no warning: the file opened
 
