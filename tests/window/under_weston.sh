@@ -63,6 +63,9 @@ unset DISPLAY
 # a seat that is not there (a crash at the first click in a text box): the plain input method
 # stands in, as on a desktop that runs no input method.
 export QT_IM_MODULE=compose
+# The window draws with the processor into shared memory, as a headless compositor shows it; the
+# graphics driver's EGL is not loaded (its loader keeps memory the sanitizer build reports).
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 # The session bus a desktop runs is not here: an address where nothing listens fails at once.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-bus"
 cd "$work/shots" || exit 1
