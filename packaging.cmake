@@ -65,8 +65,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # package beside it (the package build keeps -g for that).
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-comic-neue, fonts-dejavu-core, libqt6multimedia6")
-# The sounds go to a sound server through Qt Multimedia's PulseAudio client; without one the game
-# plays on in silence.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
+# On a Wayland desktop the window is drawn through Qt's own Wayland platform; without it, Qt
+# falls back to the desktop's X server (XWayland). The sounds go to a sound server through Qt
+# Multimedia's PulseAudio client; without one the game plays on in silence.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pipewire-pulse | pulseaudio")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zembaron.org/")
 include(CPack)

@@ -13,6 +13,10 @@ packages=(
   fonts-wine fonts-comic-neue fonts-dejavu-core iso-flags-svg
   desktop-file-utils appstream shared-mime-info libxml2-utils strace binutils universal-ctags
   xvfb libxcb1-dev libxcb-damage0-dev dbus-daemon xdotool x11-utils
+  # Wayland: Qt's native platform for it, a headless compositor the tests run the window under,
+  # and Qt's window-system interface, by which those tests give a window the keyboard as the
+  # compositor does on a click.
+  qt6-wayland weston qt6-base-private-dev
 )
 
 install_missing() {

@@ -1,12 +1,17 @@
 # The window: Qt Widgets over the rules core.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Charts)
 
-set(ZEMBARON_HOME_PAGE "" CACHE STRING "Address the home-page link opens (empty: the installed documentation)")
-if(ZEMBARON_HOME_PAGE STREQUAL "")
-  set(home_page "file://${CMAKE_INSTALL_FULL_DOCDIR}/index.html")
-else()
-  set(home_page "${ZEMBARON_HOME_PAGE}")
+# The game's links open the documentation installed beside the program, else the source tree's
+# (run from a build tree, which names its source folder in a note at its top), else the home
+# page: decided when followed (shell/documentation.h), so no build holds a folder of its own.
+set(ZEMBARON_HOME_PAGE "https://zembaron.org/" CACHE STRING
+  "The home page, opened where no documentation lies beside the program or in its source tree")
+set(home_page "${ZEMBARON_HOME_PAGE}")
+if(home_page STREQUAL "")
+  set(home_page "https://zembaron.org/")
 endif()
+file(RELATIVE_PATH doc_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DOCDIR})
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zembaron-source-folder CONTENT "${PROJECT_SOURCE_DIR}\n")
 
 # Where the installed game finds its sound module, from the folder of the program: so the game
 # can be installed under any prefix, and a test program never picks up an installed module.
@@ -54,6 +59,7 @@ add_library(zembaron_gui STATIC
   shell/journal_file.cpp
   shell/sound_cues.cpp
   shell/sound_player.cpp
+  shell/documentation.cpp
   # The platform's interface, named so that Qt's meta-object code is made from the headers:
   # no source file of the same name stands beside them. The precise Qt timer's wait is pure Qt,
   # so every build has it and its tests run in every build.
@@ -64,7 +70,7 @@ add_library(zembaron_gui STATIC
 set_target_properties(zembaron_gui PROPERTIES AUTOMOC ON)
 target_include_directories(zembaron_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(zembaron_gui PRIVATE ZEMBARON_HOME_PAGE="${home_page}"
-  ZEMBARON_SOURCE_DOC="${PROJECT_SOURCE_DIR}/doc/index.html" ZEMBARON_VERSION="${PROJECT_VERSION}")
+  ZEMBARON_DOC_FROM_PROGRAM="${doc_from_program}" ZEMBARON_VERSION="${PROJECT_VERSION}")
 find_package(Threads REQUIRED)
 # The capital chart is drawn by Qt's chart module (GPL-3.0, as the game is). A new size changes
 # Qt's scale while the game runs, which only Qt's own private interface offers (shell/window_size).

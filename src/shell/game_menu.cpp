@@ -14,6 +14,7 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+#include "shell/documentation.h"
 #include "shell/kept_game.h"
 #include "shell/key_menu.h"
 #include "shell/part_widgets.h"
@@ -287,8 +288,8 @@ void GameMenu::ShowRules() {
 void GameMenu::ShowAbout() {
   const Language language = host_.Running().State().language;
   QWidget& window = host_.Window();
-  // The address is the build's own, never from outside.
-  const QString address = QStringLiteral(ZEMBARON_HOME_PAGE).toHtmlEscaped();
+  // The build's own address or a page on the disk, never from outside.
+  const QString address = DocumentationPage(ThisProgramsDocumentation()).toString().toHtmlEscaped();
   const QString home = address.isEmpty() ? QString() : QStringLiteral("<a href=\"%1\">%1</a>").arg(address);
   QMessageBox about(&window);
   about.setObjectName("aboutBox");

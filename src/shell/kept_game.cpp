@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -23,6 +24,22 @@ constexpr std::string_view kFolderKey = "GamesFolder";
 QString SuggestedName() {
   return QStringLiteral("Zembaron %1").arg(QDate::currentDate().toString(Qt::ISODate)) + kExtension;
 }
+
+// The dialogs' Type column names a saved game as the desktop does where the game is installed
+// (its file type's comment), also where it is not and the desktop would guess "plain text".
+class GameFileTypes : public QFileIconProvider {
+ public:
+  explicit GameFileTypes(Language language) : language_(language) {}
+  QString type(const QFileInfo& info) const override {
+    if (info.isFile() && info.fileName().endsWith(kExtension, Qt::CaseInsensitive)) {
+      return Q(Tr(Text::SavedGameType, language_));
+    }
+    return QFileIconProvider::type(info);
+  }
+
+ private:
+  Language language_;
+};
 
 }  // namespace
 
@@ -160,7 +177,9 @@ void KeptGame::OpenDialog() {
     return;
   }
   const Language language = host_.Running().State().language;
+  GameFileTypes types(language);
   QFileDialog dialog(&host_.Window(), Q(Tr(Text::OpenTitle, language)), GamesFolder(), Q(Tr(Text::FileFilter, language)));
+  dialog.setIconProvider(&types);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -179,7 +198,9 @@ void KeptGame::SaveDialog() {
     return;
   }
   const Language language = host_.Running().State().language;
+  GameFileTypes types(language);
   QFileDialog dialog(&host_.Window(), Q(Tr(Text::SaveTitle, language)), GamesFolder(), Q(Tr(Text::FileFilter, language)));
+  dialog.setIconProvider(&types);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(kExtension.mid(1));
   dialog.selectFile(SuggestedName());

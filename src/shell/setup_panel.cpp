@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QUrl>
 #include <algorithm>
 
+#include "shell/documentation.h"
 #include "shell/part_widgets.h"
 #include "shell/skin_button.h"
 #include "view/palette.h"
@@ -135,13 +135,9 @@ void SetupPanel::OnHomePageLink() {
   QPalette purple = homeLink_->palette();
   purple.setColor(QPalette::WindowText, FromBgr(0x800080));
   homeLink_->setPalette(purple);
-  // A fixed address through the desktop's own handler, never a shell. A build that is not
-  // installed opens the documentation in its source tree.
-  QUrl page(QStringLiteral(ZEMBARON_HOME_PAGE));
-  if (page.isLocalFile() && !QFileInfo::exists(page.toLocalFile())) {
-    page = QUrl::fromLocalFile(QStringLiteral(ZEMBARON_SOURCE_DOC));
-  }
-  QDesktopServices::openUrl(page);
+  // The build's own address or a page on the disk, through the desktop's own handler, never a
+  // shell.
+  QDesktopServices::openUrl(DocumentationPage(ThisProgramsDocumentation()));
 }
 
 }  // namespace zi::shell

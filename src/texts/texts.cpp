@@ -102,6 +102,8 @@ constexpr std::array kTexts = {
              "Igra nije otvorena:\n{reason}\n\nTrenutna igra se nastavlja."},
     TextPair{"The game could not be opened:\n{file}, line {line}: {reason}\n\nThe game in play goes on.",
              "Igra nije otvorena:\n{file}, redak {line}: {reason}\n\nTrenutna igra se nastavlja."},
+    // The file dialogs' saved-game type.
+    TextPair{"Zembaron INT game", "Igra Zembaron INT"},
     TextPair{" Pay debts!", " Prethodno netko od igrača mora vratiti dug!"},
     TextPair{" You've passed the 'Go' and have got 200 from the bank.",
              " Za prolazak kroz 'Naprijed' dobivate 200 od banke."},

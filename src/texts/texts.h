@@ -78,6 +78,8 @@ enum class Text : int {
   SaveFailed,
   OpenFailed,
   OpenFailedAt,
+  // The file dialogs: a saved game's type, as the desktop names it where the game is installed.
+  SavedGameType,
   // Messages on the message line.
   MsgPayDebts,
   MsgPassedGo,

@@ -393,8 +393,7 @@ void LookTest::theRulesOpenBesideTheGameAndCloseByKeys() {
     const QRect page = rules->frameGeometry();
     QVERIFY2(std::abs(page.top() - game.top()) <= game.height() && page.left() >= game.left() - page.width() / 2,
              qPrintable(QStringLiteral("%1,%2 beside %3,%4").arg(page.x()).arg(page.y()).arg(game.x()).arg(game.y())));
-    rules->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), rules);
+    QVERIFY(window_test::Activate(rules));
     QTest::keySequence(rules, keys);
     QTRY_VERIFY2(!rules->isVisible(), qPrintable(keys.toString()));
   }

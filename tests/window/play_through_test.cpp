@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -34,6 +36,7 @@
 #include "view/capital_chart.h"
 #include "view/standings_card.h"
 #include "view/story_log.h"
+#include "activate.h"
 #include "instant_walk_clock.h"
 
 using zi::shell::MainWindow;
@@ -78,9 +81,7 @@ class Player {
   QString Message() const { return Find<QLabel>(QStringLiteral("Tekst_poruke"))->text(); }
 
   static void Activate(QWidget* window) {
-    if (window->isActiveWindow()) return;
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) qWarning("a window did not become active");
+    if (!window_test::Activate(window)) qWarning("a window did not become active");
   }
 
   // A click where a control of the game's window is, given to the window as the display does.
@@ -135,6 +136,8 @@ class Player {
 struct DialogAnswer {
   QString startFolder;
   QString suggested;
+  QString listedType;  // the Type column's word for the file typed in, when it is listed
+  int waits = 0;
   bool answered = false;
 };
 
@@ -144,6 +147,10 @@ void AnswerNextFileDialog(DialogAnswer& answer, const QString& name) {
   QObject::connect(poll, &QTimer::timeout, poll, [poll, &answer, name] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) return;
+    if (auto* files = dialog->findChild<QFileSystemModel*>(); files != nullptr && !name.isEmpty()) {
+      answer.listedType = files->data(files->index(dialog->directory().filePath(name), 2)).toString();
+      if (answer.listedType.isEmpty() && ++answer.waits < 100) return;  // the folder is still being read
+    }
     poll->stop();
     poll->deleteLater();
     answer.startFolder = dialog->directory().absolutePath();
@@ -313,6 +320,8 @@ void PlayThroughTest::aWholeGameByClicksAndKeys() {
   p.Key(Qt::Key_O, Qt::ControlModifier);
   QTRY_VERIFY(open.answered);
   QCOMPARE(open.startFolder, QDir::homePath());
+  // The saved game is listed as a game of this one, though its file type is not installed here.
+  QCOMPARE(open.listedType, QStringLiteral("Zembaron INT game"));
   QCOMPARE(p.w().session().Script(), script);
   QVERIFY(QApplication::activeModalWidget() == nullptr);  // no warning: the file opened
 
@@ -382,6 +391,10 @@ void PlayThroughTest::theGameMenuHasTheRulesAboutAndSizes() {
   QTRY_VERIFY(!about.isEmpty());
   QVERIFY(about.contains(QStringLiteral(ZEMBARON_VERSION)));
   QVERIFY(about.contains(QStringLiteral("General Public License, version 3 or later")));
+  // Its link leads to documentation that is there: a page on the disk, or the home page.
+  const QUrl link(QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).match(about).captured(1));
+  QVERIFY2(link.isLocalFile() ? QFileInfo(link.toLocalFile()).isFile() : link.scheme() == QLatin1String("https"),
+           qPrintable(link.toString()));
 
   // The size: the one drawn now is checked; a new one is stored and asks for the window again.
   QMenu* sizes = p.w().GameMenu()->findChild<QMenu*>(QStringLiteral("menuSize"));

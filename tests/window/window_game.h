@@ -9,6 +9,7 @@
 #include "shell/journal_file.h"
 #include "shell/main_window.h"
 #include "shell/skin_button.h"
+#include "activate.h"
 #include "instant_walk_clock.h"
 
 namespace window_test {
@@ -37,8 +38,7 @@ struct Game {
     WaitForRest();
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(Activate(w.get()));
     QTest::keyClick(w.get(), key, modifiers);
   }
   QString Message() const { return w->findChild<QLabel*>("Tekst_poruke")->text(); }
