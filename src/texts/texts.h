@@ -229,6 +229,24 @@ enum class Text : int {
   Undone,
   Redone,
   AskCloseMenu,
+  // Why the game in play is not kept for the next start, what stands where a file should, and
+  // what became of a kept game that could not be resumed.
+  NotKeptNoFolder,
+  NotKeptFolderNotMade,
+  NotKeptLockNotAFile,
+  NotKeptLockHeld,
+  NotKeptLockFailed,
+  NotKeptWriteFailed,
+  NotKeptNotSetAside,
+  NotKeptNoPrevious,
+  FileKindFolder,
+  FileKindFifo,
+  FileKindSocket,
+  FileKindDevice,
+  FileKindLink,
+  FileKindOther,
+  KeptGameSetAside,
+  KeptGameLineReason,
   Count
 };
 

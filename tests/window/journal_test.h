@@ -10,6 +10,7 @@ class JournalTest : public QObject {
   void whatIsNotResumed();
   void undoAndRedoKeys();
   void theJournalOnTheDiskFollowsNewGameAndUndo();
+  void undoAfterANewStartReachesTheGameBefore();
   void aBadFileLeavesTheGameUntouched_data();
   void aBadFileLeavesTheGameUntouched();
   void aRefusedLineIsToldInTheGamesLanguage();

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace zi::platform {
 
@@ -31,6 +33,28 @@ QString AppendDurably(const QString& path, std::string_view text) {
     done += static_cast<std::size_t>(n);
   }
   return {};
+}
+
+FileKind KindOf(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isSymLink()) return FileKind::Link;
+  if (!info.exists()) return FileKind::None;
+  if (info.isDir()) return FileKind::Folder;
+  return info.isFile() ? FileKind::Regular : FileKind::Other;
+}
+
+// Qt's own word: a lock whose file names no process is stale; one that names a process is
+// taken as held, Qt's stale check having already passed over a process that is gone.
+bool LockHeld(const QString& path) {
+  qint64 pid = 0;
+  QString host;
+  QString app;
+  return QLockFile(path).getLockInfo(&pid, &host, &app);
+}
+
+QString MakeFolder(const QString& path) {
+  if (QDir().mkpath(path)) return {};
+  return QFileInfo(path).exists() ? QStringLiteral("not a folder") : QStringLiteral("it cannot be made");
 }
 
 }  // namespace zi::platform
