@@ -238,6 +238,7 @@ void DiskTest::aLockThatNoWindowHoldsNeverHidesTheKeptGame_data() {
   QTest::newRow("a link loop") << "loop" << "current.lock is a symbolic link, not a lock file";
   QTest::newRow("empty") << "empty" << "";
   QTest::newRow("garbage") << "garbage" << "";
+  // Qt takes a lock naming a live process by its own name for a live lock.
   QTest::newRow("another running process's id") << "process" << "";
 }
 
@@ -266,7 +267,7 @@ void DiskTest::aLockThatNoWindowHoldsNeverHidesTheKeptGame() {
   if (lock == "process") {
     other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY(other.waitForStarted());
-    WriteAll(path, QByteArray::number(other.processId()) + "\nzembaron\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    WriteAll(path, QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   }
   Game g(folder.path());
   QVERIFY2(g.w->Resumed(), "the kept game was hidden");
