@@ -1,10 +1,13 @@
 #include "platform/files.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <filesystem>
+#include <system_error>
 
 namespace zi::platform {
 
@@ -36,20 +39,30 @@ QString AppendDurably(const QString& path, std::string_view text) {
 }
 
 FileKind KindOf(const QString& path) {
-  const QFileInfo info(path);
-  if (info.isSymLink()) return FileKind::Link;
-  if (!info.exists()) return FileKind::None;
-  if (info.isDir()) return FileKind::Folder;
-  return info.isFile() ? FileKind::Regular : FileKind::Other;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path.toStdU16String(), error);
+  switch (status.type()) {
+    case std::filesystem::file_type::not_found: return FileKind::None;
+    case std::filesystem::file_type::regular: return FileKind::Regular;
+    case std::filesystem::file_type::directory: return FileKind::Folder;
+    case std::filesystem::file_type::fifo: return FileKind::Fifo;
+    case std::filesystem::file_type::socket: return FileKind::Socket;
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return FileKind::Device;
+    case std::filesystem::file_type::symlink: return FileKind::Link;
+    default: return FileKind::Other;
+  }
 }
 
-// Qt's own word: a lock whose file names no process is stale; one that names a process is
-// taken as held, Qt's stale check having already passed over a process that is gone.
+// Without the system's own lock to ask, Qt's word stands (it has passed over a process that
+// is gone), except that a lock naming no process, or a program that is not this one, is no
+// window's.
 bool LockHeld(const QString& path) {
   qint64 pid = 0;
   QString host;
   QString app;
-  return QLockFile(path).getLockInfo(&pid, &host, &app);
+  if (!QLockFile(path).getLockInfo(&pid, &host, &app)) return false;
+  return app == QCoreApplication::applicationName();
 }
 
 QString MakeFolder(const QString& path) {
