@@ -97,6 +97,8 @@ std::unique_ptr<Session> KeptGame::WithGameBefore(std::unique_ptr<Session> kept)
   if (afterSetUp == std::string::npos) return kept;
   // A last line cut short was being written when the program ended: it is no line.
   before->resize(before->rfind('\n') == std::string::npos ? 0 : before->rfind('\n') + 1);
+  // The kept game goes on from the previous one (its New Game was undone): nothing lies before.
+  if (script.compare(0, before->size(), *before) == 0) return kept;
   std::unique_ptr<Session> joined = host_.FreshGame();
   if (joined->LoadJournal(*before + "newgame\n" + script.substr(afterSetUp + 1)) || joined->Script() != script) {
     return kept;
@@ -191,7 +193,11 @@ std::optional<QString> KeptGame::Open(const QString& path) {
   host_.ReplaceGame(std::move(fresh));
   // The opened game is a new journal; the one before it is kept as the previous game.
   if (journal_ && journal_->Usable()) {
-    journal_->Begin(host_.Running().Script());
+    if (journal_->Begin(host_.Running().Script())) {
+      toldNotKept_ = false;
+    } else {
+      TellNotKept(journal_->Trouble());
+    }
     journalWritten_ = true;
   }
   return std::nullopt;

@@ -248,6 +248,17 @@ void JournalTest::undoAfterANewStartReachesTheGameBefore() {
   g.w->Redo();
   g.w->Redo();
   QVERIFY(g.s().State() == secondGame);
+  // The New Game undone and the first game played on, nothing lies before it at the next start.
+  g.w->Undo();
+  g.w->Undo();
+  g.w->Undo();
+  g.Click(g.s().Ui().cmdNext.visible ? "cmdNext" : "cmdRoll");
+  g.WaitForRest();
+  const std::size_t steps = g.s().HistorySize();
+  g.w.reset();
+  Game again(state.path());
+  QVERIFY(again.w->Resumed());
+  QCOMPARE(again.s().HistorySize(), steps);
 }
 
 void JournalTest::aBadFileLeavesTheGameUntouched_data() {
