@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -65,9 +64,13 @@ bool LockHeld(const QString& path) {
   return app == QCoreApplication::applicationName();
 }
 
+// The standard library's folders give the system's own words where Qt's give none.
 QString MakeFolder(const QString& path) {
-  if (QDir().mkpath(path)) return {};
-  return QFileInfo(path).exists() ? QStringLiteral("not a folder") : QStringLiteral("it cannot be made");
+  std::error_code error;
+  const std::filesystem::path folder(path.toStdU16String());
+  std::filesystem::create_directories(folder, error);
+  if (!error && !std::filesystem::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
+  return error ? QString::fromStdString(error.message()) : QString();
 }
 
 }  // namespace zi::platform
