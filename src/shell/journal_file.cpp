@@ -39,14 +39,16 @@ GameFileText ReadGameFile(const QString& path) {
   return {bytes.toStdString(), {}};
 }
 
-bool WriteGameFile(const QString& path, const std::string& text, QString& error) {
+namespace {
+
+// The whole of `text` written as the file at `path`, atomically; empty on success, else why not.
+QString WriteWhole(const QString& path, const std::string& text) {
   // Unbuffered, so that a full disk answers the write itself, not a flush nobody checks; then
   // synced, so that what replaces the old file is on the disk and not only promised.
   QSaveFile file(path);
   const auto fail = [&](const QString& why) {
-    error = path + QStringLiteral(": ") + why;
     file.cancelWriting();
-    return false;
+    return why;
   };
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
   for (qint64 done = 0; done < static_cast<qint64>(text.size());) {
@@ -57,55 +59,111 @@ bool WriteGameFile(const QString& path, const std::string& text, QString& error)
   if (!file.flush() || file.error() != QFileDevice::NoError) return fail(file.errorString());
   if (const QString why = platform::SyncToDisk(file); !why.isEmpty()) return fail(why);
   if (!file.commit()) return fail(file.errorString());
-  return true;
+  return {};
+}
+
+// What stands where a file should, in the player's words.
+Text KindWord(platform::FileKind kind) {
+  switch (kind) {
+    case platform::FileKind::Folder: return Text::FileKindFolder;
+    case platform::FileKind::Fifo: return Text::FileKindFifo;
+    case platform::FileKind::Socket: return Text::FileKindSocket;
+    case platform::FileKind::Device: return Text::FileKindDevice;
+    case platform::FileKind::Link: return Text::FileKindLink;
+    default: return Text::FileKindOther;
+  }
+}
+
+}  // namespace
+
+std::string JournalTrouble::Said(Language language) const {
+  const std::string words = kind != Text::Count ? std::string(Tr(kind, language)) : detail.toStdString();
+  return Format(what, language, {{"path", path.toStdString()}, {"detail", words}});
+}
+
+bool WriteGameFile(const QString& path, const std::string& text, QString& error) {
+  const QString why = WriteWhole(path, text);
+  if (why.isEmpty()) return true;
+  error = path + QStringLiteral(": ") + why;
+  return false;
 }
 
 JournalFile::JournalFile(QString folder) : folder_(std::move(folder)) {}
 
 JournalFile::~JournalFile() = default;
 
-void JournalFile::GiveUp(const QString& why) {
+void JournalFile::GiveUp(JournalTrouble why) {
   usable_ = false;
-  trouble_ = why;
+  trouble_ = std::move(why);
   if (warned_) return;
   warned_ = true;
-  qWarning("zembaron: %s: the game goes on without being kept for the next start", qPrintable(why));
+  qWarning("zembaron: %s: the game goes on without being kept for the next start",
+           trouble_.Said(Language::English).c_str());
 }
 
 // A write that did not reach the disk: the file keeps what it held, the game goes on unkept,
 // and the next write tries the whole game again.
-bool JournalFile::Failed(const QString& why) {
-  if (whole_) qWarning("zembaron: %s: the game goes on without being kept until the disk takes it", qPrintable(why));
+bool JournalFile::Failed(JournalTrouble why) {
+  if (whole_) {
+    qWarning("zembaron: %s: the game goes on without being kept until the disk takes it",
+             why.Said(Language::English).c_str());
+  }
   whole_ = false;
-  trouble_ = why;
+  trouble_ = std::move(why);
   return false;
 }
 
 // The file holds the whole game again.
 bool JournalFile::Kept() {
   whole_ = true;
-  trouble_.clear();
+  trouble_ = {};
   return true;
 }
 
 bool JournalFile::Open() {
   if (folder_.isEmpty()) {
-    GiveUp(QStringLiteral("no state folder (neither XDG_STATE_HOME nor HOME is an absolute path)"));
+    GiveUp({Text::NotKeptNoFolder, {}, {}});
     return false;
   }
-  if (!QDir().mkpath(folder_)) {
-    GiveUp(QStringLiteral("cannot make the folder ") + folder_);
+  if (const QString why = platform::MakeFolder(folder_); !why.isEmpty()) {
+    GiveUp({Text::NotKeptFolderNotMade, folder_, why});
     return false;
   }
-  lock_ = std::make_unique<QLockFile>(folder_ + QStringLiteral("/current.lock"));
-  // A lock left by a killed window is taken over, its process being gone; a live window's
-  // lock is never taken, however old its file (QLockFile holds a lock on it as well).
-  if (!lock_->tryLock(0)) {
-    const bool held = lock_->error() == QLockFile::LockFailedError;
+  return TakeLock();
+}
+
+// The lock is looked at before Qt's lock file touches it: QLockFile opens a lock it cannot
+// create to read it, and a FIFO in its place would keep the start waiting for ever. What is not
+// a regular file (a FIFO, a folder, a socket, a device, a link) is no window's lock: the game
+// there is read back but not kept, and the player is told what stands in the way. Between the
+// look and Qt's open something else may be put there; only a hostile process racing the start
+// could do that, and the look is what the system offers short of writing the lock ourselves.
+bool JournalFile::TakeLock() {
+  const QString path = folder_ + QStringLiteral("/current.lock");
+  if (const platform::FileKind kind = platform::KindOf(path);
+      kind != platform::FileKind::None && kind != platform::FileKind::Regular) {
+    resumable_ = true;
+    GiveUp({Text::NotKeptLockNotAFile, path, {}, KindWord(kind)});
+    return false;
+  }
+  lock_ = std::make_unique<QLockFile>(path);
+  bool taken = lock_->tryLock(0);
+  // Qt keeps a fresh lock it cannot read (empty, garbage) for that of a window still starting;
+  // one that no live process holds is stale whatever it says, and is taken over. A live
+  // window's lock is never taken, however old its file.
+  if (!taken && lock_->error() == QLockFile::LockFailedError && !platform::LockHeld(path)) {
+    lock_->removeStaleLockFile();
+    taken = lock_->tryLock(0);
+  }
+  if (!taken) {
+    const QLockFile::LockError lockError = lock_->error();
+    const bool held = lockError == QLockFile::LockFailedError;
     lock_.reset();
     resumable_ = !held;
-    GiveUp(held ? QStringLiteral("another window of the game is keeping its game in ") + folder_
-                : QStringLiteral("cannot lock ") + folder_ + QStringLiteral("/current.lock"));
+    GiveUp(held ? JournalTrouble{Text::NotKeptLockHeld, folder_, {}}
+                : JournalTrouble{Text::NotKeptLockFailed, path,
+                                 lockError == QLockFile::PermissionError ? QStringLiteral("Permission denied")
+                                                                          : QStringLiteral("the system refused")});
     return false;
   }
   usable_ = true;
@@ -125,6 +183,13 @@ std::optional<std::string> JournalFile::ReadCurrent() {
   return std::move(read.text);
 }
 
+std::optional<std::string> JournalFile::ReadPrevious() const {
+  if (!resumable_ || platform::KindOf(PreviousPath()) != platform::FileKind::Regular) return std::nullopt;
+  GameFileText read = ReadGameFile(PreviousPath());
+  if (!read.error.isEmpty()) return std::nullopt;
+  return std::move(read.text);
+}
+
 bool JournalFile::SetAside(const QString& why) {
   if (!usable_) {
     // Nothing is written this run, so the kept game stays as it is; why was said at Open.
@@ -138,10 +203,11 @@ bool JournalFile::SetAside(const QString& why) {
   if (!current.rename(bad)) {
     // Left where it is, the next write of the new game would replace it unseen; given up, the
     // journal leaves it for the next start and the player hears why.
-    GiveUp(QStringLiteral("the kept game in ") + CurrentPath() + QStringLiteral(" could not be resumed (") + why +
-           QStringLiteral(") nor moved to ") + bad + QStringLiteral(": ") + current.errorString());
+    GiveUp({Text::NotKeptNotSetAside, CurrentPath(), why + QStringLiteral("; ") + bad + QStringLiteral(": ") +
+                                                         current.errorString()});
     return false;
   }
+  setAside_ = {Text::KeptGameSetAside, bad, why};
   qWarning("zembaron: the kept game cannot be resumed (%s); it is kept as %s and a new game starts",
            qPrintable(why), qPrintable(bad));
   return true;
@@ -155,31 +221,54 @@ bool JournalFile::Append(const std::vector<std::string>& lines) {
   // most the action being applied. Replacing the file whole for every action would cost a
   // write of the whole game each time; an append costs one line.
   if (const QString why = platform::AppendDurably(CurrentPath(), text); !why.isEmpty()) {
-    return Failed(QStringLiteral("cannot write ") + CurrentPath() + QStringLiteral(": ") + why);
+    return Failed({Text::NotKeptWriteFailed, CurrentPath(), why});
   }
   return true;
 }
 
 bool JournalFile::Replace(const std::string& script) {
   if (!usable_) return false;
-  QString error;
-  if (!WriteGameFile(CurrentPath(), script, error)) return Failed(QStringLiteral("cannot write ") + error);
+  // The game before still lies in the file: only a New Game's write, which moves it first, may
+  // replace it.
+  if (rotationDue_) return Begin(script);
+  if (const QString why = WriteWhole(CurrentPath(), script); !why.isEmpty()) {
+    return Failed({Text::NotKeptWriteFailed, CurrentPath(), why});
+  }
   return Kept();
+}
+
+// The game in the file becomes the previous one, which it replaces; when anything but a file
+// stands in the previous one's place, or the move fails, the game stays where it is.
+bool JournalFile::Rotate() {
+  const QString current = CurrentPath();
+  if (platform::KindOf(current) == platform::FileKind::None) return true;
+  const QString previous = PreviousPath();
+  if (const platform::FileKind kind = platform::KindOf(previous);
+      kind != platform::FileKind::None && kind != platform::FileKind::Regular && kind != platform::FileKind::Link) {
+    return Failed({Text::NotKeptNoPrevious, previous, {}, KindWord(kind)});
+  }
+  QFile::remove(previous);
+  QFile file(current);
+  if (!file.rename(previous)) return Failed({Text::NotKeptNoPrevious, previous, file.errorString()});
+  return true;
 }
 
 bool JournalFile::Begin(const std::string& script) {
   if (!usable_) return false;
-  const QString previous = folder_ + QStringLiteral("/previous.zembaron");
   // The new game is written first, beside; only once it is on the disk does the old one become
   // the previous game. A full disk leaves both as they were.
   const QString fresh = folder_ + QStringLiteral("/current.new.zembaron");
-  QString error;
-  if (!WriteGameFile(fresh, script, error)) return Failed(QStringLiteral("cannot write ") + error);
-  if (QFileInfo::exists(CurrentPath())) {
-    QFile::remove(previous);
-    QFile::rename(CurrentPath(), previous);
+  if (const QString why = WriteWhole(fresh, script); !why.isEmpty()) {
+    return Failed({Text::NotKeptWriteFailed, fresh, why});
   }
-  if (!QFile::rename(fresh, CurrentPath())) return Failed(QStringLiteral("cannot rename ") + fresh);
+  rotationDue_ = true;
+  if (!Rotate()) {
+    QFile::remove(fresh);
+    return false;
+  }
+  rotationDue_ = false;
+  QFile file(fresh);
+  if (!file.rename(CurrentPath())) return Failed({Text::NotKeptWriteFailed, CurrentPath(), file.errorString()});
   return Kept();
 }
 

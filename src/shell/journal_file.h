@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/texts.h"
+
 namespace zi::shell {
 
 // $XDG_STATE_HOME/zembaron or ~/.local/state/zembaron (a relative XDG_STATE_HOME is ignored, as
@@ -29,6 +31,18 @@ GameFileText ReadGameFile(const QString& path);
 // new file replaces the old one; on any failure the old file stays as it was.
 bool WriteGameFile(const QString& path, const std::string& text, QString& error);
 
+// Why the game is not kept, or what became of the game kept before, in parts that the window
+// puts into the player's language: the text, the file or folder it is about, the system's own
+// words, and what stands where a lock should be.
+struct JournalTrouble {
+  Text what = Text::Count;  // Count: no trouble
+  QString path;
+  QString detail;
+  Text kind = Text::Count;  // for a lock that is not a file: what it is
+  bool Any() const { return what != Text::Count; }
+  std::string Said(Language language) const;
+};
+
 class JournalFile {
  public:
   explicit JournalFile(QString folder);
@@ -44,13 +58,18 @@ class JournalFile {
 
   // The journal a previous run left, if any; a file that cannot be read is set aside.
   std::optional<std::string> ReadCurrent();
-  // Keeps a journal that could not be resumed as current.bad.zembaron, and says why once. When
-  // it cannot be moved there, nothing may be written over it: the journal is given up for this
-  // run, Trouble says why, and the answer is false, for the player to be told.
+  QString PreviousPath() const { return folder_ + QStringLiteral("/previous.zembaron"); }
+  // The game before the running one's New Game, if one is kept and can be read.
+  std::optional<std::string> ReadPrevious() const;
+  // Keeps a journal that could not be resumed as current.bad.zembaron, and says why once; then
+  // SetAsideNote tells the player where it lies. When it cannot be moved there, nothing may be
+  // written over it: the journal is given up for this run, Trouble says why, and the answer is
+  // false, for the player to be told.
   bool SetAside(const QString& why);
+  const JournalTrouble& SetAsideNote() const { return setAside_; }
 
   // Why the journal is not kept, when Open failed or a write did: for the player to read.
-  const QString& Trouble() const { return trouble_; }
+  const JournalTrouble& Trouble() const { return trouble_; }
   // Whether the file holds the game as it was last written; after a failed write it does not,
   // and the next write must be a whole one.
   bool Whole() const { return whole_; }
@@ -65,9 +84,11 @@ class JournalFile {
   virtual bool Begin(const std::string& script);
 
  private:
-  void GiveUp(const QString& why);
-  bool Failed(const QString& why);
+  void GiveUp(JournalTrouble why);
+  bool Failed(JournalTrouble why);
   bool Kept();
+  bool TakeLock();
+  bool Rotate();
 
   QString folder_;
   std::unique_ptr<QLockFile> lock_;
@@ -75,7 +96,11 @@ class JournalFile {
   bool warned_ = false;
   bool whole_ = true;
   bool resumable_ = false;
-  QString trouble_;
+  // The game before could not become the previous one: until it does, every write is a New
+  // Game's, so that the file it lies in is never written over.
+  bool rotationDue_ = false;
+  JournalTrouble trouble_;
+  JournalTrouble setAside_;
 };
 
 }  // namespace zi::shell

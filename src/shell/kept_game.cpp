@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "session/commands.h"
 #include "shell/journal_file.h"
@@ -68,20 +69,24 @@ void KeptGame::RememberGamesFolder(const QString& file) {
 
 void KeptGame::Resume() {
   if (!journal_) return;
-  // A folder that cannot be written still gives back the game kept there, unkept from now on.
-  if (!journal_->Open() && journal_->Resumable()) TellNotKept(journal_->Trouble(), /*forGood=*/true);
+  // Whatever keeps the game from being kept is said in the window: the game goes on unkept, and
+  // a folder that cannot be written still gives back the game kept there.
+  if (!journal_->Open()) TellNotKept(journal_->Trouble(), /*forGood=*/true);
   // A kept game that can be neither resumed nor set aside gives the journal up, so that the new
   // game is not written over it unseen: the player is told.
   const bool usable = journal_->Usable();
   const std::optional<std::string> text = journal_->ReadCurrent();
   if (!text) {
     if (usable && !journal_->Usable()) TellNotKept(journal_->Trouble(), /*forGood=*/true);
+    if (journal_->SetAsideNote().Any()) Tell(journal_->SetAsideNote());
     return;
   }
   std::unique_ptr<Session> fresh = host_.FreshGame();
   if (const auto error = fresh->LoadJournal(*text)) {
-    if (!journal_->SetAside(QStringLiteral("line %1: %2").arg(error->line).arg(Q(error->reason)))) {
+    if (!journal_->SetAside(Q(LoadReason(*error, host_.Running().State().language)))) {
       TellNotKept(journal_->Trouble(), /*forGood=*/true);  // said once, if Open has not said it
+    } else {
+      Tell(journal_->SetAsideNote());
     }
     return;
   }
@@ -90,8 +95,41 @@ void KeptGame::Resume() {
   // still being set up is no game to come back to.
   keepPreviousFirst_ = phase == Phase::Over;
   if (phase != Phase::Playing) return;
-  host_.ReplaceGame(std::move(fresh));
+  host_.ReplaceGame(WithGameBefore(std::move(fresh)));
   resumed_ = true;
+}
+
+// The kept game with the game before its New Game behind it, so that Undo reaches that game
+// after a new start as it did before the program ended: the previous game, New Game, then the
+// kept journal's own lines after its set-up, replayed as one journal. It is taken only when it
+// tells exactly the kept journal; otherwise (a game opened from a file, say) the kept game
+// stands alone.
+std::unique_ptr<Session> KeptGame::WithGameBefore(std::unique_ptr<Session> kept) {
+  std::optional<std::string> before = journal_->ReadPrevious();
+  if (!before) return kept;
+  const std::string script = kept->Script();
+  // The set-up a journal begins with ends in its rules line; the names before it are led by
+  // their own command, so no name can be taken for it.
+  const std::size_t rules = script.find("\nrules ");
+  const std::size_t afterSetUp = rules == std::string::npos ? rules : script.find('\n', rules + 1);
+  if (afterSetUp == std::string::npos) return kept;
+  // A last line cut short was being written when the program ended: it is no line.
+  before->resize(before->rfind('\n') == std::string::npos ? 0 : before->rfind('\n') + 1);
+  // The kept game goes on from the previous one (its New Game was undone): nothing lies before.
+  if (script.compare(0, before->size(), *before) == 0) return kept;
+  std::unique_ptr<Session> joined = host_.FreshGame();
+  if (joined->LoadJournal(*before + "newgame\n" + script.substr(afterSetUp + 1)) || joined->Script() != script) {
+    return kept;
+  }
+  return joined;
+}
+
+// Why a kept or opened game was refused, in the player's language.
+std::string KeptGame::LoadReason(const Session::LoadError& error, Language language) {
+  const std::string reason =
+      error.ask ? Format(Text::LoadRefused, language, {{"what", std::string(Tr(*error.ask, language))}}) : error.reason;
+  if (error.line == 0) return reason;
+  return Format(Text::KeptGameLineReason, language, {{"line", std::to_string(error.line)}, {"reason", reason}});
 }
 
 void KeptGame::SessionChanged(const SessionNews& news) {
@@ -127,18 +165,34 @@ void KeptGame::KeepUp(Change change) {
 }
 
 // Said in the window, once for each time the disk stops taking the game; the game goes on.
-void KeptGame::TellNotKept(const QString& why, bool forGood) {
+void KeptGame::TellNotKept(const JournalTrouble& why, bool forGood) {
   if (toldNotKept_) return;
   toldNotKept_ = true;
   const Language language = host_.Running().State().language;
   const Text text = forGood ? Text::JournalNotKeptHere : Text::JournalNotKept;
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zembaron INT"),
-                              Q(Format(text, language, {{"reason", why.toStdString()}})), QMessageBox::Ok,
-                              &host_.Window());
+  Tell(Q(Format(text, language, {{"reason", why.Said(language)}})));
+}
+
+void KeptGame::Tell(const JournalTrouble& what) { Tell(Q(what.Said(host_.Running().State().language))); }
+
+// Every word on the keeping of the game goes into one notice beside the window, which play
+// never waits on; what comes while it is open is added to it.
+void KeptGame::Tell(const QString& text) {
+  if (auto* open = host_.Window().findChild<QMessageBox*>(QStringLiteral("notKept"))) {
+    open->setText(open->text() + QStringLiteral("\n\n") + text);
+    open->show();
+    return;
+  }
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zembaron INT"), text, QMessageBox::Ok, &host_.Window());
   box->setObjectName("notKept");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);  // play goes on
-  box->show();
+  // Before the window is up, the notice waits for it, so that it opens over the game.
+  if (host_.Window().isVisible()) {
+    box->show();
+  } else {
+    QTimer::singleShot(0, box, [box] { box->show(); });
+  }
 }
 
 std::optional<QString> KeptGame::Open(const QString& path) {
@@ -159,7 +213,11 @@ std::optional<QString> KeptGame::Open(const QString& path) {
   host_.ReplaceGame(std::move(fresh));
   // The opened game is a new journal; the one before it is kept as the previous game.
   if (journal_ && journal_->Usable()) {
-    journal_->Begin(host_.Running().Script());
+    if (journal_->Begin(host_.Running().Script())) {
+      toldNotKept_ = false;
+    } else {
+      TellNotKept(journal_->Trouble());
+    }
     journalWritten_ = true;
   }
   return std::nullopt;

@@ -11,6 +11,7 @@
 namespace zi::shell {
 
 class JournalFile;
+struct JournalTrouble;
 
 class KeptGame final : public QObject, private SessionListener {
  public:
@@ -36,7 +37,12 @@ class KeptGame final : public QObject, private SessionListener {
   void SessionChanged(const SessionNews& news) override;
   void KeepUp(Change change);
   // The game is not kept: for now (a write failed) or for this run (the folder cannot be written).
-  void TellNotKept(const QString& why, bool forGood = false);
+  void TellNotKept(const JournalTrouble& why, bool forGood = false);
+  // A word to the player on the keeping of the game, in the one notice that says them all.
+  void Tell(const JournalTrouble& what);
+  void Tell(const QString& text);
+  std::unique_ptr<Session> WithGameBefore(std::unique_ptr<Session> kept);
+  static std::string LoadReason(const Session::LoadError& error, Language language);
   QString GamesFolder();
   void RememberGamesFolder(const QString& file);
 

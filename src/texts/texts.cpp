@@ -264,11 +264,13 @@ constexpr std::array kTexts = {
     TextPair{"Each player's capital is charted here once a game is under way.",
              "Ovdje se crta kapital svakog igrača čim igra počne."},
     TextPair{"The game in play cannot be kept for the next start ({reason}). Play goes on, and the game is kept "
-             "again as soon as the disk takes it.",
+             "again as soon as the disk takes it; Save a copy… in the game menu keeps it elsewhere.",
              "Igra koja je u tijeku ne može se sačuvati za sljedeće pokretanje ({reason}). Igra se nastavlja, a "
-             "ponovo se čuva čim je disk primi."},
-    TextPair{"This game is not kept for the next start: {reason}.",
-             "Ova igra se ne čuva za sljedeće pokretanje: {reason}."},
+             "ponovo se čuva čim je disk primi; Spremi kopiju… u izborniku igre čuva je drugdje."},
+    TextPair{"This game is not kept for the next start: {reason}. Play goes on; to keep the game, use Save a "
+             "copy… in the game menu.",
+             "Ova igra se ne čuva za sljedeće pokretanje: {reason}. Igra se nastavlja; da se igra sačuva, "
+             "upotrijebite Spremi kopiju… u izborniku igre."},
     TextPair{"it asks to {what}, which the game does not allow at that point",
              "traži: {what}, a to igra u tom trenutku ne dopušta"},
     TextPair{"choose the number of players", "izabrati broj igrača"},
@@ -334,6 +336,33 @@ constexpr std::array kTexts = {
     TextPair{"a name has at most {count} letters", "ime ima najviše {count} slova"},
     TextPair{"startlanguage must come before the first action", "naredba startlanguage mora doći prije prve radnje"},
     TextPair{"the file is larger than 8 MiB, no saved game", "datoteka je veća od 8 MiB, to nije spremljena igra"},
+    // Why the game is not kept, and a kept game set aside.
+    TextPair{"there is no folder to keep it in (neither XDG_STATE_HOME nor HOME names one)",
+             "nema mape u kojoj bi se čuvala (ni XDG_STATE_HOME ni HOME ne imenuje nijednu)"},
+    TextPair{"the folder {path} cannot be made ({detail})", "mapa {path} ne može se napraviti ({detail})"},
+    TextPair{"{path} is {detail}, not a lock file; remove it and the game is kept at the next start",
+             "{path} je {detail}, a ne datoteka zaključavanja; kad se ukloni, igra se čuva od sljedećeg pokretanja"},
+    TextPair{"another window of the game is keeping its game in {path}",
+             "drugi prozor igre čuva svoju igru u {path}"},
+    TextPair{"{path} cannot be locked ({detail})", "{path} ne može se zaključati ({detail})"},
+    TextPair{"{path} cannot be written ({detail})", "{path} ne može se zapisati ({detail})"},
+    TextPair{"the game kept in {path} can neither be resumed nor set aside ({detail}); it is left as it is",
+             "igra sačuvana u {path} ne može se ni nastaviti ni skloniti ({detail}); ostaje kakva jest"},
+    TextPair{"the game before cannot be moved to {path} ({detail}), so it stays where it is and is not "
+             "written over",
+             "prethodna igra ne može se premjestiti u {path} ({detail}), pa ostaje gdje jest i ne zapisuje se "
+             "preko nje"},
+    TextPair{"a folder", "mapa"},
+    TextPair{"a named pipe", "imenovana cijev"},
+    TextPair{"a socket", "utičnica"},
+    TextPair{"a device", "uređaj"},
+    TextPair{"a symbolic link", "simbolička veza"},
+    TextPair{"something other than a file", "nešto drugo, a ne datoteka"},
+    TextPair{"The game kept from the last time could not be resumed ({detail}). It is kept as {path}; a new "
+             "game begins.",
+             "Igra sačuvana od prošlog puta nije se mogla nastaviti ({detail}). Sačuvana je kao {path}; počinje "
+             "nova igra."},
+    TextPair{"line {line}: {reason}", "redak {line}: {reason}"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

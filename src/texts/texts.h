@@ -266,6 +266,24 @@ enum class Text : int {
   NameTooLong,
   StartLanguageTooLate,
   SavedGameTooLarge,
+  // Why the game in play is not kept for the next start, what stands where a file should, and
+  // what became of a kept game that could not be resumed.
+  NotKeptNoFolder,
+  NotKeptFolderNotMade,
+  NotKeptLockNotAFile,
+  NotKeptLockHeld,
+  NotKeptLockFailed,
+  NotKeptWriteFailed,
+  NotKeptNotSetAside,
+  NotKeptNoPrevious,
+  FileKindFolder,
+  FileKindFifo,
+  FileKindSocket,
+  FileKindDevice,
+  FileKindLink,
+  FileKindOther,
+  KeptGameSetAside,
+  KeptGameLineReason,
   Count
 };
 

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "shell/journal_file.h"
@@ -34,6 +36,11 @@ QMessageBox* Notice(const Game& g) {
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
 // While it lives, no file this process writes may grow past `bytes`: a write past it fails as
@@ -67,6 +74,9 @@ class DiskTest : public QObject {
   void aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver_data();
   void aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver();
   void aLinkLoopIsNamedAsSuch();
+  void aLockThatNoWindowHoldsNeverHidesTheKeptGame_data();
+  void aLockThatNoWindowHoldsNeverHidesTheKeptGame();
+  void aPreviousGameInTheWayKeepsTheGameBefore();
 };
 
 void DiskTest::aFullDiskKeepsTheOldJournalWholeAndTheGameGoesOn() {
@@ -201,11 +211,12 @@ void DiskTest::aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver() {
     QVERIFY(g.s().State().phase == zi::Phase::Playing);  // play goes on, unkept
     QVERIFY2(keptAsItWas(), "the new game was written over the kept one");
   }
-  // The way clear, the next start sets it aside as it should have been.
+  // The way clear, the next start sets it aside as it should have been, and says where it lies.
   QVERIFY(QDir(bad).removeRecursively());
   Game g(folder.path());
   QVERIFY(!g.w->Resumed());
-  QVERIFY(Notice(g) == nullptr);
+  QTRY_VERIFY(Notice(g) != nullptr);
+  QVERIFY2(Notice(g)->text().contains(QStringLiteral("It is kept as ") + bad), qPrintable(Notice(g)->text()));
   QVERIFY(brokenLink ? QFileInfo(bad).isSymLink() : ReadAll(bad) == refused);
   QVERIFY(!QFileInfo(current).exists() && !QFileInfo(current).isSymLink());
 }
@@ -217,6 +228,92 @@ void DiskTest::aLinkLoopIsNamedAsSuch() {
   const zi::shell::GameFileText read = zi::shell::ReadGameFile(loop);
   QVERIFY(read.text.empty());
   QVERIFY2(read.error.contains(QStringLiteral("symbolic links")), qPrintable(read.error));
+}
+
+void DiskTest::aLockThatNoWindowHoldsNeverHidesTheKeptGame_data() {
+  QTest::addColumn<QString>("lock");
+  QTest::addColumn<QString>("told");  // empty: the lock is stale and taken over, the game kept
+  QTest::newRow("a FIFO") << "fifo" << "current.lock is a named pipe, not a lock file";
+  QTest::newRow("a folder") << "folder" << "current.lock is a folder, not a lock file";
+  QTest::newRow("a link loop") << "loop" << "current.lock is a symbolic link, not a lock file";
+  QTest::newRow("empty") << "empty" << "";
+  QTest::newRow("garbage") << "garbage" << "";
+  // Qt takes a lock naming a live process by its own name for a live lock.
+  QTest::newRow("another running process's id") << "process" << "";
+}
+
+// Only a lock that a live window holds is another window's. A lock nobody holds is taken over
+// however fresh it is and whatever it says; what is not a file at all is no lock, and the game
+// says what stands there, gives the kept game back and goes on unkept, never waiting on it.
+void DiskTest::aLockThatNoWindowHoldsNeverHidesTheKeptGame() {
+  QFETCH(QString, lock);
+  QFETCH(QString, told);
+  QTemporaryDir folder;
+  std::string script;
+  {
+    Game g(folder.path());
+    g.Click("cmdStartGame");
+    g.Roll(3, 4);
+    script = g.s().Script();
+  }
+  const QString path = folder.path() + QStringLiteral("/current.lock");
+  const QString current = folder.path() + QStringLiteral("/current.zembaron");
+  QProcess other;
+  if (lock == "fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (lock == "folder") QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+  if (lock == "loop") QVERIFY(QFile::link(path, path));
+  if (lock == "empty") QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+  if (lock == "garbage") WriteAll(path, QByteArray("\x01\xff not a lock\n\n\n"));
+  if (lock == "process") {
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(other.waitForStarted());
+    WriteAll(path, QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  Game g(folder.path());
+  QVERIFY2(g.w->Resumed(), "the kept game was hidden");
+  QCOMPARE(g.s().Script(), script);
+  if (told.isEmpty()) {
+    QVERIFY2(Notice(g) == nullptr, "told of a lock that was taken over");
+    g.Click("cmdNext");
+    QCOMPARE(ReadAll(current).toStdString(), g.s().Script());  // kept again
+  } else {
+    QTRY_VERIFY2(Notice(g) != nullptr, "nothing said in the window about the lock");
+    QVERIFY2(Notice(g)->text().contains(told), qPrintable(Notice(g)->text()));
+    Notice(g)->close();
+    g.Click("cmdNext");
+    QCOMPARE(ReadAll(current).toStdString(), script);  // unkept, the kept game left as it was
+    QVERIFY(QFileInfo(path).isSymLink() || QFileInfo(path).isDir() || lock == "fifo");
+  }
+  if (other.state() != QProcess::NotRunning) {
+    other.kill();
+    other.waitForFinished();
+  }
+}
+
+// The game before a New Game becomes the previous game; when something that is not a file
+// stands in its place, it stays where it is, nothing is written over it, and the player hears
+// why. Once the way is clear, it moves as it should have.
+void DiskTest::aPreviousGameInTheWayKeepsTheGameBefore() {
+  QTemporaryDir folder;
+  const QString current = folder.path() + QStringLiteral("/current.zembaron");
+  const QString previous = folder.path() + QStringLiteral("/previous.zembaron");
+  Game g(folder.path());
+  g.Click("cmdStartGame");
+  g.Roll(3, 4);
+  const QByteArray firstGame = ReadAll(current);
+  QVERIFY(QDir().mkpath(previous + QStringLiteral("/in-the-way")));
+  g.Click("cmdNewGame");
+  g.WaitForRest();
+  QTRY_VERIFY2(Notice(g) != nullptr, "nothing said in the window about the game before");
+  QVERIFY2(Notice(g)->text().contains(previous), qPrintable(Notice(g)->text()));
+  Notice(g)->close();
+  g.Click("cmdStartGame");
+  g.Roll(1, 2);
+  QCOMPARE(ReadAll(current), firstGame);
+  QVERIFY(QDir(previous).removeRecursively());
+  g.Click("cmdNext");
+  QCOMPARE(ReadAll(previous), firstGame);
+  QCOMPARE(ReadAll(current).toStdString(), g.s().Script());
 }
 
 QTEST_MAIN(DiskTest)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,12 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(bytes);
+}
+
+// The window's notice on the keeping of the game, when it shows one.
+QMessageBox* Notice(const Game& g) {
+  auto* box = g.w->findChild<QMessageBox*>(QStringLiteral("notKept"));
+  return box != nullptr && box->isVisible() ? box : nullptr;
 }
 
 // Plays a start and two turns; the game is then at rest with Next or Roll shown.
@@ -149,6 +156,12 @@ void JournalTest::whatIsNotResumed() {
   QCOMPARE(g.s().State().phase, zi::Phase::Setup);
   QCOMPARE(QFile::exists(state.path() + "/current.bad.zembaron"), setAside);
   if (setAside) QCOMPARE(ReadAll(state.path() + "/current.bad.zembaron"), journal);
+  // The player hears of it in the window: why, and where the game lies.
+  QCOMPARE(Notice(g) != nullptr, setAside);
+  if (setAside) {
+    QVERIFY2(Notice(g)->text().contains(state.path() + "/current.bad.zembaron"), qPrintable(Notice(g)->text()));
+    Notice(g)->close();
+  }
   // The new game's first action writes its journal whole.
   g.Click("cmdStartGame");
   QCOMPARE(ReadAll(current).toStdString(), g.s().Script());
@@ -231,6 +244,49 @@ void JournalTest::theJournalOnTheDiskFollowsNewGameAndUndo() {
   QCOMPARE(ReadAll(current), firstGame);
 }
 
+void JournalTest::undoAfterANewStartReachesTheGameBefore() {
+  QTemporaryDir state;
+  zi::GameState firstGame;
+  std::string firstScript;
+  zi::GameState secondGame;
+  {
+    Game g(state.path());
+    PlaySomeTurns(g);
+    firstGame = g.s().State();
+    firstScript = g.s().Script();
+    g.Click("cmdNewGame");
+    g.WaitForRest();
+    g.Click("cmdStartGame");
+    g.Roll(5, 1);
+    secondGame = g.s().State();
+  }
+  Game g(state.path());
+  QVERIFY(g.w->Resumed());
+  QVERIFY(g.s().State() == secondGame);
+  g.w->Undo();  // the roll
+  g.w->Undo();  // the start
+  g.w->Undo();  // the New Game: the game before, as before the program ended
+  QVERIFY2(g.s().State() == firstGame, "Undo did not reach the game before the New Game");
+  QCOMPARE(g.s().Script(), firstScript);
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), firstScript);
+  // And back again.
+  g.w->Redo();
+  g.w->Redo();
+  g.w->Redo();
+  QVERIFY(g.s().State() == secondGame);
+  // The New Game undone and the first game played on, nothing lies before it at the next start.
+  g.w->Undo();
+  g.w->Undo();
+  g.w->Undo();
+  g.Click(g.s().Ui().cmdNext.visible ? "cmdNext" : "cmdRoll");
+  g.WaitForRest();
+  const std::size_t steps = g.s().HistorySize();
+  g.w.reset();
+  Game again(state.path());
+  QVERIFY(again.w->Resumed());
+  QCOMPARE(again.s().HistorySize(), steps);
+}
+
 void JournalTest::aBadFileLeavesTheGameUntouched_data() {
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<QString>("said");
@@ -309,6 +365,10 @@ void JournalTest::aSecondWindowPlaysWithoutResume() {
   QTest::ignoreMessage(QtWarningMsg, QRegularExpression("another window of the game"));
   Game second(state.path());
   QVERIFY(!second.w->Resumed());
+  QVERIFY2(Notice(second) != nullptr, "the second window did not say that its game is not kept");
+  QVERIFY2(Notice(second)->text().contains("another window"), qPrintable(Notice(second)->text()));
+  QVERIFY(Notice(first) == nullptr);
+  Notice(second)->close();
   second.Click("cmdStartGame");
   second.Roll(1, 2);
   QCOMPARE(ReadAll(state.path() + "/current.zembaron"), journal);
@@ -345,26 +405,39 @@ void JournalTest::theStateFolderFollowsTheXdgRules() {
 
 void JournalTest::aStateFolderThatCannotBeUsedNeverStopsTheGame_data() {
   QTest::addColumn<QString>("spoil");
+  QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("said");
-  QTest::newRow("none") << "none" << "no state folder";
-  QTest::newRow("a file in its place") << "file" << "cannot make the folder";
-  QTest::newRow("removed while playing") << "removed" << "cannot write";
+  QTest::addColumn<QString>("told");
+  QTest::newRow("none") << "none" << "English" << "no folder" << "there is no folder to keep it in";
+  QTest::newRow("a file in its place") << "file" << "English" << "cannot be made" << "Not a directory";
+  QTest::newRow("a file in its place, in Croatian")
+      << "file" << "Croatian" << "cannot be made" << "ne može se napraviti (Not a directory)";
+  QTest::newRow("a name too long") << "long" << "English" << "cannot be made" << "File name too long";
+  QTest::newRow("removed while playing") << "removed" << "English" << "cannot be written" << "cannot be written";
 }
 
 void JournalTest::aStateFolderThatCannotBeUsedNeverStopsTheGame() {
   QFETCH(QString, spoil);
+  QFETCH(QString, language);
   QFETCH(QString, said);
+  QFETCH(QString, told);
   QTemporaryDir home;
   QString folder = home.path() + "/zembaron";
   if (spoil == "none") folder = QStringLiteral("");
   if (spoil == "file") WriteAll(folder, "not a folder");
+  if (spoil == "long") folder = home.path() + "/" + QString(5000, 'z');
   const QRegularExpression warning(said + ".*without being kept");
   QTest::ignoreMessage(QtWarningMsg, warning);
   QTest::failOnWarning(warning);  // said once only
-  Game g(folder);
+  Game g(folder, language.toStdString());
   g.Click("cmdStartGame");
   if (spoil == "removed") QVERIFY(QDir(folder).removeRecursively());
   g.Roll(3, 4);
+  // The window says it too, in the game's language, with the reason and what to do.
+  QTRY_VERIFY2(Notice(g) != nullptr, "nothing said in the window about the game not being kept");
+  QVERIFY2(Notice(g)->text().contains(told), qPrintable(Notice(g)->text()));
+  QVERIFY2(Notice(g)->text().contains(language == "Croatian" ? "Spremi kopiju" : "Save a copy"), qPrintable(Notice(g)->text()));
+  Notice(g)->close();
   g.Click("cmdNext");
   g.Roll(2, 5);
   g.w->Undo();

@@ -11,6 +11,7 @@ class JournalTest : public QObject {
   void undoAndRedoKeys();
   void oneUndoTakesBackAPurchaseMadeThroughTheMenu();
   void theJournalOnTheDiskFollowsNewGameAndUndo();
+  void undoAfterANewStartReachesTheGameBefore();
   void aBadFileLeavesTheGameUntouched_data();
   void aBadFileLeavesTheGameUntouched();
   void aRefusedLineIsToldInTheGamesLanguage();

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zi::platform {
@@ -36,6 +38,47 @@ QString AppendDurably(const QString& path, std::string_view text) {
   if (error == 0 && ::fdatasync(fd) != 0) error = errno;
   if (fd >= 0) ::close(fd);
   return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
+}
+
+FileKind KindOf(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return errno == ENOENT ? FileKind::None : FileKind::Other;
+  if (S_ISREG(st.st_mode)) return FileKind::Regular;
+  if (S_ISDIR(st.st_mode)) return FileKind::Folder;
+  if (S_ISFIFO(st.st_mode)) return FileKind::Fifo;
+  if (S_ISSOCK(st.st_mode)) return FileKind::Socket;
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return FileKind::Device;
+  if (S_ISLNK(st.st_mode)) return FileKind::Link;
+  return FileKind::Other;
+}
+
+bool LockHeld(const QString& path) {
+  // A running window's lock holds a lock of the system on the file (flock), which the system
+  // lets go when the process ends however it ends: that, not what the file says, tells a live
+  // lock from a stale one. Non-blocking and not through a link, so that nothing put in the
+  // lock's place can keep the window waiting.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno != ENOENT;
+  struct stat st {};
+  bool held = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode);
+  if (!held && ::flock(fd, LOCK_SH | LOCK_NB) != 0) held = true;
+  ::close(fd);  // lets the probe's own lock go
+  return held;
+}
+
+QString MakeFolder(const QString& path) {
+  // Folder by folder from the top, so that the one that fails says why in the system's words.
+  const QByteArray name = QFile::encodeName(path);
+  for (qsizetype end = name.indexOf('/', 1);; end = name.indexOf('/', end + 1)) {
+    const QByteArray part = end < 0 ? name : name.left(end);
+    if (::mkdir(part.constData(), 0777) != 0) {
+      int error = errno;
+      struct stat st {};
+      if (error == EEXIST) error = ::stat(part.constData(), &st) != 0 ? errno : (S_ISDIR(st.st_mode) ? 0 : ENOTDIR);
+      if (error != 0) return QString::fromLocal8Bit(std::strerror(error));
+    }
+    if (end < 0) return {};
+  }
 }
 
 }  // namespace zi::platform

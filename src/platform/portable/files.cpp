@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QLockFile>
+#include <filesystem>
+#include <system_error>
 
 namespace zi::platform {
 
@@ -31,6 +35,42 @@ QString AppendDurably(const QString& path, std::string_view text) {
     done += static_cast<std::size_t>(n);
   }
   return {};
+}
+
+FileKind KindOf(const QString& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path.toStdU16String(), error);
+  switch (status.type()) {
+    case std::filesystem::file_type::not_found: return FileKind::None;
+    case std::filesystem::file_type::regular: return FileKind::Regular;
+    case std::filesystem::file_type::directory: return FileKind::Folder;
+    case std::filesystem::file_type::fifo: return FileKind::Fifo;
+    case std::filesystem::file_type::socket: return FileKind::Socket;
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return FileKind::Device;
+    case std::filesystem::file_type::symlink: return FileKind::Link;
+    default: return FileKind::Other;
+  }
+}
+
+// Without the system's own lock to ask, Qt's word stands (it has passed over a process that
+// is gone), except that a lock naming no process, or a program that is not this one, is no
+// window's.
+bool LockHeld(const QString& path) {
+  qint64 pid = 0;
+  QString host;
+  QString app;
+  if (!QLockFile(path).getLockInfo(&pid, &host, &app)) return false;
+  return app == QCoreApplication::applicationName();
+}
+
+// The standard library's folders give the system's own words where Qt's give none.
+QString MakeFolder(const QString& path) {
+  std::error_code error;
+  const std::filesystem::path folder(path.toStdU16String());
+  std::filesystem::create_directories(folder, error);
+  if (!error && !std::filesystem::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
+  return error ? QString::fromStdString(error.message()) : QString();
 }
 
 }  // namespace zi::platform
