@@ -10,8 +10,10 @@ stress_setup "$1" random-clicks
 stress_seed_game "${3:-1}"
 stress_start || { echo "no window" >&2; exit 1; }
 died=0
+made=0
 for ((i = 1; i <= clicks; i++)); do
   stress_random_input
+  made=$i
   if ((i % 50 == 0)) && ! kill -0 "$game_pid" 2>/dev/null; then
     died=1
     break
@@ -27,5 +29,5 @@ fi
 findings=$(grep -c -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/stderr.txt" || true)
 check=passes
 "$cli" --check "$kept" >/dev/null 2>&1 || check=fails
-echo "clicks and keys: $i of $clicks, exit status on SIGTERM: $status, sanitizer findings: $findings, kept game --check: $check"
+echo "clicks and keys: $made of $clicks, exit status on SIGTERM: $status, sanitizer findings: $findings, kept game --check: $check"
 [ "$died" -eq 0 ] && [ "$status" = 0 ] && [ "$findings" -eq 0 ] && [ "$check" = passes ]
