@@ -18,7 +18,8 @@ QString UserStateFolder() {
   return {};
 }
 
-GameFileText ReadGameFile(const QString& path) {
+GameFileText ReadGameFile(const QString& path, Language language) {
+  const auto because = [&](Text reason) { return GameFileText{{}, path + QStringLiteral(": ") + QString::fromUtf8(Tr(reason, language).data(), static_cast<qsizetype>(Tr(reason, language).size()))}; };
   // Checked before opening: a FIFO would keep the window waiting for ever, and an enormous
   // file is no game.
   const QFileInfo info(path);
@@ -27,15 +28,15 @@ GameFileText ReadGameFile(const QString& path) {
     if (info.isSymLink()) {
       if (const QString why = platform::WhyLinkLeadsNowhere(path); !why.isEmpty()) return {{}, path + QStringLiteral(": ") + why};
     }
-    return {{}, path + QStringLiteral(": no such file")};
+    return because(Text::GameFileMissing);
   }
-  if (!info.isFile()) return {{}, path + QStringLiteral(": not a regular file")};
-  if (info.size() > kMaxGameFileBytes) return {{}, path + QStringLiteral(": larger than 8 MiB, no saved game")};
+  if (!info.isFile()) return because(Text::GameFileNotRegular);
+  if (info.size() > kMaxGameFileBytes) return because(Text::SavedGameTooLarge);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {{}, path + QStringLiteral(": ") + file.errorString()};
   // Read with the cap again: the file may have grown since it was looked at.
   const QByteArray bytes = file.read(kMaxGameFileBytes + 1);
-  if (bytes.size() > kMaxGameFileBytes) return {{}, path + QStringLiteral(": larger than 8 MiB, no saved game")};
+  if (bytes.size() > kMaxGameFileBytes) return because(Text::SavedGameTooLarge);
   return {bytes.toStdString(), {}};
 }
 

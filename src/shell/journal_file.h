@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "session/commands.h"
 #include "texts/texts.h"
 
 namespace zi::shell {
@@ -16,16 +17,17 @@ namespace zi::shell {
 // the XDG rules say); empty when there is no usable one.
 QString UserStateFolder();
 
-// Files larger than this are refused before they are read: no game comes near it.
-constexpr qint64 kMaxGameFileBytes = 8 * 1024 * 1024;
+// Files larger than this are refused before they are read: no game comes near it. The text
+// driver refuses the same.
+constexpr qint64 kMaxGameFileBytes = static_cast<qint64>(kMaxSavedGameBytes);
 
-// The whole text of a game file, or why it cannot be read: only a regular file (or a link to
-// one) no larger than kMaxGameFileBytes is read.
+// The whole text of a game file, or why it cannot be read, said in `language`: only a regular
+// file (or a link to one) no larger than kMaxGameFileBytes is read.
 struct GameFileText {
   std::string text;
   QString error;  // empty when `text` is the file's
 };
-GameFileText ReadGameFile(const QString& path);
+GameFileText ReadGameFile(const QString& path, Language language = Language::English);
 
 // Writes `text` as the whole file, atomically: every byte is checked and on the disk before the
 // new file replaces the old one; on any failure the old file stays as it was.

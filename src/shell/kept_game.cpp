@@ -197,7 +197,7 @@ void KeptGame::Tell(const QString& text) {
 
 std::optional<QString> KeptGame::Open(const QString& path) {
   const Language language = host_.Running().State().language;
-  const GameFileText read = ReadGameFile(path);
+  const GameFileText read = ReadGameFile(path, language);
   if (!read.error.isEmpty()) {
     return Q(Format(Text::OpenFailed, language, {{"reason", EscapeForMessage(read.error.toStdString(), std::string::npos)}}));
   }

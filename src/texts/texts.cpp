@@ -363,6 +363,8 @@ constexpr std::array kTexts = {
              "Igra sačuvana od prošlog puta nije se mogla nastaviti ({detail}). Sačuvana je kao {path}; počinje "
              "nova igra."},
     TextPair{"line {line}: {reason}", "redak {line}: {reason}"},
+    TextPair{"no such file", "nema takve datoteke"},
+    TextPair{"not a regular file", "nije obična datoteka"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

@@ -284,6 +284,9 @@ enum class Text : int {
   FileKindOther,
   KeptGameSetAside,
   KeptGameLineReason,
+  // Why a file named to open is not read at all.
+  GameFileMissing,
+  GameFileNotRegular,
   Count
 };
 

@@ -74,6 +74,8 @@ class DiskTest : public QObject {
   void aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver_data();
   void aKeptGameThatCannotBeSetAsideIsNeitherResumedNorWrittenOver();
   void aLinkLoopIsNamedAsSuch();
+  void aFileThatCannotBeReadIsRefusedInTheGamesLanguage_data();
+  void aFileThatCannotBeReadIsRefusedInTheGamesLanguage();
   void aLockThatNoWindowHoldsNeverHidesTheKeptGame_data();
   void aLockThatNoWindowHoldsNeverHidesTheKeptGame();
   void aPreviousGameInTheWayKeepsTheGameBefore();
@@ -228,6 +230,36 @@ void DiskTest::aLinkLoopIsNamedAsSuch() {
   const zi::shell::GameFileText read = zi::shell::ReadGameFile(loop);
   QVERIFY(read.text.empty());
   QVERIFY2(read.error.contains(QStringLiteral("symbolic links")), qPrintable(read.error));
+}
+
+void DiskTest::aFileThatCannotBeReadIsRefusedInTheGamesLanguage_data() {
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("croatian");
+  QTest::newRow("missing") << "missing" << "no such file" << "nema takve datoteke";
+  QTest::newRow("a folder") << "folder" << "not a regular file" << "nije obična datoteka";
+  QTest::newRow("too large") << "large" << "larger than 8 MiB" << "veća od 8 MiB";
+}
+
+// The window refuses a file it cannot read with the reason the text driver gives, in the game's
+// language.
+void DiskTest::aFileThatCannotBeReadIsRefusedInTheGamesLanguage() {
+  QFETCH(QString, what);
+  QFETCH(QString, english);
+  QFETCH(QString, croatian);
+  QTemporaryDir folder;
+  const QString path = folder.path() + QStringLiteral("/game.zembaron");
+  if (what == QStringLiteral("folder")) QVERIFY(QDir().mkdir(path));
+  if (what == QStringLiteral("large")) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(zi::shell::kMaxGameFileBytes + 1));
+  }
+  for (const auto& [language, reason] : {std::pair{zi::Language::English, english}, std::pair{zi::Language::Croatian, croatian}}) {
+    const zi::shell::GameFileText read = zi::shell::ReadGameFile(path, language);
+    QVERIFY(read.text.empty());
+    QVERIFY2(read.error.startsWith(path + QStringLiteral(": ")) && read.error.contains(reason), qPrintable(read.error));
+  }
 }
 
 void DiskTest::aLockThatNoWindowHoldsNeverHidesTheKeptGame_data() {

@@ -396,10 +396,15 @@ void PlayThroughTest::theGameMenuHasTheRulesAboutAndSizes() {
   QVERIFY2(link.isLocalFile() ? QFileInfo(link.toLocalFile()).isFile() : link.scheme() == QLatin1String("https"),
            qPrintable(link.toString()));
 
-  // The size: the one drawn now is checked; a new one is stored and asks for the window again.
+  // The size: a new one is stored and drawn.
   QMenu* sizes = p.w().GameMenu()->findChild<QMenu*>(QStringLiteral("menuSize"));
   QVERIFY(sizes != nullptr);
-  QVERIFY(sizes->findChild<QAction*>(QStringLiteral("menuSize100"))->isChecked());
+  // The size drawn now is checked: one that fits the screen, or 100 % where even that is drawn
+  // smaller to fit.
+  const int drawn = p.w().SizePercent();
+  const QString checked = QStringLiteral("menuSize%1").arg(drawn < 100 ? 100 : drawn);
+  QVERIFY2(sizes->findChild<QAction*>(checked) != nullptr && sizes->findChild<QAction*>(checked)->isChecked(),
+           qPrintable(checked));
   QSignalSpy chosen(&p.w(), &MainWindow::SizeChosen);
   p.w().ChooseSize(150);
   QCOMPARE(chosen.count(), 1);

@@ -176,7 +176,7 @@ if id=$(window_at 686); then
   differing=$(compare -metric AE -fuzz 20% "$work/unkept/before.png" "$work/unkept/after.png" null: 2>&1)
   [ "${differing%.*}" -lt 10000 ] 2> /dev/null || fail "the unkept game looks otherwise after a new size: $differing pixels differ"
   kill -0 "$pid" 2> /dev/null || fail "the unkept game is no longer the same process"
-  grep -q "cannot make the folder" "$work/unkept/game.err" || fail "the unkept game did not say it is not kept"
+  grep -q "cannot be made" "$work/unkept/game.err" || fail "the unkept game did not say it is not kept"
 else
   fail "no window of 686 pixels for the unkept game"
 fi
