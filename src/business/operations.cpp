@@ -50,6 +50,10 @@ bool CanMortgage(const Game& g, int k, int m) {
 
 }  // namespace
 
+bool BuyOffered(const GameState& s, int k, int m) {
+  return (s.buildings[k] == 0 && s.owner[k] != m) || s.mortgaged[k] == 1;
+}
+
 void UpdateOperations(Game& g) {
   GameState& s = g.s;
   const int m = s.menuPlayer;
@@ -66,7 +70,7 @@ void UpdateOperations(Game& g) {
   s.buyUnmortgages = false;
   if (k == 0) return;
   s.buyUnmortgages = s.mortgaged[k] == 1 && s.owner[k] == m;
-  Offer(s, Option::Buy) = (s.buildings[k] == 0 && s.owner[k] != m) || s.mortgaged[k] == 1;
+  Offer(s, Option::Buy) = BuyOffered(s, k, m);
   Offer(s, Option::Build) = CanBuild(g, k, m);
   Offer(s, Option::Sell) = CanSell(g, k, m);
   Offer(s, Option::Mortgage) = CanMortgage(g, k, m);

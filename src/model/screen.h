@@ -131,6 +131,8 @@ struct Screen {
   Image Prva_kocka, Druga_kocka;
   Control Poruke;
   Label Tekst_poruke;
+  // Beside the menu: the purchase the menu would make, in one click ("Buy Egypt — 100").
+  Button cmdBuy;
 
   // The new-game panel.
   Control Picture3;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "business/menu.h"
 #include "model/money.h"
+#include "model/square_table.h"
 #include "texts/texts.h"
 
 namespace zi {
@@ -167,6 +169,19 @@ void WriteMenu(const GameState& s, Screen& ui) {
   ui.Cifra.text = s.amountText;
 }
 
+// The one-click purchase stands beside the menu only while the menu would make it.
+void WriteOneClick(const GameState& s, Screen& ui) {
+  const int k = OneClickPurchase(s);
+  ui.cmdBuy.visible = k != 0;
+  if (k == 0) {
+    ui.cmdBuy.caption.clear();
+    return;
+  }
+  const std::string price = MoneyText(Board().price[k]);
+  ui.cmdBuy.caption =
+      Format(Text::BuyInOneClick, s.language, {{"square", TrimBlanks(s.squareName[k])}, {"price", TrimBlanks(price)}});
+}
+
 // The information panels of the kinds the square is not stand empty.
 void ClearOtherPanels(SquareKind kind, Screen& ui) {
   if (kind != SquareKind::Country) {
@@ -249,6 +264,7 @@ void WriteScreen(const GameState& s, Screen& ui) {
   WriteBoardControls(s, ui);
   WriteSetupAndHelp(s, ui);
   WriteMenu(s, ui);
+  WriteOneClick(s, ui);
   WriteSquareInfo(s, ui);
 }
 

@@ -178,6 +178,13 @@ void Session::StartUp(std::uint64_t seed) {
   StoreLanguage();
 }
 
+std::vector<Action> Session::OneClickActions() const {
+  const GameState& s = game_->s;
+  const int square = OneClickPurchase(s);
+  if (square == 0) return {};
+  return {act::ClickPanel{s.currentPlayer}, act::ClickFlag{square}, act::ChooseOption{Option::Buy}, act::PressOk{}};
+}
+
 ApplyResult Session::Apply(const Action& action) {
   const Telling telling(*this);
   if (!replaying_) journal_->Snap(journal_->History().size(), *game_, lastWalk_);

@@ -287,6 +287,8 @@ constexpr std::array kTexts = {
     TextPair{"Undone: {what}", "Poništeno: {what}"},
     TextPair{"Redone: {what}", "Ponovljeno: {what}"},
     TextPair{"close a player's menu", "zatvoriti igračev meni"},
+    // Moves in one click, beside the menu.
+    TextPair{"Buy {square} — {price}", "Kupi {square} — {price}"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

@@ -229,6 +229,8 @@ enum class Text : int {
   Undone,
   Redone,
   AskCloseMenu,
+  // Moves in one click, beside the menu.
+  BuyInOneClick,
   Count
 };
 

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "front.h"
+#include "session/screen.h"
+#include "session/session.h"
+
+namespace zi {
+namespace {
+
+using test::Front;
+using test::TestGame;
+
+constexpr int kEgypt = 7;  // price 100, two dice of 2 and 4 from GO
+
+// A two-player game with player 1's token just come to rest on Egypt, the bank's square.
+TestGame OnEgypt() {
+  TestGame t;
+  t.Play(2);
+  t.RollDice(2, 4);
+  return t;
+}
+
+struct ButtonCase {
+  std::string what;
+  std::function<void(TestGame&)> change;
+  bool shown;
+  // Another's square the menu trades at any price; the button only ever buys from the bank.
+  bool menuTrades = false;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.what; }
+
+class OneClickBuy : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(OneClickBuy, StandsBesideTheMenuExactlyWhenTheMenuWouldSell) {
+  TestGame t = OnEgypt();
+  ASSERT_EQ(t.g.s.offerSquare, kEgypt);
+  GetParam().change(t);
+  Screen ui;
+  WriteScreen(t.g.s, ui);
+  EXPECT_EQ(ui.cmdBuy.visible, GetParam().shown);
+  EXPECT_EQ(OneClickPurchase(t.g.s), GetParam().shown ? kEgypt : 0);
+  if (GetParam().shown) {
+    EXPECT_EQ(ui.cmdBuy.caption, "Buy Egypt — 100");
+  }
+  if (t.g.s.moving || t.g.s.menuOpen || t.g.s.phase != Phase::Playing) return;
+  // Where the button stands aside, the menu's own path buys nothing either, trades apart;
+  // where it stands, the menu's path buys Egypt at its price.
+  const Money cash = t.g.s.cash[1];
+  OpenPlayerMenu(t.g, t.g.s.currentPlayer);
+  ChooseSquare(t.g, kEgypt);
+  if (OptionOffered(t.g.s, Option::Buy)) {
+    ChooseOption(t.g, Option::Buy);
+    ExecuteOperation(t.g);
+  }
+  const bool bought = t.g.s.owner[kEgypt] == 1 && t.g.s.cash[1] == cash - 100;
+  EXPECT_EQ(bought, GetParam().shown || GetParam().menuTrades);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneClickBuy,
+    testing::Values(
+        ButtonCase{"the bank's square he stopped on", [](TestGame&) {}, true},
+        ButtonCase{"cash for the price exactly", [](TestGame& t) { t.g.s.cash[1] = 100; }, true},
+        ButtonCase{"cash short of the price", [](TestGame& t) { t.g.s.cash[1] = 99; }, false},
+        ButtonCase{"his own square", [](TestGame& t) {
+                     t.g.s.owner[kEgypt] = 1;
+                     t.g.s.offerSquare = 0;
+                   }, false},
+        ButtonCase{"another's square", [](TestGame& t) {
+                     t.g.s.owner[kEgypt] = 2;
+                     t.g.s.offerSquare = 0;
+                   }, false, true},
+        ButtonCase{"another's mortgaged square", [](TestGame& t) {
+                     t.g.s.owner[kEgypt] = 2;
+                     t.g.s.mortgaged[kEgypt] = 1;
+                     t.g.s.offerSquare = 0;
+                   }, false},
+        ButtonCase{"a debt of his pending", [](TestGame& t) { t.g.s.debt[2][1] = 50; }, false},
+        ButtonCase{"another's debt pending", [](TestGame& t) { t.g.s.debt[1][2] = 50; }, true},
+        ButtonCase{"his menu open", [](TestGame& t) { OpenPlayerMenu(t.g, 1); }, false},
+        ButtonCase{"another's menu open", [](TestGame& t) { OpenPlayerMenu(t.g, 2); }, false},
+        ButtonCase{"a token about to walk", [](TestGame& t) { t.g.s.moving = true; }, false},
+        ButtonCase{"after the purchase", [](TestGame& t) {
+                     OpenPlayerMenu(t.g, 1);
+                     ChooseSquare(t.g, kEgypt);
+                     ChooseOption(t.g, Option::Buy);
+                     ExecuteOperation(t.g);
+                     CloseMenu(t.g);
+                   }, false},
+        ButtonCase{"after his turn passed", [](TestGame& t) { Next(t.g); }, false},
+        ButtonCase{"the game over", [](TestGame& t) {
+                     t.g.s.phase = Phase::Over;
+                     t.g.s.panelsLive = false;
+                   }, false}),
+    [](const testing::TestParamInfo<ButtonCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(OneClickBuy, SaysTheSquareAsTheGameNamesItInTheLanguageInForce) {
+  Front f("Croatian");
+  f.Run({"start", "dice 2 4", "roll"});
+  f.session.RunMoves();
+  EXPECT_TRUE(f.session.Ui().cmdBuy.visible);
+  EXPECT_EQ(f.session.Ui().cmdBuy.caption, "Kupi Egipat — 100");
+}
+
+TEST(OneClickBuy, IsTheMenusOwnClicksRecordedAsTheyAreAndOneUndoStep) {
+  Front menu;
+  menu.Run({"start", "dice 2 4", "roll", "panel 1", "flag 7", "option 1", "ok"});
+  Front click;
+  click.Run({"start", "dice 2 4", "roll"});
+  click.session.RunMoves();
+  const GameState before = click.session.State();
+  const std::size_t steps = click.session.HistorySize();
+  const std::vector<Action> actions = click.session.OneClickActions();
+  ASSERT_EQ(actions.size(), 4U);
+  for (const Action& a : actions) ASSERT_EQ(click.Do(a), Outcome::Applied);
+  EXPECT_EQ(click.session.State().owner[kEgypt], 1);
+  EXPECT_EQ(click.session.State().cash[1], before.cash[1] - 100);
+  EXPECT_EQ(click.session.Script(), menu.session.Script());
+  EXPECT_EQ(click.session.State(), menu.session.State());
+  EXPECT_TRUE(click.session.OneClickActions().empty()) << "bought: the button stands aside";
+  EXPECT_FALSE(click.session.Ui().cmdBuy.visible);
+  EXPECT_EQ(click.session.HistorySize(), steps + 4);
+  ASSERT_TRUE(click.session.Undo());
+  EXPECT_EQ(click.session.HistorySize(), steps) << "one undo takes back all four clicks";
+  EXPECT_EQ(click.session.State(), before);
+  EXPECT_TRUE(click.session.Ui().cmdBuy.visible);
+  ASSERT_TRUE(click.session.Redo());
+  EXPECT_EQ(click.session.State(), menu.session.State());
+}
+
+}  // namespace
+}  // namespace zi
