@@ -160,6 +160,9 @@ struct Screen {
   Label Ime_l, Label10, Gotovina_l, Label12, Dug_l, Odabir_terena, Label13;
   Label Frame5;                          // the frame's caption
   std::array<OptionButton, 7> Posao_op;  // indices 1..6
+  // Beside each option, what it costs ("−50") or pays ("+60") for the picked square; empty
+  // where the option is not offered or moves no money.
+  std::array<Label, 7> Posao_iznos;  // indices 1..6
   TextBox Cifra;
   Button Prihvati_p;
 

@@ -169,6 +169,41 @@ void WriteMenu(const GameState& s, Screen& ui) {
   ui.Cifra.text = s.amountText;
 }
 
+// "−50" for what an option costs, "+60" for what it pays.
+std::string Figure(Money amount) {
+  const std::string text = MoneyText(amount < 0 ? -amount : amount);
+  return (amount < 0 ? "\u2212" : "+") + std::string(TrimBlanks(text));
+}
+
+// What the purchase (or taking out of mortgage) would cost at the amount the menu proposes.
+Money PurchaseCost(const GameState& s, int k, int m) {
+  const int price = Board().price[k];
+  if (s.mortgaged[k] == 1) return s.owner[k] == m ? UnmortgageAmount(price) : MortgagedOfferAmount(price);
+  return price;
+}
+
+void WriteOptionFigures(const GameState& s, Screen& ui) {
+  const int k = s.pickedSquare;
+  const int m = s.menuPlayer;
+  std::array<Money, kOptionCount + 1> figure{};
+  if (k != 0) {
+    figure[static_cast<int>(Option::Buy)] = -PurchaseCost(s, k, m);
+    figure[static_cast<int>(Option::Build)] = -Money{Board().houseCost[k]};
+    figure[static_cast<int>(Option::Sell)] = Board().houseCost[k] / 2;
+    figure[static_cast<int>(Option::Mortgage)] = Board().price[k] / 2;
+  }
+  if (m != 0 && s.jailCard[m] == 0) figure[static_cast<int>(Option::LeaveJail)] = -kJailFine;
+  for (int o = 1; o <= kOptionCount; ++o) {
+    const bool shown = s.menuOpen && s.offered[o] && figure[o] != 0;
+    ui.Posao_iznos[o].visible = shown;
+    if (!shown) {
+      ui.Posao_iznos[o].text.clear();
+    } else {
+      ui.Posao_iznos[o].text = Figure(figure[o]);
+    }
+  }
+}
+
 // The one-click purchase stands beside the menu only while the menu would make it.
 void WriteOneClick(const GameState& s, Screen& ui) {
   const int k = OneClickPurchase(s);
@@ -265,6 +300,7 @@ void WriteScreen(const GameState& s, Screen& ui) {
   WriteSetupAndHelp(s, ui);
   WriteMenu(s, ui);
   WriteOneClick(s, ui);
+  WriteOptionFigures(s, ui);
   WriteSquareInfo(s, ui);
 }
 

@@ -134,5 +134,50 @@ TEST(OneClickBuy, IsTheMenusOwnClicksRecordedAsTheyAreAndOneUndoStep) {
   EXPECT_EQ(click.session.State(), menu.session.State());
 }
 
+// The figures beside the options, 1..6; "" where none stands.
+std::vector<std::string> Figures(const GameState& s) {
+  Screen ui;
+  WriteScreen(s, ui);
+  std::vector<std::string> out;
+  for (int o = 1; o <= kOptionCount; ++o) {
+    EXPECT_EQ(ui.Posao_iznos[o].visible, !ui.Posao_iznos[o].text.empty()) << o;
+    out.push_back(ui.Posao_iznos[o].text);
+  }
+  return out;
+}
+
+TEST(OptionFigures, SayWhatEachOfferedOptionCostsOrPaysForThePickedSquare) {
+  using V = std::vector<std::string>;
+  TestGame t = OnEgypt();
+  OpenPlayerMenu(t.g, 1);
+  EXPECT_EQ(Figures(t.g.s), V(6, "")) << "no square picked";
+  ChooseSquare(t.g, kEgypt);
+  EXPECT_EQ(Figures(t.g.s), (V{"\u2212100", "", "", "", "", ""}));
+  ChooseOption(t.g, Option::Buy);
+  ExecuteOperation(t.g);
+  for (int sq : {9, 10}) t.g.s.owner[sq] = 1;  // the whole group his
+  ChooseSquare(t.g, kEgypt);
+  EXPECT_EQ(Figures(t.g.s), (V{"", "\u221250", "", "+50", "", ""}));
+  ChooseOption(t.g, Option::Build);
+  ExecuteOperation(t.g);
+  ChooseSquare(t.g, kEgypt);
+  EXPECT_EQ(Figures(t.g.s), (V{"", "\u221250", "+25", "", "", ""})) << "a house stands: no mortgage";
+  ChooseOption(t.g, Option::Sell);
+  ExecuteOperation(t.g);
+  ChooseSquare(t.g, kEgypt);
+  ChooseOption(t.g, Option::Mortgage);
+  ExecuteOperation(t.g);
+  ChooseSquare(t.g, kEgypt);
+  EXPECT_EQ(Figures(t.g.s)[0], "\u221255") << "out of mortgage at half the price and ten per cent";
+  t.g.s.jailTurns[1] = 2;
+  OpenPlayerMenu(t.g, 1);
+  EXPECT_EQ(Figures(t.g.s)[5], "\u221250") << "the fine to leave jail";
+  t.g.s.jailCard[1] = 1;
+  OpenPlayerMenu(t.g, 1);
+  EXPECT_EQ(Figures(t.g.s)[5], "") << "a card costs nothing";
+  CloseMenu(t.g);
+  EXPECT_EQ(Figures(t.g.s), V(6, "")) << "the menu closed";
+}
+
 }  // namespace
 }  // namespace zi
