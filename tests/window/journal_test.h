@@ -10,6 +10,7 @@ class JournalTest : public QObject {
   void whatIsNotResumed();
   void undoAndRedoKeys();
   void oneUndoTakesBackAPurchaseMadeThroughTheMenu();
+  void theOneClickPurchaseIsTheMenusPathAndOneUndoStep();
   void theJournalOnTheDiskFollowsNewGameAndUndo();
   void aBadFileLeavesTheGameUntouched_data();
   void aBadFileLeavesTheGameUntouched();
