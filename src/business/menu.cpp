@@ -81,6 +81,7 @@ void OpenPlayerMenu(Game& g, int player) {
     if (Pickable(s, sq, player)) s.selectable[sq] = 1;
   }
   s.pickedSquare = 0;
+  s.builtSquare = 0;
   UpdateOperations(g);
   s.menuOpen = true;
 }
@@ -93,6 +94,7 @@ void ChooseSquare(Game& g, int square) {
   ShowSquareInfo(g, square);
   if (g.s.menuOpen && g.s.selectable[square] == 1) {
     g.s.pickedSquare = square;
+    g.s.builtSquare = 0;
     UpdateOperations(g);
   } else {
     Beep(g);

@@ -133,6 +133,8 @@ struct Screen {
   Label Tekst_poruke;
   // Beside the menu: the purchase the menu would make, in one click ("Buy Egypt — 100").
   Button cmdBuy;
+  // Beside the open menu, the house just built once more ("Build another house on Egypt — 50").
+  Button cmdBuildAgain;
 
   // The new-game panel.
   Control Picture3;

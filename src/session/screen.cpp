@@ -217,6 +217,20 @@ void WriteOneClick(const GameState& s, Screen& ui) {
       Format(Text::BuyInOneClick, s.language, {{"square", TrimBlanks(s.squareName[k])}, {"price", TrimBlanks(price)}});
 }
 
+void WriteBuildAgain(const GameState& s, Screen& ui) {
+  const int k = OneClickBuild(s);
+  ui.cmdBuildAgain.visible = k != 0;
+  if (k == 0) {
+    ui.cmdBuildAgain.caption.clear();
+    return;
+  }
+  const std::string cost = MoneyText(Board().houseCost[k]);
+  // The fifth building is the hotel.
+  const Text said = s.buildings[k] == kHotel - 1 ? Text::BuildHotelInOneClick : Text::BuildAgainInOneClick;
+  ui.cmdBuildAgain.caption = Format(said, s.language,
+                                    {{"square", TrimBlanks(s.squareName[k])}, {"price", TrimBlanks(cost)}});
+}
+
 // The information panels of the kinds the square is not stand empty.
 void ClearOtherPanels(SquareKind kind, Screen& ui) {
   if (kind != SquareKind::Country) {
@@ -300,6 +314,7 @@ void WriteScreen(const GameState& s, Screen& ui) {
   WriteSetupAndHelp(s, ui);
   WriteMenu(s, ui);
   WriteOneClick(s, ui);
+  WriteBuildAgain(s, ui);
   WriteOptionFigures(s, ui);
   WriteSquareInfo(s, ui);
 }

@@ -180,6 +180,9 @@ void Session::StartUp(std::uint64_t seed) {
 
 std::vector<Action> Session::OneClickActions() const {
   const GameState& s = game_->s;
+  if (const int again = OneClickBuild(s); again != 0) {
+    return {act::ClickFlag{again}, act::ChooseOption{Option::Build}, act::PressOk{}};
+  }
   const int square = OneClickPurchase(s);
   if (square == 0) return {};
   return {act::ClickPanel{s.currentPlayer}, act::ClickFlag{square}, act::ChooseOption{Option::Buy}, act::PressOk{}};

@@ -29,6 +29,7 @@ class GameControls final : public QObject, public WindowPart {
   QWidget* shape_ = nullptr;
   SkinButton *newGame_ = nullptr, *help_ = nullptr, *roll_ = nullptr, *next_ = nullptr;
   SkinButton* buy_ = nullptr;  // the menu's purchase in one click
+  SkinButton* buildAgain_ = nullptr;  // the house just built, once more
   view::PictureLabel *playerPicture_ = nullptr, *firstDie_ = nullptr, *secondDie_ = nullptr;
   QLabel* playerName_ = nullptr;
   QWidget* messages_ = nullptr;

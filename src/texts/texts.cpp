@@ -289,6 +289,8 @@ constexpr std::array kTexts = {
     TextPair{"close a player's menu", "zatvoriti igračev meni"},
     // Moves in one click, beside the menu.
     TextPair{"Buy {square} — {price}", "Kupi {square} — {price}"},
+    TextPair{"Build another house on {square} — {price}", "Izgradi još jednu kuću: {square} — {price}"},
+    TextPair{"Build a hotel on {square} — {price}", "Izgradi hotel: {square} — {price}"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

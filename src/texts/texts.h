@@ -231,6 +231,8 @@ enum class Text : int {
   AskCloseMenu,
   // Moves in one click, beside the menu.
   BuyInOneClick,
+  BuildAgainInOneClick,
+  BuildHotelInOneClick,
   Count
 };
 

@@ -179,5 +179,52 @@ TEST(OptionFigures, SayWhatEachOfferedOptionCostsOrPaysForThePickedSquare) {
   EXPECT_EQ(Figures(t.g.s), V(6, "")) << "the menu closed";
 }
 
+TEST(OneClickBuild, BuildsAgainOnTheSquareJustBuiltOnAsTheMenuWouldAndIsOneUndoStep) {
+  Front f;
+  f.Run({"start", "dice 2 4", "roll", "panel 1", "flag 7", "option 1", "ok", "next", "dice 3 5", "roll",
+         "panel 2", "flag 9", "option 1", "ok", "next", "dice 1 2", "roll"});
+  // Player 1 on Japan, offered it: with it every square of the group is owned.
+  ASSERT_EQ(f.session.State().offerSquare, 10) << f.session.Script();
+  for (const Action& a : f.session.OneClickActions()) ASSERT_EQ(f.Do(a), Outcome::Applied);
+  ASSERT_EQ(f.session.State().owner[10], 1);
+  EXPECT_FALSE(f.session.Ui().cmdBuildAgain.visible) << "nothing built yet";
+  f.Run({"flag 7", "option 2", "ok"});
+  ASSERT_EQ(f.session.State().buildings[7], 1);
+  EXPECT_TRUE(f.session.Ui().cmdBuildAgain.visible);
+  EXPECT_EQ(f.session.Ui().cmdBuildAgain.caption, "Build another house on Egypt — 50");
+  const GameState one = f.session.State();
+  const std::string script = f.session.Script();
+  for (const Action& a : f.session.OneClickActions()) ASSERT_EQ(f.Do(a), Outcome::Applied);
+  EXPECT_EQ(f.session.State().buildings[7], 2);
+  EXPECT_EQ(f.session.State().cash[1], one.cash[1] - 50);
+  EXPECT_EQ(f.session.Script(), script + "flag 7\noption 2\nok\n");
+  EXPECT_TRUE(f.session.Ui().cmdBuildAgain.visible) << "and again";
+  ASSERT_TRUE(f.session.Undo());
+  EXPECT_EQ(f.session.State(), one);
+  // Picking another square, or the menu closed, puts the button away.
+  f.Run({"flag 9"});
+  EXPECT_FALSE(f.session.Ui().cmdBuildAgain.visible);
+  f.Run({"flag 7", "option 2", "ok", "closemenu"});
+  EXPECT_FALSE(f.session.Ui().cmdBuildAgain.visible);
+  EXPECT_TRUE(f.session.OneClickActions().empty());
+}
+
+TEST(OneClickBuild, TheFifthBuildingIsTheHotel) {
+  TestGame t = OnEgypt();
+  for (int sq : {kEgypt, 9, 10}) t.g.s.owner[sq] = 1;
+  t.g.s.offerSquare = 0;
+  t.g.s.buildings[kEgypt] = 3;
+  OpenPlayerMenu(t.g, 1);
+  ChooseSquare(t.g, kEgypt);
+  ChooseOption(t.g, Option::Build);
+  ExecuteOperation(t.g);
+  Screen ui;
+  WriteScreen(t.g.s, ui);
+  EXPECT_EQ(ui.cmdBuildAgain.caption, "Build a hotel on Egypt — 50");
+  t.g.s.cash[1] = 49;
+  WriteScreen(t.g.s, ui);
+  EXPECT_FALSE(ui.cmdBuildAgain.visible) << "short of the cost, as the menu would refuse it";
+}
+
 }  // namespace
 }  // namespace zi
