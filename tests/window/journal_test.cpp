@@ -242,6 +242,41 @@ void JournalTest::theOneClickPurchaseIsTheMenusPathAndOneUndoStep() {
   QCOMPARE(g.w->findChild<QLabel*>("stepNote")->text(), QString("Undone: Player 1 buys Egypt from the bank for 100."));
 }
 
+void JournalTest::buildingAgainTakesOneClick() {
+  QTemporaryDir state;
+  Game g(state.path());
+  const auto throughTheMenu = [&g](int player, int square, int option) {
+    auto* panel = g.w->findChild<zi::view::PlayerPanel*>(QStringLiteral("Picture1(%1)").arg(player));
+    QTest::mouseClick(panel->PictureButton(), Qt::LeftButton);
+    QTest::mouseClick(g.w->findChild<QWidget*>(QStringLiteral("Zastava(%1)").arg(square)), Qt::LeftButton);
+    auto* choice = g.w->findChild<QWidget*>(QStringLiteral("Posao_op(%1)").arg(option));
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+    g.Click("Prihvati_p");
+  };
+  g.Click("cmdStartGame");
+  g.Roll(2, 4);
+  throughTheMenu(1, 7, 1);
+  g.Click("cmdNext");
+  g.Roll(3, 5);
+  throughTheMenu(2, 9, 1);
+  g.Click("cmdNext");
+  g.Roll(1, 2);
+  throughTheMenu(1, 10, 1);
+  auto* again = g.w->findChild<zi::shell::SkinButton*>("cmdBuildAgain");
+  QVERIFY(again != nullptr);
+  QVERIFY(!again->isVisible());
+  throughTheMenu(1, 7, 2);
+  QCOMPARE(g.s().State().buildings[7], 1);
+  QVERIFY(again->isVisible());
+  QCOMPARE(again->Caption(), QString("Build another house on Egypt — 50"));
+  QVERIFY(!g.w->findChild<QWidget*>("cmdBuy")->isVisible());
+  g.Click("cmdBuildAgain");
+  QCOMPARE(g.s().State().buildings[7], 2);
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), g.s().Script());
+  g.Key(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(g.s().State().buildings[7], 1);
+}
+
 void JournalTest::theJournalOnTheDiskFollowsNewGameAndUndo() {
   QTemporaryDir state;
   const QString current = state.path() + "/current.zembaron";

@@ -11,6 +11,7 @@ class JournalTest : public QObject {
   void undoAndRedoKeys();
   void oneUndoTakesBackAPurchaseMadeThroughTheMenu();
   void theOneClickPurchaseIsTheMenusPathAndOneUndoStep();
+  void buildingAgainTakesOneClick();
   void theJournalOnTheDiskFollowsNewGameAndUndo();
   void aBadFileLeavesTheGameUntouched_data();
   void aBadFileLeavesTheGameUntouched();
