@@ -29,8 +29,10 @@ struct ButtonCase {
   std::string what;
   std::function<void(TestGame&)> change;
   bool shown;
-  // Another's square the menu trades at any price; the button only ever buys from the bank.
-  bool menuTrades = false;
+  // Where the menu buys though the button stands aside: another's square, which it trades at
+  // any price, and a debtor's purchase, after which it settles his debts; the button leaves
+  // both to the menu.
+  bool menuBuys = false;
 };
 
 void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.what; }
@@ -49,17 +51,20 @@ TEST_P(OneClickBuy, StandsBesideTheMenuExactlyWhenTheMenuWouldSell) {
     EXPECT_EQ(ui.cmdBuy.caption, "Buy Egypt — 100");
   }
   if (t.g.s.moving || t.g.s.menuOpen || t.g.s.phase != Phase::Playing) return;
-  // Where the button stands aside, the menu's own path buys nothing either, trades apart;
-  // where it stands, the menu's path buys Egypt at its price.
+  // Where the button stands, the menu's own path buys Egypt at its price; where it stands
+  // aside, the menu buys nothing either, but for what the button leaves to it.
   const Money cash = t.g.s.cash[1];
+  const bool hisBefore = t.g.s.owner[kEgypt] == 1;
   OpenPlayerMenu(t.g, t.g.s.currentPlayer);
   ChooseSquare(t.g, kEgypt);
   if (OptionOffered(t.g.s, Option::Buy)) {
     ChooseOption(t.g, Option::Buy);
     ExecuteOperation(t.g);
   }
-  const bool bought = t.g.s.owner[kEgypt] == 1 && t.g.s.cash[1] == cash - 100;
-  EXPECT_EQ(bought, GetParam().shown || GetParam().menuTrades);
+  EXPECT_EQ(!hisBefore && t.g.s.owner[kEgypt] == 1, GetParam().shown || GetParam().menuBuys);
+  if (GetParam().shown) {
+    EXPECT_EQ(t.g.s.cash[1], cash - 100);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                      t.g.s.owner[kEgypt] = 2;
                      t.g.s.mortgaged[kEgypt] = 1;
                      t.g.s.offerSquare = 0;
-                   }, false},
-        ButtonCase{"a debt of his pending", [](TestGame& t) { t.g.s.debt[2][1] = 50; }, false},
+                   }, false, true},
+        ButtonCase{"a debt of his pending", [](TestGame& t) { t.g.s.debt[2][1] = 50; }, false, true},
         ButtonCase{"another's debt pending", [](TestGame& t) { t.g.s.debt[1][2] = 50; }, true},
         ButtonCase{"his menu open", [](TestGame& t) { OpenPlayerMenu(t.g, 1); }, false},
         ButtonCase{"another's menu open", [](TestGame& t) { OpenPlayerMenu(t.g, 2); }, false},
