@@ -169,10 +169,11 @@ void WriteMenu(const GameState& s, Screen& ui) {
   ui.Cifra.text = s.amountText;
 }
 
-// "−50" for what an option costs, "+60" for what it pays.
-std::string Figure(Money amount) {
-  const std::string text = MoneyText(amount < 0 ? -amount : amount);
-  return (amount < 0 ? "\u2212" : "+") + std::string(TrimBlanks(text));
+// "−50" for what an option costs, "+60" for what it pays, written in place as the other
+// figures are: the blank before a positive amount makes room for its sign.
+void WriteFigure(std::string& to, Money amount) {
+  WriteMoneyText(to, amount < 0 ? -amount : amount);
+  to.replace(0, 1, amount < 0 ? "\u2212" : "+");
 }
 
 // What the purchase (or taking out of mortgage) would cost at the amount the menu proposes.
@@ -199,7 +200,7 @@ void WriteOptionFigures(const GameState& s, Screen& ui) {
     if (!shown) {
       ui.Posao_iznos[o].text.clear();
     } else {
-      ui.Posao_iznos[o].text = Figure(figure[o]);
+      WriteFigure(ui.Posao_iznos[o].text, figure[o]);
     }
   }
 }
