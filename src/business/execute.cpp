@@ -178,7 +178,8 @@ bool CarryOut(Game& g, Option option, int m, int k) {
 void ExecuteOperation(Game& g) {
   const int m = g.s.menuPlayer;
   const Option option = g.s.chosenOption;
-  if (!CarryOut(g, option, m, g.s.pickedSquare)) return;
+  const int square = g.s.pickedSquare;
+  if (!CarryOut(g, option, m, square)) return;
   SettleDebtsAndReopen(g, m);
   RequestOwnershipMarkers(g);
   RefreshInfoPanel(g);
@@ -187,6 +188,8 @@ void ExecuteOperation(Game& g) {
     return;
   }
   if (!TokenMoving(g)) OpenPlayerMenu(g, m);
+  // Houses go up one at a time: the next on the same square is one click away.
+  if (option == Option::Build && g.s.menuOpen) g.s.builtSquare = square;
 }
 
 }  // namespace zi

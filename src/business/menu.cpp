@@ -58,6 +58,18 @@ bool Pickable(const GameState& s, int square, int player) {
   return !BlockedByBuildingOrder(s, square, player);
 }
 
+int OneClickPurchase(const GameState& s) {
+  const int m = s.currentPlayer;
+  const int k = s.offerSquare;
+  if (s.phase != Phase::Playing || k == 0 || m < 1 || m > s.playerCount) return 0;
+  // His panel must open his menu, and nothing else may be under way.
+  if (s.moving || s.menuOpen || !s.panelsLive || s.bankrupt[m] != 0 || s.position[m] != k) return 0;
+  if (DebtShownInMenu(s, m) > 0) return 0;
+  if (!Pickable(s, k, m) || !BuyOffered(s, k, m) || s.mortgaged[k] == 1) return 0;
+  // The menu refuses, with a beep, a purchase beyond the buyer's cash.
+  return s.cash[m] >= Board().price[k] ? k : 0;
+}
+
 void OpenPlayerMenu(Game& g, int player) {
   if (TokenMoving(g)) return;
   GameState& s = g.s;
@@ -69,6 +81,7 @@ void OpenPlayerMenu(Game& g, int player) {
     if (Pickable(s, sq, player)) s.selectable[sq] = 1;
   }
   s.pickedSquare = 0;
+  s.builtSquare = 0;
   UpdateOperations(g);
   s.menuOpen = true;
 }
@@ -81,6 +94,7 @@ void ChooseSquare(Game& g, int square) {
   ShowSquareInfo(g, square);
   if (g.s.menuOpen && g.s.selectable[square] == 1) {
     g.s.pickedSquare = square;
+    g.s.builtSquare = 0;
     UpdateOperations(g);
   } else {
     Beep(g);

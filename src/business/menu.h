@@ -26,6 +26,18 @@ void SettleDebtsAndReopen(Game& g, int debtor);
 // Prihvati_p clicked.
 void ExecuteOperation(Game& g);
 
+// Whether the menu's first option, buying (or taking out of mortgage), is offered to `player`
+// for `square`.
+bool BuyOffered(const GameState& s, int square, int player);
+// The square the player on turn may buy in one click, as the menu would sell it to him: the
+// bank's square his token stopped on, pickable in his menu, at its price and within his cash,
+// with no walk, no open menu and no debt of his in the way. 0 when there is none.
+int OneClickPurchase(const GameState& s);
+
+// The square the menu's player may build on again in one click, as the menu would build it:
+// the one he has just built on, with his menu open again and nothing else picked. 0 for none.
+int OneClickBuild(const GameState& s);
+
 // Whether `square` may be picked in `player`'s menu now.
 bool Pickable(const GameState& s, int square, int player);
 // Half the price and ten per cent more, in the game's arithmetic: 192 for a price of 350.

@@ -8,15 +8,14 @@ namespace {
 
 bool& Offer(GameState& s, Option o) { return s.offered[static_cast<int>(o)]; }
 
-bool CanBuild(const Game& g, int k, int m) {
-  const GameState& s = g.s;
+bool CanBuild(const GameState& s, int k, int m) {
   if (s.owner[k] != m || !TakesBuildings(Board().group[k]) || s.buildings[k] >= kHotel) return false;
   // The hotel, the fifth building, costs one houseCost like each house.
   if (s.cash[m] < Board().houseCost[k]) return false;
   const int first = BlockStart(k);
   for (int u = first + 1; u < first + kBlockLength; ++u) {
     if (Board().group[u] != Board().group[k]) continue;
-    if (ClassicRules(g)) {
+    if (s.rules == RuleSet::Classic) {
       if (s.owner[u] != m || s.buildings[u] < s.buildings[k] || s.mortgaged[u] == 1) return false;
     } else {
       // Every square of the group owned by somebody, the offer marker counting as owned.
@@ -50,6 +49,17 @@ bool CanMortgage(const Game& g, int k, int m) {
 
 }  // namespace
 
+int OneClickBuild(const GameState& s) {
+  const int k = s.builtSquare;
+  const int m = s.menuPlayer;
+  if (k == 0 || !s.menuOpen || s.moving || s.pickedSquare != 0 || s.bankrupt[m] != 0) return 0;
+  return Pickable(s, k, m) && CanBuild(s, k, m) ? k : 0;
+}
+
+bool BuyOffered(const GameState& s, int k, int m) {
+  return (s.buildings[k] == 0 && s.owner[k] != m) || s.mortgaged[k] == 1;
+}
+
 void UpdateOperations(Game& g) {
   GameState& s = g.s;
   const int m = s.menuPlayer;
@@ -66,8 +76,8 @@ void UpdateOperations(Game& g) {
   s.buyUnmortgages = false;
   if (k == 0) return;
   s.buyUnmortgages = s.mortgaged[k] == 1 && s.owner[k] == m;
-  Offer(s, Option::Buy) = (s.buildings[k] == 0 && s.owner[k] != m) || s.mortgaged[k] == 1;
-  Offer(s, Option::Build) = CanBuild(g, k, m);
+  Offer(s, Option::Buy) = BuyOffered(s, k, m);
+  Offer(s, Option::Build) = CanBuild(s, k, m);
   Offer(s, Option::Sell) = CanSell(g, k, m);
   Offer(s, Option::Mortgage) = CanMortgage(g, k, m);
 }

@@ -106,6 +106,9 @@ struct GameState {
   bool amountShown = true;      // the amount box
   bool amountEditable = true;
   std::string amountText;
+  // The square the menu's player has just built on, while his menu, open again after it,
+  // has nothing else picked; 0 for none.
+  int builtSquare = 0;
   Money menuCash = 0;  // the figures the menu showed when it opened
   Money menuDebt = 0;
 

@@ -131,6 +131,10 @@ struct Screen {
   Image Prva_kocka, Druga_kocka;
   Control Poruke;
   Label Tekst_poruke;
+  // Beside the menu: the purchase the menu would make, in one click ("Buy Egypt — 100").
+  Button cmdBuy;
+  // Beside the open menu, the house just built once more ("Build another house on Egypt — 50").
+  Button cmdBuildAgain;
 
   // The new-game panel.
   Control Picture3;
@@ -158,6 +162,9 @@ struct Screen {
   Label Ime_l, Label10, Gotovina_l, Label12, Dug_l, Odabir_terena, Label13;
   Label Frame5;                          // the frame's caption
   std::array<OptionButton, 7> Posao_op;  // indices 1..6
+  // Beside each option, what it costs ("−50") or pays ("+60") for the picked square; empty
+  // where the option is not offered or moves no money.
+  std::array<Label, 7> Posao_iznos;  // indices 1..6
   TextBox Cifra;
   Button Prihvati_p;
 

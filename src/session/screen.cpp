@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "business/menu.h"
 #include "model/money.h"
+#include "model/square_table.h"
 #include "texts/texts.h"
 
 namespace zi {
@@ -167,6 +169,69 @@ void WriteMenu(const GameState& s, Screen& ui) {
   ui.Cifra.text = s.amountText;
 }
 
+// "−50" for what an option costs, "+60" for what it pays, written in place as the other
+// figures are: the blank before a positive amount makes room for its sign.
+void WriteFigure(std::string& to, Money amount) {
+  WriteMoneyText(to, amount < 0 ? -amount : amount);
+  to.replace(0, 1, amount < 0 ? "\u2212" : "+");
+}
+
+// What the purchase (or taking out of mortgage) would cost at the amount the menu proposes.
+Money PurchaseCost(const GameState& s, int k, int m) {
+  const int price = Board().price[k];
+  if (s.mortgaged[k] == 1) return s.owner[k] == m ? UnmortgageAmount(price) : MortgagedOfferAmount(price);
+  return price;
+}
+
+void WriteOptionFigures(const GameState& s, Screen& ui) {
+  const int k = s.pickedSquare;
+  const int m = s.menuPlayer;
+  std::array<Money, kOptionCount + 1> figure{};
+  if (k != 0) {
+    figure[static_cast<int>(Option::Buy)] = -PurchaseCost(s, k, m);
+    figure[static_cast<int>(Option::Build)] = -Money{Board().houseCost[k]};
+    figure[static_cast<int>(Option::Sell)] = Board().houseCost[k] / 2;
+    figure[static_cast<int>(Option::Mortgage)] = Board().price[k] / 2;
+  }
+  if (m != 0 && s.jailCard[m] == 0) figure[static_cast<int>(Option::LeaveJail)] = -kJailFine;
+  for (int o = 1; o <= kOptionCount; ++o) {
+    const bool shown = s.menuOpen && s.offered[o] && figure[o] != 0;
+    ui.Posao_iznos[o].visible = shown;
+    if (!shown) {
+      ui.Posao_iznos[o].text.clear();
+    } else {
+      WriteFigure(ui.Posao_iznos[o].text, figure[o]);
+    }
+  }
+}
+
+// The one-click purchase stands beside the menu only while the menu would make it.
+void WriteOneClick(const GameState& s, Screen& ui) {
+  const int k = OneClickPurchase(s);
+  ui.cmdBuy.visible = k != 0;
+  if (k == 0) {
+    ui.cmdBuy.caption.clear();
+    return;
+  }
+  const std::string price = MoneyText(Board().price[k]);
+  ui.cmdBuy.caption =
+      Format(Text::BuyInOneClick, s.language, {{"square", TrimBlanks(s.squareName[k])}, {"price", TrimBlanks(price)}});
+}
+
+void WriteBuildAgain(const GameState& s, Screen& ui) {
+  const int k = OneClickBuild(s);
+  ui.cmdBuildAgain.visible = k != 0;
+  if (k == 0) {
+    ui.cmdBuildAgain.caption.clear();
+    return;
+  }
+  const std::string cost = MoneyText(Board().houseCost[k]);
+  // The fifth building is the hotel.
+  const Text said = s.buildings[k] == kHotel - 1 ? Text::BuildHotelInOneClick : Text::BuildAgainInOneClick;
+  ui.cmdBuildAgain.caption = Format(said, s.language,
+                                    {{"square", TrimBlanks(s.squareName[k])}, {"price", TrimBlanks(cost)}});
+}
+
 // The information panels of the kinds the square is not stand empty.
 void ClearOtherPanels(SquareKind kind, Screen& ui) {
   if (kind != SquareKind::Country) {
@@ -249,6 +314,9 @@ void WriteScreen(const GameState& s, Screen& ui) {
   WriteBoardControls(s, ui);
   WriteSetupAndHelp(s, ui);
   WriteMenu(s, ui);
+  WriteOneClick(s, ui);
+  WriteBuildAgain(s, ui);
+  WriteOptionFigures(s, ui);
   WriteSquareInfo(s, ui);
 }
 

@@ -178,6 +178,16 @@ void Session::StartUp(std::uint64_t seed) {
   StoreLanguage();
 }
 
+std::vector<Action> Session::OneClickActions() const {
+  const GameState& s = game_->s;
+  if (const int again = OneClickBuild(s); again != 0) {
+    return {act::ClickFlag{again}, act::ChooseOption{Option::Build}, act::PressOk{}};
+  }
+  const int square = OneClickPurchase(s);
+  if (square == 0) return {};
+  return {act::ClickPanel{s.currentPlayer}, act::ClickFlag{square}, act::ChooseOption{Option::Buy}, act::PressOk{}};
+}
+
 ApplyResult Session::Apply(const Action& action) {
   const Telling telling(*this);
   if (!replaying_) journal_->Snap(journal_->History().size(), *game_, lastWalk_);

@@ -86,6 +86,11 @@ class Session {
   void ShowWindow();
 
   ApplyResult Apply(const Action& action);
+  // The clicks the one-click purchase beside the menu stands for, as the menu takes them: the
+  // buyer's panel, the square's flag, "Buy property" and OK. A front end applies them in turn,
+  // so the journal records the menu's own actions and undo takes them back as one move. Empty
+  // while the screen shows no such purchase.
+  std::vector<Action> OneClickActions() const;
 
   // Undo takes the last move back by replaying the game without it: a roll with all it led
   // to, a Next, an OK that carried something out, a start or a New Game, together with the

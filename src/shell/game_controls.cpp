@@ -31,13 +31,24 @@ GameControls::GameControls(WindowHost& host) : host_(host) {
   for (const auto& [button, action] : buttons) {
     QObject::connect(button, &SkinButton::Click, this, [this, action = action] { host_.Act(action); });
   }
+  // The two never stand together: the purchase waits for a closed menu, building again for
+  // an open one.
+  buy_ = MakeButton(centre, "cmdBuy", {90, 2880, 2475, 390});
+  buildAgain_ = MakeButton(centre, "cmdBuildAgain", {90, 2880, 3900, 390});
+  for (SkinButton* button : {buy_, buildAgain_}) {
+    // The menu's own clicks, one after another: recorded as the menu records them.
+    QObject::connect(button, &SkinButton::Click, this, [this] {
+      for (const Action& action : host_.Running().OneClickActions()) host_.Act(action);
+    });
+  }
   bindings_ = {
       Bind(shape_, &Screen::Shape3),          Bind(newGame_, &Screen::cmdNewGame),
       Bind(help_, &Screen::cmdHelp),          Bind(roll_, &Screen::cmdRoll),
       Bind(next_, &Screen::cmdNext),          Bind(playerPicture_, &Screen::Slika_tekuceg, true),
       BindShown(playerName_, &Screen::Ime_tekuceg), Bind(firstDie_, &Screen::Prva_kocka, true),
       Bind(secondDie_, &Screen::Druga_kocka, true), Bind(messages_, &Screen::Poruke),
-      BindShown(message_, &Screen::Tekst_poruke),
+      BindShown(message_, &Screen::Tekst_poruke), Bind(buy_, &Screen::cmdBuy),
+      Bind(buildAgain_, &Screen::cmdBuildAgain),
   };
 }
 

@@ -28,6 +28,8 @@ class GameControls final : public QObject, public WindowPart {
   WindowHost& host_;
   QWidget* shape_ = nullptr;
   SkinButton *newGame_ = nullptr, *help_ = nullptr, *roll_ = nullptr, *next_ = nullptr;
+  SkinButton* buy_ = nullptr;  // the menu's purchase in one click
+  SkinButton* buildAgain_ = nullptr;  // the house just built, once more
   view::PictureLabel *playerPicture_ = nullptr, *firstDie_ = nullptr, *secondDie_ = nullptr;
   QLabel* playerName_ = nullptr;
   QWidget* messages_ = nullptr;

@@ -66,6 +66,23 @@ void PlayerMenu::BuildOptions() {
                      [this, o] { host_.Act(act::ChooseOption{static_cast<Option>(o)}); });
     option_[o] = option;
   }
+  // The figures stand at the right of their options' rows, the purchase's left of the amount
+  // box; they take no clicks, which go on to the option under them.
+  const QRect figures[] = {{},
+                           {1455, 555, 690, 255},
+                           {2465, 825, 690, 255},
+                           {2465, 1110, 690, 255},
+                           {2465, 1365, 690, 255},
+                           {1455, 2010, 555, 255},
+                           {1455, 1785, 555, 255}};
+  for (int o = 1; o <= 6; ++o) {
+    QLabel* figure = MakeLabel(options_, qPrintable(QStringLiteral("Posao_iznos(%1)").arg(o)), figures[o],
+                               view::FontKind::TahomaBold);
+    figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    figure->setAttribute(Qt::WA_TransparentForMouseEvents);
+    figure->hide();
+    figure_[o] = figure;
+  }
 }
 
 void PlayerMenu::BuildBindings() {
@@ -78,6 +95,12 @@ void PlayerMenu::BuildBindings() {
   };
   for (int o = 1; o <= kOptionCount; ++o) {
     bindings_.push_back([w = option_[o], o](const Screen& ui) { MirrorOption(w, ui.Posao_op[o]); });
+  }
+  for (int o = 1; o <= kOptionCount; ++o) {
+    bindings_.push_back([w = figure_[o], o](const Screen& ui) {
+      SetShown(w, ui.Posao_iznos[o]);
+      view::ShowText(w, ui.Posao_iznos[o].text);
+    });
   }
   bindings_.push_back([w = amount_](const Screen& ui) { MirrorLineEdit(w, ui.Cifra); });
   bindings_.push_back([w = options_](const Screen& ui) {

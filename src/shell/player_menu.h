@@ -39,6 +39,7 @@ class PlayerMenu final : public QObject, public WindowPart {
   QLabel *debtTitle_ = nullptr, *debt_ = nullptr, *square_ = nullptr, *amountTitle_ = nullptr;
   QGroupBox* options_ = nullptr;
   std::array<QRadioButton*, 7> option_{};
+  std::array<QLabel*, 7> figure_{};  // what each option costs or pays, beside it
   QLineEdit* amount_ = nullptr;
   SkinButton* ok_ = nullptr;
 };

@@ -365,6 +365,10 @@ constexpr std::array kTexts = {
     TextPair{"line {line}: {reason}", "redak {line}: {reason}"},
     TextPair{"no such file", "nema takve datoteke"},
     TextPair{"not a regular file", "nije obična datoteka"},
+    // Moves in one click, beside the menu.
+    TextPair{"Buy {square} — {price}", "Kupi {square} — {price}"},
+    TextPair{"Build another house on {square} — {price}", "Izgradi još jednu kuću: {square} — {price}"},
+    TextPair{"Build a hotel on {square} — {price}", "Izgradi hotel: {square} — {price}"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::Count),
               "every Text needs exactly one pair");

@@ -287,6 +287,10 @@ enum class Text : int {
   // Why a file named to open is not read at all.
   GameFileMissing,
   GameFileNotRegular,
+  // Moves in one click, beside the menu.
+  BuyInOneClick,
+  BuildAgainInOneClick,
+  BuildHotelInOneClick,
   Count
 };
 

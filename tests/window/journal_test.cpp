@@ -226,6 +226,70 @@ void JournalTest::oneUndoTakesBackAPurchaseMadeThroughTheMenu() {
   QCOMPARE(g.w->findChild<QLabel*>("stepNote")->text(), QString("Redone: Player 1 buys Egypt from the bank for 100."));
 }
 
+void JournalTest::theOneClickPurchaseIsTheMenusPathAndOneUndoStep() {
+  QTemporaryDir state;
+  Game g(state.path());
+  g.Click("cmdStartGame");
+  auto* buy = g.w->findChild<zi::shell::SkinButton*>("cmdBuy");
+  QVERIFY(buy != nullptr);
+  QVERIFY(!buy->isVisible());
+  g.Roll(2, 4);
+  QVERIFY(buy->isVisible());
+  QCOMPARE(buy->Caption(), QString("Buy Egypt — 100"));
+  const zi::GameState beforeClick = g.s().State();
+  const std::string scriptBefore = g.s().Script();
+  g.Click("cmdBuy");
+  QCOMPARE(g.s().State().owner[7], 1);
+  QCOMPARE(g.s().State().cash[1], beforeClick.cash[1] - 100);
+  QVERIFY(!buy->isVisible());
+  // The menu stands open again after it, as after its own OK.
+  QVERIFY(g.w->findChild<QWidget*>("Posao_podloga")->isVisible());
+  // The journal holds the menu's own clicks, as the menu would have written them.
+  const std::string journal = g.s().Script();
+  QCOMPARE(journal.substr(0, scriptBefore.size()), scriptBefore);
+  QCOMPARE(journal.substr(scriptBefore.size()), std::string("panel 1\nflag 7\noption 1\nok\n"));
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), journal);
+  g.Key(Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(g.s().State() == beforeClick);
+  QVERIFY(buy->isVisible());
+  QCOMPARE(g.w->findChild<QLabel*>("stepNote")->text(), QString("Undone: Player 1 buys Egypt from the bank for 100."));
+}
+
+void JournalTest::buildingAgainTakesOneClick() {
+  QTemporaryDir state;
+  Game g(state.path());
+  const auto throughTheMenu = [&g](int player, int square, int option) {
+    auto* panel = g.w->findChild<zi::view::PlayerPanel*>(QStringLiteral("Picture1(%1)").arg(player));
+    QTest::mouseClick(panel->PictureButton(), Qt::LeftButton);
+    QTest::mouseClick(g.w->findChild<QWidget*>(QStringLiteral("Zastava(%1)").arg(square)), Qt::LeftButton);
+    auto* choice = g.w->findChild<QWidget*>(QStringLiteral("Posao_op(%1)").arg(option));
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+    g.Click("Prihvati_p");
+  };
+  g.Click("cmdStartGame");
+  g.Roll(2, 4);
+  throughTheMenu(1, 7, 1);
+  g.Click("cmdNext");
+  g.Roll(3, 5);
+  throughTheMenu(2, 9, 1);
+  g.Click("cmdNext");
+  g.Roll(1, 2);
+  throughTheMenu(1, 10, 1);
+  auto* again = g.w->findChild<zi::shell::SkinButton*>("cmdBuildAgain");
+  QVERIFY(again != nullptr);
+  QVERIFY(!again->isVisible());
+  throughTheMenu(1, 7, 2);
+  QCOMPARE(g.s().State().buildings[7], 1);
+  QVERIFY(again->isVisible());
+  QCOMPARE(again->Caption(), QString("Build another house on Egypt — 50"));
+  QVERIFY(!g.w->findChild<QWidget*>("cmdBuy")->isVisible());
+  g.Click("cmdBuildAgain");
+  QCOMPARE(g.s().State().buildings[7], 2);
+  QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), g.s().Script());
+  g.Key(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(g.s().State().buildings[7], 1);
+}
+
 void JournalTest::theJournalOnTheDiskFollowsNewGameAndUndo() {
   QTemporaryDir state;
   const QString current = state.path() + "/current.zembaron";

@@ -10,6 +10,8 @@ class JournalTest : public QObject {
   void whatIsNotResumed();
   void undoAndRedoKeys();
   void oneUndoTakesBackAPurchaseMadeThroughTheMenu();
+  void theOneClickPurchaseIsTheMenusPathAndOneUndoStep();
+  void buildingAgainTakesOneClick();
   void theJournalOnTheDiskFollowsNewGameAndUndo();
   void undoAfterANewStartReachesTheGameBefore();
   void aBadFileLeavesTheGameUntouched_data();
