@@ -91,12 +91,16 @@ int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) return Usage();
   // Without a display, at the scale asked for: both must be known before the application is.
-  // The screen is one that holds the board and the game log side by side at every scale.
+  // The screen is one that holds the board and the game log side by side at every scale, and the
+  // window at 100 % and no larger, since a window takes the largest size that fits its screen.
   QTemporaryFile screen(QDir::temp().filePath(QStringLiteral("zembaron-screen-XXXXXX.json")));
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if ((platform.isEmpty() || platform == "offscreen") && screen.open()) {
-    screen.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 3840, "height": 2160,)"
-                 R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    const double scale = o.scale.toDouble();
+    screen.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )" +
+                 QByteArray::number(static_cast<int>(1024 * scale)) + R"(, "height": )" +
+                 QByteArray::number(static_cast<int>(768 * scale)) +
+                 R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screen.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
   } else if (platform.isEmpty()) {
