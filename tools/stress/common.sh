@@ -31,8 +31,23 @@ stress_seed_game() {
 }
 
 # Starts the game in the background (its pid in game_pid, its window in window) and waits for
-# its window; `false` when none came within ten seconds.
+# its window; `false` when none came within ten seconds. An X server under load now and then
+# refuses a connection, which the game reports and ends on: that start is made again, and
+# counted in display_refusals, as it is the server's doing, not the game's.
+display_refusals=0
 stress_start() {
+  local tries
+  for tries in 1 2 3; do
+    stress_start_once "$@" && return 0
+    kill -9 "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    tail -n 5 "$work/stderr.txt" | grep -q "could not connect to display" || return 1
+    display_refusals=$((display_refusals + 1))
+  done
+  return 1
+}
+
+stress_start_once() {
   "$game" "$@" >>"$work/stderr.txt" 2>&1 &
   game_pid=$!
   window=""

@@ -54,5 +54,5 @@ if stress_start; then
   kill -TERM "$game_pid"
   wait "$game_pid" || true
 fi
-echo "kills: $kills, resumed: $resumed, ended games kept aside: $ended, lost: $lost, failing --check: $broken, starts without a window: $nowindow"
+echo "kills: $kills, resumed: $resumed, ended games kept aside: $ended, lost: $lost, failing --check: $broken, starts without a window: $nowindow, connections the X server refused (started again): $display_refusals"
 [ "$lost" -eq 0 ] && [ "$broken" -eq 0 ] && [ "$nowindow" -eq 0 ]
