@@ -185,7 +185,9 @@ std::vector<Action> Session::OneClickActions() const {
   }
   const int square = OneClickPurchase(s);
   if (square == 0) return {};
-  return {act::ClickPanel{s.currentPlayer}, act::ClickFlag{square}, act::ChooseOption{Option::Buy}, act::PressOk{}};
+  // The player asked to buy, not to trade: the menu closes again once the purchase is made.
+  return {act::ClickPanel{s.currentPlayer}, act::ClickFlag{square}, act::ChooseOption{Option::Buy}, act::PressOk{},
+          act::CloseMenu{}};
 }
 
 ApplyResult Session::Apply(const Action& action) {

@@ -115,14 +115,14 @@ TEST(OneClickBuy, SaysTheSquareAsTheGameNamesItInTheLanguageInForce) {
 
 TEST(OneClickBuy, IsTheMenusOwnClicksRecordedAsTheyAreAndOneUndoStep) {
   Front menu;
-  menu.Run({"start", "dice 2 4", "roll", "panel 1", "flag 7", "option 1", "ok"});
+  menu.Run({"start", "dice 2 4", "roll", "panel 1", "flag 7", "option 1", "ok", "closemenu"});
   Front click;
   click.Run({"start", "dice 2 4", "roll"});
   click.session.RunMoves();
   const GameState before = click.session.State();
   const std::size_t steps = click.session.HistorySize();
   const std::vector<Action> actions = click.session.OneClickActions();
-  ASSERT_EQ(actions.size(), 4U);
+  ASSERT_EQ(actions.size(), 5U);
   for (const Action& a : actions) ASSERT_EQ(click.Do(a), Outcome::Applied);
   EXPECT_EQ(click.session.State().owner[kEgypt], 1);
   EXPECT_EQ(click.session.State().cash[1], before.cash[1] - 100);
@@ -130,7 +130,7 @@ TEST(OneClickBuy, IsTheMenusOwnClicksRecordedAsTheyAreAndOneUndoStep) {
   EXPECT_EQ(click.session.State(), menu.session.State());
   EXPECT_TRUE(click.session.OneClickActions().empty()) << "bought: the button stands aside";
   EXPECT_FALSE(click.session.Ui().cmdBuy.visible);
-  EXPECT_EQ(click.session.HistorySize(), steps + 4);
+  EXPECT_EQ(click.session.HistorySize(), steps + 5);
   ASSERT_TRUE(click.session.Undo());
   EXPECT_EQ(click.session.HistorySize(), steps) << "one undo takes back all four clicks";
   EXPECT_EQ(click.session.State(), before);
@@ -193,7 +193,7 @@ TEST(OneClickBuild, BuildsAgainOnTheSquareJustBuiltOnAsTheMenuWouldAndIsOneUndoS
   for (const Action& a : f.session.OneClickActions()) ASSERT_EQ(f.Do(a), Outcome::Applied);
   ASSERT_EQ(f.session.State().owner[10], 1);
   EXPECT_FALSE(f.session.Ui().cmdBuildAgain.visible) << "nothing built yet";
-  f.Run({"flag 7", "option 2", "ok"});
+  f.Run({"panel 1", "flag 7", "option 2", "ok"});
   ASSERT_EQ(f.session.State().buildings[7], 1);
   EXPECT_TRUE(f.session.Ui().cmdBuildAgain.visible);
   EXPECT_EQ(f.session.Ui().cmdBuildAgain.caption, "Build another house on Egypt — 50");

@@ -242,12 +242,12 @@ void JournalTest::theOneClickPurchaseIsTheMenusPathAndOneUndoStep() {
   QCOMPARE(g.s().State().owner[7], 1);
   QCOMPARE(g.s().State().cash[1], beforeClick.cash[1] - 100);
   QVERIFY(!buy->isVisible());
-  // The menu stands open again after it, as after its own OK.
-  QVERIFY(g.w->findChild<QWidget*>("Posao_podloga")->isVisible());
+  // The player asked for the purchase alone: the menu that made it closes again.
+  QVERIFY(!g.w->findChild<QWidget*>("Posao_podloga")->isVisible());
   // The journal holds the menu's own clicks, as the menu would have written them.
   const std::string journal = g.s().Script();
   QCOMPARE(journal.substr(0, scriptBefore.size()), scriptBefore);
-  QCOMPARE(journal.substr(scriptBefore.size()), std::string("panel 1\nflag 7\noption 1\nok\n"));
+  QCOMPARE(journal.substr(scriptBefore.size()), std::string("panel 1\nflag 7\noption 1\nok\nclosemenu\n"));
   QCOMPARE(ReadAll(state.path() + "/current.zembaron").toStdString(), journal);
   g.Key(Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(g.s().State() == beforeClick);
