@@ -41,7 +41,7 @@ stress_start() {
     stress_start_once "$@" && return 0
     kill -9 "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
-    tail -n 5 "$work/stderr.txt" | grep -q "could not connect to display" || return 1
+    tail -n 12 "$work/stderr.txt" | grep -q "could not connect to display" || return 1
     display_refusals=$((display_refusals + 1))
   done
   return 1
