@@ -1,7 +1,7 @@
 # Shared by the stress scripts: a private X server, private home and state folders, and play by
 # random clicks and keys inside the window: never on the title bar, whose close button would end
-# the run early, never a right click, whose game menu would start new games and open modal file
-# dialogs, and never a key that opens one.
+# the run early (it lies across the board's centre), never a right click, whose game menu would
+# start new games and open modal file dialogs, and never a key that opens one.
 set -euo pipefail
 
 stress_setup() {  # BUILD_DIR WORK_NAME
@@ -68,9 +68,14 @@ stress_random_input() {
   case $((RANDOM % 3)) in
     0) xdotool key --window "$window" "${keys[RANDOM % ${#keys[@]}]}" 2>/dev/null || true ;;
     *)
-      local x=$((window_x + RANDOM % window_w))
-      local y=$((window_y + window_h / 16 + RANDOM % (window_h - window_h / 16)))
-      xdotool mousemove "$x" "$y" click 1 2>/dev/null || true
+      # The board is the window's height square at its left (the log lies beside it); its title
+      # bar, with the game menu's knob, minimise and close, runs across the board's centre from
+      # about 9 % to 15 % of its height.
+      local dx=$((RANDOM % window_w)) dy=$((RANDOM % window_h))
+      while [ "$dx" -lt "$window_h" ] && [ $((dy * 100)) -ge $((window_h * 8)) ] && [ $((dy * 100)) -le $((window_h * 16)) ]; do
+        dy=$((RANDOM % window_h))
+      done
+      xdotool mousemove $((window_x + dx)) $((window_y + dy)) click 1 2>/dev/null || true
       ;;
   esac
 }
