@@ -13,17 +13,12 @@ chmod 700 "$work/runtime"
 cd "$work" || exit 1
 lock="$work/state/zembaron/current.lock"
 
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+source "$(dirname "$0")/bare_start.sh"
 
 # Starts the game until a second after its first paint, on a bare environment with the given
 # variables on top; a hang fails after 30 s (SIGKILL, since a process stuck in open() outlives
 # SIGTERM).
 start_game() {
-  local sanitizer=()
-  for name in LSAN_OPTIONS ASAN_OPTIONS UBSAN_OPTIONS; do
-    [ -n "${!name:-}" ] && sanitizer+=("$name=${!name}")
-  done
   env -i PATH=/usr/bin:/bin LANG=C QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CONFIG_HOME="$work/config" ZEMBARON_BENCH_FIRST_PAINT=1 "${sanitizer[@]}" "$@" \
     timeout -s KILL 30 "$game" > out 2> err

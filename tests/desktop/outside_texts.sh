@@ -13,15 +13,10 @@ mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 cd "$work" || exit 1
 
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+source "$(dirname "$0")/bare_start.sh"
 
 # Starts the window until a second after its first paint, with a bare environment.
 start_game() {
-  local sanitizer=()
-  for name in LSAN_OPTIONS ASAN_OPTIONS UBSAN_OPTIONS; do
-    [ -n "${!name:-}" ] && sanitizer+=("$name=${!name}")
-  done
   env -i PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen HOME="$work/home" \
     XDG_RUNTIME_DIR="$work/runtime" ZEMBARON_BENCH_FIRST_PAINT=1 "${sanitizer[@]}" \
     timeout 30 "$game" "$@" > out 2> err

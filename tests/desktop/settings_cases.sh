@@ -14,17 +14,11 @@ chmod 700 "$work/runtime"
 cd "$work" || exit 1
 conf="$work/home/.config/ZembaronINT.conf"
 
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+source "$(dirname "$0")/bare_start.sh"
 
 # Starts the game until a second after its first paint, with the given environment on top of
 # a bare one; a hang fails after 30 s.
 start_game() {
-  # The sanitizer build's options (its leak suppressions for system libraries) go through.
-  local sanitizer=()
-  for name in LSAN_OPTIONS ASAN_OPTIONS UBSAN_OPTIONS; do
-    [ -n "${!name:-}" ] && sanitizer+=("$name=${!name}")
-  done
   env -i PATH=/usr/bin:/bin LANG=C QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
     ZEMBARON_BENCH_FIRST_PAINT=1 "${sanitizer[@]}" "$@" timeout 30 "$game" > out 2> err
   rc=$?
